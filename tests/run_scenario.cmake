@@ -1,0 +1,16 @@
+# Runs one driver scenario in a fresh settings folder and compares its transcript.
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+set(ENV{XDG_CONFIG_HOME} ${WORKDIR})
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND ${DRIVER} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE actual
+                RESULT_VARIABLE rc WORKING_DIRECTORY ${WORKDIR})
+file(WRITE ${WORKDIR}/actual.out "${actual}")
+file(READ ${EXPECTED} expected)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "driver exited ${rc}\n${actual}")
+endif()
+if(NOT actual STREQUAL expected)
+  execute_process(COMMAND diff -u ${EXPECTED} ${WORKDIR}/actual.out OUTPUT_VARIABLE d)
+  message(FATAL_ERROR "transcript differs:\n${d}")
+endif()
