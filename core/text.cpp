@@ -1,0 +1,30 @@
+#include "core/text.h"
+
+namespace kinrido {
+
+std::string ToFullWidthDigits(std::string_view text) {
+  // UTF-8 never uses ASCII byte values inside a multi-byte character, so a byte-wise scan is safe.
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      out += "\xEF\xBC";  // U+FF10 + digit: EF BC 90..99
+      out.push_back(static_cast<char>(0x90 + (c - '0')));
+    } else if (c == '.') {
+      out += "\xEF\xBC\x8E";  // U+FF0E
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::string TrimAtNul(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace kinrido

@@ -1,0 +1,19 @@
+// Text helpers shared by the screens: full-width digits for result fields and the NUL cut of
+// texts that come back from the platform in fixed-size buffers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kinrido {
+
+// The text of a number as a result field shows it: every digit "0"-"9" becomes its full-width
+// form (U+FF10-U+FF19) and every point "." becomes "．" (U+FF0E); blanks, signs, commas, letters
+// and any non-ASCII character stay as they are. The whole text is converted, whatever its length.
+// Works on UTF-8 text and never fails.
+std::string ToFullWidthDigits(std::string_view text);
+
+// The text cut before its first NUL character, then trimmed of blanks (U+0020) at both ends.
+std::string TrimAtNul(std::string_view text);
+
+}  // namespace kinrido

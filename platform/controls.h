@@ -1,0 +1,110 @@
+// The controls the screens are built of: kit buttons (`xCmdBtn`, also used for plain command
+// buttons), labels (`xLabel` and plain labels), lines, filled shapes and picture boxes.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// Fonts of the screens: the fixed-pitch gothic ("ＭＳ ゴシック") and the proportional one
+// ("ＭＳ Ｐゴシック"), both from the pinned Japanese font.
+QFont gothicFont(double points, bool bold = false);
+QFont proportionalGothicFont(double points, bool bold = false);
+
+// A button with a caption, a back colour, a click, and optional key-down and key-press
+// handlers. A button with key handlers keeps every key it receives (Tab and Enter included) and
+// hands it to them; this is how a screen's focus holder passes the keyboard to the screen.
+class KitButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit KitButton(const QString& name, const QString& caption = QString(), QWidget* parent = nullptr);
+
+  QString caption() const { return text(); }
+  void setCaption(const QString& caption) { setText(caption); }
+  void setBackColor(std::uint32_t bgr);
+  std::uint32_t backColor() const { return backColor_; }
+
+  std::function<void(int keyCode, int shift)> onKeyDown;
+  std::function<void(int ascii)> onKeyPress;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::uint32_t backColor_;
+};
+
+// A label with a caption, back and fore colours, an optional border, and a click.
+class Label : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit Label(const QString& name, const QString& caption = QString(), QWidget* parent = nullptr);
+
+  QString caption() const { return text(); }
+  void setCaption(const QString& caption) { setText(caption); }
+  void setBackColor(std::uint32_t bgr);
+  std::uint32_t backColor() const { return backColor_; }
+  void setForeColor(std::uint32_t bgr);
+  void setTransparent();
+  void setBorder(bool on);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void applyStyle();
+  std::uint32_t backColor_;
+  std::uint32_t foreColor_ = 0;
+  bool transparent_ = false;
+  bool border_ = false;
+};
+
+// A straight line or a filled rectangle in one colour (lines, shapes, cursor bars).
+class Shape : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit Shape(const QString& name, std::uint32_t fill, QWidget* parent = nullptr);
+  void setFill(std::uint32_t bgr);
+  // A border of `pixels` width in `bgr` around the filled area (0: none).
+  void setBorder(std::uint32_t bgr, int pixels);
+  // An outline only, with a transparent inside.
+  void setOutlineOnly(bool on);
+
+ private:
+  void applyStyle();
+  std::uint32_t fill_;
+  std::uint32_t border_ = 0;
+  int borderWidth_ = 0;
+  bool outlineOnly_ = false;
+};
+
+// A picture box showing an icon, with a click.
+class Picture : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit Picture(const QString& name, const QIcon& icon, QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QIcon icon_;
+};
+
+}  // namespace platform

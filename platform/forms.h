@@ -1,0 +1,45 @@
+// The program's windows by name: each is created and loaded when first shown, can be hidden or
+// unloaded (destroyed; its next show loads it afresh), and is listed in creation order.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+class Forms {
+ public:
+  using Factory = std::function<Window*()>;
+
+  // Tells how to create the window `name`.
+  static void define(const QString& name, Factory factory);
+
+  // Creates and loads the window when it is not loaded; then shows, raises and activates it.
+  static Window* show(const QString& name);
+  // Creates and loads the window without showing it (when not loaded yet).
+  static Window* load(const QString& name);
+  static void hide(const QString& name);
+  // Destroys the window; its own variables and the program-wide ones live on.
+  static void unload(const QString& name);
+
+  static Window* find(const QString& name);
+  static bool isLoaded(const QString& name) { return find(name) != nullptr; }
+  static const std::vector<Window*>& loaded();
+  static bool anyVisible();
+
+  // A window closed from its title bar: unload it (the main menu only hides) and end the
+  // program when no window is visible any more.
+  static void closedByUser(Window* window);
+
+  // Ends the program at once through the host.
+  static void endProgram();
+  static bool ending();
+  // Destroys every window (the end of the program, and tests between cases).
+  static void closeAll();
+  static void resetEnding();
+};
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "platform/forms.h"
+#include "platform/keys.h"
+#include "platform/twips.h"
+
+namespace platform {
+
+namespace {
+
+// Gives windows with key preview the first look at every key typed into them.
+class KeyPreviewFilter : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* window = qobject_cast<Window*>(static_cast<QWidget*>(watched)->window());
+    if (!window || !window->keyPreview()) return false;
+    const KeyStroke k = translateKey(static_cast<QKeyEvent*>(event));
+    QPointer<Window> alive(window);
+    if (k.keyCode) window->formKeyDown(k.keyCode, k.shift);
+    if (alive && k.ascii && Forms::find(alive->formName()) == alive) alive->formKeyPress(k.ascii);
+    // A key that closed or ended its window goes no further.
+    return !alive || Forms::find(alive->formName()) != alive || Forms::ending();
+  }
+};
+
+void installKeyPreview() {
+  static KeyPreviewFilter* filter = nullptr;
+  if (!filter) {
+    filter = new KeyPreviewFilter;
+    qApp->installEventFilter(filter);
+  }
+}
+
+}  // namespace
+
+Window::Window(const QString& name, QWidget* parent) : QMainWindow(parent), client_(new QWidget) {
+  setObjectName(name);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  client_->setObjectName(name + QStringLiteral("_client"));
+  client_->setAutoFillBackground(true);
+  setCentralWidget(client_);
+  installKeyPreview();
+}
+
+Window::~Window() = default;
+
+void Window::setClientSizeTwips(int width, int height) {
+  const int extra = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+  setFixedSize(twipsToPixels(width), twipsToPixels(height) + extra);
+}
+
+void Window::setBackColor(std::uint32_t bgr) {
+  QPalette p = client_->palette();
+  p.setColor(QPalette::Window, colorFromBgr(bgr));
+  client_->setPalette(p);
+}
+
+void Window::place(QWidget* control, int left, int top, int width, int height) {
+  control->setParent(client_);
+  control->setGeometry(twipsRect(left, top, width, height));
+  control->show();
+}
+
+void Window::formKeyDown(int, int) {}
+void Window::formKeyPress(int) {}
+
+void Window::centre() {
+  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  const QRect area = s->geometry();
+  const QSize outer = frameGeometry().size();
+  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (centresOnResize_) centre();
+}
+
+bool Window::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    const bool handled = QMainWindow::event(event);
+    if (Forms::find(formName()) == this) formActivate();
+    return handled;
+  }
+  if (event->type() == QEvent::Show && centresOnResize_) {
+    const bool handled = QMainWindow::event(event);
+    centre();
+    return handled;
+  }
+  return QMainWindow::event(event);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+  // Closing through the title bar unloads the window; the program ends with its last window.
+  event->ignore();
+  Forms::closedByUser(this);
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// A program window: a top-level window whose controls are placed in twips on its client area,
+// with the handlers every screen may have (load, activate, key down, key press), optional key
+// preview, and centring on the screen whenever it is resized in the normal state.
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+
+namespace platform {
+
+class Window : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit Window(const QString& name, QWidget* parent = nullptr);
+  ~Window() override;
+
+  QString formName() const { return objectName(); }
+
+  // The client area below the menu bar; controls are children of it, placed in twips.
+  QWidget* client() const { return client_; }
+  void setClientSizeTwips(int width, int height);
+  void setBackColor(std::uint32_t bgr);
+  void place(QWidget* control, int left, int top, int width, int height);
+  template <class T>
+  T* add(T* control, int left, int top, int width, int height) {
+    place(control, left, top, width, height);
+    return control;
+  }
+
+  // With key preview on, the window's key handlers see every key before the focused control.
+  void setKeyPreview(bool on) { keyPreview_ = on; }
+  bool keyPreview() const { return keyPreview_; }
+
+  // Handlers; the frames and screens override what they need.
+  virtual void formLoad() {}
+  virtual void formActivate() {}
+  virtual void formKeyDown(int keyCode, int shift);
+  virtual void formKeyPress(int ascii);
+
+  // Moves the window to the middle of its screen (the resize rule of every window).
+  void centre();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Whether the window centres itself when resized.
+  bool centresOnResize_ = true;
+
+ private:
+  QWidget* client_;
+  bool keyPreview_ = false;
+};
+
+}  // namespace platform
