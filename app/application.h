@@ -1,0 +1,15 @@
+// Application-wide set-up shared by the program, the scenario driver and the tests.
+#pragma once
+
+class QApplication;
+
+namespace app {
+
+// Pins the Japanese font, keeps the program running while windows come and go, and registers
+// every window.
+void setUpApplication(QApplication& application);
+
+// Starts the program: loads the main menu, whose load runs the start-up.
+void start();
+
+}  // namespace app

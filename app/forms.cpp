@@ -1,0 +1,27 @@
+#include "app/Form11.h"
+#include "app/calculators.h"
+#include "app/placeholder.h"
+#include "platform/forms.h"
+
+namespace app {
+
+const std::array<CalculatorEntry, 6> kCalculators = {{
+    {"Form1", 'B', "  Kinrido　　　預　金　の  計　算 （ 複  利 、単  利 ）"},
+    {"Form3", 'C', " Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］"},
+    {"Form6", 'D', " Kinrido     株投資利益率（源泉分離課税）の計算"},
+    {"Form9", 'E', "  Kinrido  年金（毎年受領・年複利運用）の計算"},
+    {"Form13", 'F', "  Kinrido  定期積立の計算"},
+    {"Form17", 'G', "  Kinrido  住宅の賃貸・持家損得計算"},
+}};
+
+void defineForms() {
+  using platform::Forms;
+  Forms::define(QStringLiteral("Form11"), [] { return new Form11; });
+  for (const auto& c : kCalculators) {
+    const QString name = QString::fromLatin1(c.form);
+    const QString caption = QString::fromUtf8(c.caption);
+    Forms::define(name, [name, caption] { return new PlaceholderCalculator(name, caption); });
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#include "app/module1.h"
+
+#include "core/text.h"
+#include "core/numbers.h"
+
+namespace Module1 {
+
+std::string WindowsDirectory;
+kinrido::SettingsRecord ActiveSettings;
+std::string DisplayBuffer;
+int PrintCancelled = 0;
+
+QString fullWidthNumber(double value) {
+  DisplayBuffer = kinrido::numberText(value);
+  DisplayBuffer = kinrido::ToFullWidthDigits(DisplayBuffer);
+  return QString::fromStdString(DisplayBuffer);
+}
+
+std::string settingsPath() { return WindowsDirectory + "/Kinrido.dat"; }
+
+}  // namespace Module1

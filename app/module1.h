@@ -1,0 +1,28 @@
+// Program-wide state of the shell: the settings folder, the settings in force, the text on its
+// way to a result field, and the print cancel flag.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "core/settings.h"
+
+namespace Module1 {
+
+// The folder of the settings file.
+extern std::string WindowsDirectory;
+// The settings in force: start screen, stock era and the eighteen numbers.
+extern kinrido::SettingsRecord ActiveSettings;
+// Receives a result's number text and is turned into full-width digits before it becomes a
+// result field's caption.
+extern std::string DisplayBuffer;
+// 0 while a table print runs, -1 once the user cancels it.
+extern int PrintCancelled;
+
+// A result field's caption for `value`: its number text with full-width digits and point.
+QString fullWidthNumber(double value);
+
+// The path of the settings file.
+std::string settingsPath();
+
+}  // namespace Module1

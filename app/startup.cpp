@@ -1,0 +1,54 @@
+#include "app/startup.h"
+
+#include <QString>
+#include <exception>
+
+#include "app/Form11.h"
+#include "app/calculators.h"
+#include "app/module1.h"
+#include "core/settings.h"
+#include "platform/forms.h"
+#include "platform/host.h"
+#include "platform/paths.h"
+
+namespace app {
+
+const char* startScreenFor(char code) {
+  if (code == 'A') return "Form11";
+  for (const auto& c : kCalculators)
+    if (c.startCode == code) return c.form;
+  return "";
+}
+
+void runStartUp(Form11* mainMenu) {
+  bool shown = false;
+  try {
+    if (auto dir = platform::windowsDirectory()) {
+      Module1::WindowsDirectory = *dir;
+    } else {
+      platform::host().messageBox(QStringLiteral("Kinrido"),
+                                  QStringLiteral("Unable to determine Windows directories"),
+                                  platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+      Module1::WindowsDirectory.clear();
+    }
+    mainMenu->hide();
+    kinrido::createSettingsFileIfMissing(Module1::WindowsDirectory);
+    Module1::ActiveSettings =
+        kinrido::readSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory));
+    const QString target = QString::fromLatin1(startScreenFor(Module1::ActiveSettings.StartScreen));
+    if (!target.isEmpty() && target != QLatin1String("Form11")) {
+      platform::Forms::show(target);
+      shown = true;
+    }
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), QStringLiteral("    エラーメッセージ"));
+  } catch (const std::exception&) {
+    platform::showErrorBox(kinrido::SettingsFileError::kFileAccessError,
+                           QStringLiteral("    エラーメッセージ"));
+  }
+  // Code "A", a code outside the list, or a failed start-up: the main menu, so a window is
+  // always on the screen. When a calculator opened, only the calculator is visible.
+  if (!shown) platform::Forms::show(QStringLiteral("Form11"));
+}
+
+}  // namespace app

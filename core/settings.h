@@ -1,0 +1,84 @@
+// The settings file "Kinrido.dat": one packed 146-byte record (little-endian doubles, one-byte
+// codes) holding the start screen, the stock calculator's commission table and tax rates, and
+// its era. Only record 1 (bytes 0 to 145) is read or written; bytes beyond it are kept.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "core/numbers.h"
+
+namespace kinrido {
+
+inline constexpr std::size_t kSettingsRecordLength = 146;
+inline constexpr const char* kSettingsFileName = "Kinrido.dat";
+
+// Field order is the record's byte order; the initialisers are the defaults.
+struct SettingsRecord {
+  char StartScreen = 'A';  // "A" main menu, "B" deposit ... "G" rent versus own home
+  double CommissionRate1 = 1.15;  // band rates in %, fixed parts in yen
+  double CommissionFixed1 = 0;
+  double CommissionRate2 = 0.9;
+  double CommissionFixed2 = 2500;
+  double CommissionRate3 = 0.7;
+  double CommissionFixed3 = 12500;
+  double CommissionRate4 = 0.575;
+  double CommissionFixed4 = 25000;
+  double CommissionRate5 = 0.375;
+  double CommissionFixed5 = 85000;
+  double CommissionRate6 = 0.225;
+  double CommissionFixed6 = 272500;
+  double ConsumptionTaxRateOld = 3.0;
+  double ConsumptionTaxRateNew = 5.0;
+  double WithholdingTaxRate = 20.0;
+  double CapitalGainsTaxRate = 1.05;
+  double DividendTaxRate = 20.0;
+  double SecuritiesTransactionTaxRate = 0.1;
+  char StockEra = 'A';  // "A" 平成, "B" 西暦, "C" 昭和
+
+  friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
+};
+
+using SettingsBytes = std::array<unsigned char, kSettingsRecordLength>;
+
+// Byte 0 StartScreen, bytes 1 + 8k the eighteen doubles in field order (IEEE 754,
+// little-endian), byte 145 StockEra. Decoding accepts any bytes; nothing is validated.
+SettingsBytes encodeSettings(const SettingsRecord& record);
+SettingsRecord decodeSettings(const SettingsBytes& bytes);
+
+// A settings file that cannot be read or written: run-time error 75 (path/file access error),
+// with the path and the reason in what().
+class SettingsFileError : public RuntimeError {
+ public:
+  static constexpr int kFileAccessError = 75;
+  explicit SettingsFileError(std::string detail);
+  const char* what() const noexcept override { return detail_.c_str(); }
+
+ private:
+  std::string detail_;
+};
+
+// folder / "Kinrido.dat".
+std::filesystem::path settingsFilePath(const std::filesystem::path& folder);
+
+// True when folder holds a regular file named exactly "Kinrido.dat", letter case included;
+// "KINRIDO.DAT" does not count, even on a file system that ignores case.
+bool settingsFileExists(const std::filesystem::path& folder);
+
+// Reads record 1. A file shorter than a record gives what it holds followed by zero bytes.
+// Throws SettingsFileError when the file cannot be opened or read.
+SettingsRecord readSettingsFile(const std::filesystem::path& file);
+
+// Writes record 1, keeping any bytes the file holds beyond it. The save is atomic: the complete
+// new file is written beside the old one as file + ".new" and then renamed over it, so an
+// interrupted save leaves either the old file or the new one. Throws SettingsFileError when any
+// step fails; the old file is then untouched and no ".new" file is left behind.
+void writeSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
+
+// Start-up: when settingsFileExists(folder) is false, writes the default record as record 1 of
+// settingsFilePath(folder) and returns true; otherwise returns false. Throws SettingsFileError.
+bool createSettingsFileIfMissing(const std::filesystem::path& folder);
+
+}  // namespace kinrido

@@ -1,0 +1,105 @@
+#include "support/ui_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+#include "app/application.h"
+
+void UiTest::SetUp() {
+  config_ = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(config_->isValid());
+  qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
+  platform::Forms::resetEnding();
+  host.sink = [this](const QString& line) { events_ << line; };
+  platform::setHost(&host);
+}
+
+void UiTest::TearDown() {
+  platform::Forms::closeAll();
+  settle();
+  platform::setHost(nullptr);
+  for (const QString& e : events_)
+    EXPECT_FALSE(e.startsWith(QStringLiteral("msgbox"))) << "message box not taken: " << e.toStdString();
+}
+
+void UiTest::start() {
+  app::start();
+  settle();
+}
+
+void UiTest::settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void UiTest::key(const QString& sequence) {
+  const QKeySequence seq = QKeySequence::fromString(sequence, QKeySequence::PortableText);
+  ASSERT_FALSE(seq.isEmpty()) << sequence.toStdString();
+  QWindow* target = QGuiApplication::focusWindow();
+  if (!target && QApplication::activeWindow()) target = QApplication::activeWindow()->windowHandle();
+  ASSERT_NE(target, nullptr) << "no active window for " << sequence.toStdString();
+  QTest::keyClick(target, seq[0].key(), seq[0].keyboardModifiers());
+  settle();
+}
+
+void UiTest::type(const QString& text) {
+  for (QChar c : text) {
+    QWindow* target = QGuiApplication::focusWindow();
+    if (!target && QApplication::activeWindow()) target = QApplication::activeWindow()->windowHandle();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, static_cast<char>(c.unicode()));
+    settle();
+  }
+}
+
+void UiTest::click(QWidget* c) {
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(c->isVisible()) << c->objectName().toStdString();
+  QWidget* top = c->window();
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, c->mapTo(top, c->rect().center()));
+  settle();
+}
+
+void UiTest::click(const QString& f, const QString& name) { click(control(f, name)); }
+
+platform::Window* UiTest::form(const QString& name) const { return platform::Forms::find(name); }
+
+QWidget* UiTest::control(const QString& f, const QString& name) const {
+  platform::Window* w = form(f);
+  if (!w) {
+    ADD_FAILURE() << f.toStdString() << " is not loaded";
+    return nullptr;
+  }
+  QWidget* c = w->findChild<QWidget*>(name);
+  if (!c) ADD_FAILURE() << "no control " << f.toStdString() << "." << name.toStdString();
+  return c;
+}
+
+QString UiTest::caption(const QString& f, const QString& name) const {
+  QWidget* c = control(f, name);
+  if (!c) return {};
+  if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+  return c->property("text").toString();
+}
+
+QStringList UiTest::takeEvents() {
+  QStringList e = events_;
+  events_.clear();
+  return e;
+}
+
+QStringList UiTest::visibleWindows() const {
+  QStringList names;
+  for (platform::Window* w : platform::Forms::loaded())
+    if (w->isVisible()) names << w->formName();
+  return names;
+}
+
+std::string UiTest::settingsFolder() const { return (config_->path() + QStringLiteral("/kinrido")).toStdString(); }

@@ -1,0 +1,56 @@
+// The fixture every window test uses: the offscreen platform, a fresh settings folder for each
+// test, a scripted host that records message boxes, beeps and the end of the program (a message
+// box the test did not take fails the test), and input sent as a user's would be.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/forms.h"
+#include "platform/scripted_host.h"
+#include "platform/window.h"
+
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the program's start-up.
+  void start();
+  // Lets the event loop run and destroys unloaded windows.
+  static void settle();
+
+  // Keys to the active window's focus widget, as the keyboard sends them ("1", "Return", "F6",
+  // "Ctrl+L").
+  void key(const QString& sequence);
+  void type(const QString& text);
+  // A left click in the middle of a visible control.
+  void click(QWidget* control);
+  void click(const QString& form, const QString& control);
+
+  platform::Window* form(const QString& name) const;
+  QWidget* control(const QString& form, const QString& name) const;
+  template <class T>
+  T* control(const QString& form, const QString& name) const {
+    auto* c = qobject_cast<T*>(control(form, name));
+    EXPECT_NE(c, nullptr) << form.toStdString() << "." << name.toStdString();
+    return c;
+  }
+  QString caption(const QString& form, const QString& name) const;
+
+  // The events recorded since the last call (msgbox, beep, help, printer, quit lines).
+  QStringList takeEvents();
+  // The names of the loaded windows that are visible, in creation order.
+  QStringList visibleWindows() const;
+
+  std::string settingsFolder() const;
+
+  platform::ScriptedHost host;
+
+ private:
+  std::unique_ptr<QTemporaryDir> config_;
+  QStringList events_;
+};
