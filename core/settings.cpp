@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -37,16 +36,27 @@ std::string describe(const fs::path& path, const std::string& what, const std::e
   return describe(path, what + " (" + ec.message() + ")");
 }
 
+// Opens a settings file for reading; it must be a regular file (or a link to one).
+std::ifstream openForReading(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec))
+    throw SettingsFileError(describe(file, "is not a readable file"));
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SettingsFileError(describe(file, "cannot be opened for reading"));
+  return in;
+}
+
 // The whole file, or nothing when it does not exist.
 std::vector<char> readWholeFile(const fs::path& file) {
   std::error_code ec;
-  if (!fs::exists(file, ec)) {
-    if (ec) throw SettingsFileError(describe(file, "cannot be examined", ec));
-    return {};
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SettingsFileError(describe(file, "cannot be opened for reading"));
-  std::vector<char> content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return {};
+  if (ec) throw SettingsFileError(describe(file, "cannot be examined", ec));
+  std::ifstream in = openForReading(file);
+  std::vector<char> content;
+  char buffer[4096];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    content.insert(content.end(), buffer, buffer + in.gcount());
   if (in.bad()) throw SettingsFileError(describe(file, "cannot be read"));
   return content;
 }
@@ -94,8 +104,7 @@ bool settingsFileExists(const fs::path& folder) {
 }
 
 SettingsRecord readSettingsFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SettingsFileError(describe(file, "cannot be opened for reading"));
+  std::ifstream in = openForReading(file);
   SettingsBytes bytes{};  // a short file leaves the rest as zero bytes
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in.bad()) throw SettingsFileError(describe(file, "cannot be read"));
@@ -106,8 +115,10 @@ void writeSettingsFile(const fs::path& file, const SettingsRecord& record) {
   std::error_code ec;
   // Write through a symbolic link to the file it names, rather than replacing the link.
   fs::path target = file;
-  if (fs::is_symlink(file, ec) && fs::exists(file, ec)) target = fs::canonical(file, ec);
-  if (ec) throw SettingsFileError(describe(file, "cannot be examined", ec));
+  if (fs::is_symlink(fs::symlink_status(file, ec))) {
+    target = fs::canonical(file, ec);
+    if (ec) throw SettingsFileError(describe(file, "is a link that cannot be followed", ec));
+  }
 
   std::vector<char> content = readWholeFile(target);
   if (content.size() < kSettingsRecordLength) content.resize(kSettingsRecordLength);

@@ -30,13 +30,14 @@ Bytes readBytes(const fs::path& file) {
 
 void writeBytes(const fs::path& file, const Bytes& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes doubleBytes(double v) {
   Bytes b(8);
   const auto bits = std::bit_cast<std::uint64_t>(v);
-  for (int i = 0; i < 8; ++i) b[static_cast<std::size_t>(i)] = static_cast<unsigned char>(bits >> (8 * i));
+  for (std::size_t i = 0; i < 8; ++i) b[i] = static_cast<unsigned char>(bits >> (8 * i));
   return b;
 }
 
@@ -118,7 +119,8 @@ TEST(SettingsRecordLayout, FieldsArePackedLittleEndian) {
       &record.CommissionFixed5, &record.CommissionRate6, &record.CommissionFixed6,
       &record.ConsumptionTaxRateOld, &record.ConsumptionTaxRateNew, &record.WithholdingTaxRate,
       &record.CapitalGainsTaxRate, &record.DividendTaxRate, &record.SecuritiesTransactionTaxRate};
-  for (std::size_t k = 0; k < std::size(numbers); ++k) *numbers[k] = 100.25 + static_cast<double>(k);
+  for (std::size_t k = 0; k < std::size(numbers); ++k)
+    *numbers[k] = 100.25 + static_cast<double>(k);
 
   const SettingsBytes bytes = encodeSettings(record);
   const Bytes all(bytes.begin(), bytes.end());
@@ -132,7 +134,8 @@ TEST(SettingsRecordLayout, FieldsArePackedLittleEndian) {
 TEST(SettingsRecordLayout, AnyBytesRoundTrip) {
   // Nothing is validated: foreign codes and NaN patterns come back byte for byte.
   SettingsBytes bytes;
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i * 37 + 255);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<unsigned char>(i * 37 + 255);
   for (std::size_t i = 1 + 7; i < 145; i += 8) bytes[i] = 0xFF;  // exponent all ones: NaN
   EXPECT_EQ(encodeSettings(decodeSettings(bytes)), bytes);
 }
@@ -209,8 +212,9 @@ TEST_F(SettingsFile, NameMustMatchInLetterCase) {
   EXPECT_TRUE(createSettingsFileIfMissing(folder_));
   EXPECT_TRUE(settingsFileExists(folder_));
   EXPECT_EQ(readSettingsFile(file_), SettingsRecord{});
-  if (!fs::equivalent(folder_ / "KINRIDO.DAT", file_))  // a file system that tells case apart
+  if (!fs::equivalent(folder_ / "KINRIDO.DAT", file_)) {  // a file system that tells case apart
     EXPECT_EQ(readBytes(folder_ / "KINRIDO.DAT"), foreign);
+  }
 }
 
 TEST_F(SettingsFile, FolderOrDirectoryInsteadOfFileCountsAsMissing) {
