@@ -54,3 +54,11 @@ class UiTest : public ::testing::Test {
   std::unique_ptr<QTemporaryDir> config_;
   QStringList events_;
 };
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (const QString& s : l) *os << '"' << s.toStdString() << "\" ";
+  *os << '}';
+}
