@@ -154,6 +154,7 @@ class Grid : public QAbstractScrollArea {
   int fontRowPixels_ = 0;
   Drag drag_ = Drag::None;
   bool pressed_ = false;
+  bool repaintPending_ = false;
 };
 
 }  // namespace platform

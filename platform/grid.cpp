@@ -1,0 +1,723 @@
+#include "platform/grid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "core/numbers.h"
+#include "platform/twips.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kDefaultColTwips = 960;
+constexpr int kTextMargin = 2;  // pixels between a cell's edge and its text
+const QColor kBackground(0x80, 0x80, 0x80);  // the area beyond the last row and column
+const QColor kGridLine(0xC0, 0xC0, 0xC0);
+const QColor kFixedLine(0x00, 0x00, 0x00);
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Whether a cell text reads as a number ("1,280,084", "-6,000", "2.5", " .5", "1E+20"), which
+// general alignment puts on the right. Full-width digits are text.
+bool readsAsNumber(QStringView s) {
+  qsizetype i = 0;
+  qsizetype end = s.size();
+  while (i < end && s[i] == QLatin1Char(' ')) ++i;
+  while (end > i && s[end - 1] == QLatin1Char(' ')) --end;
+  if (i < end && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) ++i;
+  int digits = 0;
+  while (i < end && (isDigit(s[i]) || (digits > 0 && s[i] == QLatin1Char(',')))) {
+    if (isDigit(s[i])) ++digits;
+    ++i;
+  }
+  if (i < end && s[i] == QLatin1Char('.')) {
+    ++i;
+    while (i < end && isDigit(s[i])) {
+      ++digits;
+      ++i;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < end && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
+    ++i;
+    if (i < end && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) ++i;
+    int exponentDigits = 0;
+    while (i < end && isDigit(s[i])) {
+      ++exponentDigits;
+      ++i;
+    }
+    if (exponentDigits == 0) return false;
+  }
+  return i == end;
+}
+
+Qt::Alignment horizontalFlags(Grid::Align align, const QString& text) {
+  switch (align) {
+    case Grid::Align::Left: return Qt::AlignLeft;
+    case Grid::Align::Centre: return Qt::AlignHCenter;
+    case Grid::Align::Right: return Qt::AlignRight;
+    case Grid::Align::General: break;
+  }
+  return readsAsNumber(text) ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+}  // namespace
+
+Grid::Grid(const QString& name, QWidget* parent) : QAbstractScrollArea(parent) {
+  setObjectName(name);
+  viewport()->setObjectName(name + QStringLiteral("_cells"));
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  verticalScrollBar()->setSingleStep(1);
+  horizontalScrollBar()->setSingleStep(1);
+  fontRowPixels_ = fontMetrics().height() + 4;
+  reshape(2, 2);
+  fixedRows_ = 1;
+  fixedCols_ = 1;
+  row_ = rowSel_ = 1;
+  col_ = colSel_ = 1;
+  updateScrollBars();
+}
+
+// ---- shape ----
+
+void Grid::reshape(int rows, int cols) {
+  const auto newSize = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+  if (cols == cols_) {
+    cells_.resize(newSize);
+    cellAlign_.resize(newSize, -1);
+  } else {
+    std::vector<QString> cells(newSize);
+    std::vector<std::int8_t> align(newSize, -1);
+    const int keepRows = std::min(rows, rows_);
+    const int keepCols = std::min(cols, cols_);
+    for (int r = 0; r < keepRows; ++r) {
+      for (int c = 0; c < keepCols; ++c) {
+        const std::size_t to = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
+        cells[to] = std::move(cells_[index(r, c)]);
+        align[to] = cellAlign_[index(r, c)];
+      }
+    }
+    cells_ = std::move(cells);
+    cellAlign_ = std::move(align);
+  }
+  rowTwips_.resize(static_cast<std::size_t>(rows), -1);
+  colTwips_.resize(static_cast<std::size_t>(cols), kDefaultColTwips);
+  colAlign_.resize(static_cast<std::size_t>(cols), Align::General);
+  fixedAlign_.resize(static_cast<std::size_t>(cols), Align::General);
+  rows_ = rows;
+  cols_ = cols;
+}
+
+void Grid::setRows(int rows) {
+  if (rows < std::max(1, fixedRows_)) throw kinrido::RuntimeError(kinrido::kInvalidArgument);
+  if (rows == rows_) return;
+  const int oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
+  reshape(rows, cols_);
+  row_ = std::min(row_, rows_ - 1);
+  rowSel_ = std::min(rowSel_, rows_ - 1);
+  updateScrollBars();
+  notify(oldRow, oldCol, oldRowSel, oldColSel);
+  refresh();
+}
+
+void Grid::setCols(int cols) {
+  if (cols < std::max(1, fixedCols_)) throw kinrido::RuntimeError(kinrido::kInvalidArgument);
+  if (cols == cols_) return;
+  const int oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
+  reshape(rows_, cols);
+  col_ = std::min(col_, cols_ - 1);
+  colSel_ = std::min(colSel_, cols_ - 1);
+  updateScrollBars();
+  notify(oldRow, oldCol, oldRowSel, oldColSel);
+  refresh();
+}
+
+void Grid::setFixedRows(int count) {
+  if (count < 0 || count > rows_) throw kinrido::RuntimeError(kinrido::kInvalidArgument);
+  fixedRows_ = count;
+  // The current cell leaves the new headings when there is a row to go to.
+  if (row_ < fixedRows_ && fixedRows_ < rows_) setCurrent(fixedRows_, col_);
+  updateScrollBars();
+  refresh();
+}
+
+void Grid::setFixedCols(int count) {
+  if (count < 0 || count > cols_) throw kinrido::RuntimeError(kinrido::kInvalidArgument);
+  fixedCols_ = count;
+  if (col_ < fixedCols_ && fixedCols_ < cols_) setCurrent(row_, fixedCols_);
+  updateScrollBars();
+  refresh();
+}
+
+void Grid::checkRow(int row) const {
+  if (row < 0 || row >= rows_) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
+}
+
+void Grid::checkCol(int col) const {
+  if (col < 0 || col >= cols_) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
+}
+
+void Grid::checkCell(int row, int col) const {
+  checkRow(row);
+  checkCol(col);
+}
+
+// ---- texts ----
+
+QString Grid::textMatrix(int row, int col) const {
+  checkCell(row, col);
+  return cells_[index(row, col)];
+}
+
+void Grid::setTextMatrix(int row, int col, const QString& text) {
+  checkCell(row, col);
+  cells_[index(row, col)] = text;
+  refresh();
+}
+
+void Grid::clearRange(int row1, int col1, int row2, int col2) {
+  checkCell(row1, col1);
+  checkCell(row2, col2);
+  for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
+    for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c) cells_[index(r, c)].clear();
+  refresh();
+}
+
+void Grid::clear() {
+  for (QString& s : cells_) s.clear();
+  refresh();
+}
+
+QString Grid::selectionText() const {
+  const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+  const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+  QString out;
+  for (int r = r1; r <= r2; ++r) {
+    for (int c = c1; c <= c2; ++c) {
+      out += cells_[index(r, c)];
+      if (c < c2) out += QLatin1Char('\t');
+    }
+    if (r < r2) out += QLatin1Char('\r');
+  }
+  return out;
+}
+
+// ---- current cell and selection ----
+
+void Grid::notify(int oldRow, int oldCol, int oldRowSel, int oldColSel) {
+  const bool current = oldRow != row_ || oldCol != col_;
+  const bool selection = current || oldRowSel != rowSel_ || oldColSel != colSel_;
+  if (current) emit currentCellChanged(row_, col_);
+  if (selection) {
+    emit selectionChanged();
+    refresh();
+  }
+}
+
+void Grid::setCurrent(int row, int col) {
+  const int oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
+  row_ = rowSel_ = row;
+  col_ = colSel_ = col;
+  notify(oldRow, oldCol, oldRowSel, oldColSel);
+}
+
+void Grid::setSelectionEnd(int rowSel, int colSel) {
+  const int oldRowSel = rowSel_, oldColSel = colSel_;
+  rowSel_ = rowSel;
+  colSel_ = colSel;
+  notify(row_, col_, oldRowSel, oldColSel);
+}
+
+void Grid::setRow(int row) {
+  checkRow(row);
+  setCurrent(row, col_);
+}
+
+void Grid::setCol(int col) {
+  checkCol(col);
+  setCurrent(row_, col);
+}
+
+void Grid::setRowSel(int row) {
+  checkRow(row);
+  setSelectionEnd(row, colSel_);
+}
+
+void Grid::setColSel(int col) {
+  checkCol(col);
+  setSelectionEnd(rowSel_, col);
+}
+
+// ---- sizes and alignment ----
+
+void Grid::setColWidthTwips(int col, int twips) {
+  if (twips < -1) throw kinrido::RuntimeError(kinrido::kInvalidArgument);
+  const int value = twips == -1 ? kDefaultColTwips : twips;
+  if (col == -1) {
+    std::fill(colTwips_.begin(), colTwips_.end(), value);
+  } else {
+    checkCol(col);
+    colTwips_[static_cast<std::size_t>(col)] = value;
+  }
+  updateScrollBars();
+  refresh();
+}
+
+int Grid::colWidthTwips(int col) const {
+  checkCol(col);
+  return colTwips_[static_cast<std::size_t>(col)];
+}
+
+void Grid::setRowHeightTwips(int row, int twips) {
+  if (twips < -1) throw kinrido::RuntimeError(kinrido::kInvalidArgument);
+  if (row == -1) {
+    std::fill(rowTwips_.begin(), rowTwips_.end(), twips);
+  } else {
+    checkRow(row);
+    rowTwips_[static_cast<std::size_t>(row)] = twips;
+  }
+  updateScrollBars();
+  refresh();
+}
+
+int Grid::rowHeightTwips(int row) const {
+  checkRow(row);
+  const int twips = rowTwips_[static_cast<std::size_t>(row)];
+  return twips < 0 ? pixelsToTwips(fontRowPixels_) : twips;
+}
+
+void Grid::setColAlignment(int col, Align align) {
+  checkCol(col);
+  colAlign_[static_cast<std::size_t>(col)] = align;
+  refresh();
+}
+
+Grid::Align Grid::colAlignment(int col) const {
+  checkCol(col);
+  return colAlign_[static_cast<std::size_t>(col)];
+}
+
+void Grid::setFixedAlignment(int col, Align align) {
+  checkCol(col);
+  fixedAlign_[static_cast<std::size_t>(col)] = align;
+  refresh();
+}
+
+Grid::Align Grid::fixedAlignment(int col) const {
+  checkCol(col);
+  return fixedAlign_[static_cast<std::size_t>(col)];
+}
+
+void Grid::setCellAlignment(int row, int col, Align align) {
+  checkCell(row, col);
+  cellAlign_[index(row, col)] = static_cast<std::int8_t>(align);
+  refresh();
+}
+
+Grid::Align Grid::cellAlignment(int row, int col) const {
+  checkCell(row, col);
+  const std::int8_t own = cellAlign_[index(row, col)];
+  if (own >= 0) return static_cast<Align>(own);
+  const auto c = static_cast<std::size_t>(col);
+  return row < fixedRows_ ? fixedAlign_[c] : colAlign_[c];
+}
+
+// ---- geometry and scrolling ----
+
+int Grid::colPixels(int col) const { return twipsToPixels(colTwips_[static_cast<std::size_t>(col)]); }
+
+int Grid::rowPixels(int row) const {
+  const int twips = rowTwips_[static_cast<std::size_t>(row)];
+  return twips < 0 ? fontRowPixels_ : twipsToPixels(twips);
+}
+
+int Grid::fixedWidth() const {
+  int w = 0;
+  for (int c = 0; c < fixedCols_; ++c) w += colPixels(c);
+  return w;
+}
+
+int Grid::fixedHeight() const {
+  int h = 0;
+  for (int r = 0; r < fixedRows_; ++r) h += rowPixels(r);
+  return h;
+}
+
+// The last top row that still fills the view: scrolling stops when the last row is in view.
+int Grid::maxTopRow() const {
+  if (rows_ <= fixedRows_) return fixedRows_;
+  const int avail = viewport()->height() - fixedHeight();
+  int used = 0;
+  int r = rows_ - 1;
+  while (r >= fixedRows_ && used + rowPixels(r) <= avail) used += rowPixels(r--);
+  return std::clamp(r + 1, fixedRows_, rows_ - 1);
+}
+
+int Grid::maxLeftCol() const {
+  if (cols_ <= fixedCols_) return fixedCols_;
+  const int avail = viewport()->width() - fixedWidth();
+  int used = 0;
+  int c = cols_ - 1;
+  while (c >= fixedCols_ && used + colPixels(c) <= avail) used += colPixels(c--);
+  return std::clamp(c + 1, fixedCols_, cols_ - 1);
+}
+
+void Grid::updateScrollBars() {
+  QScrollBar* v = verticalScrollBar();
+  const int top = maxTopRow();
+  v->setRange(fixedRows_, top);
+  v->setPageStep(std::max(1, rows_ - top));
+  QScrollBar* h = horizontalScrollBar();
+  const int left = maxLeftCol();
+  h->setRange(fixedCols_, left);
+  h->setPageStep(std::max(1, cols_ - left));
+}
+
+int Grid::topRow() const { return std::clamp(verticalScrollBar()->value(), fixedRows_, std::max(fixedRows_, rows_ - 1)); }
+
+void Grid::setTopRow(int row) {
+  checkRow(row);
+  verticalScrollBar()->setValue(row);
+}
+
+int Grid::leftCol() const { return std::clamp(horizontalScrollBar()->value(), fixedCols_, std::max(fixedCols_, cols_ - 1)); }
+
+void Grid::setLeftCol(int col) {
+  checkCol(col);
+  horizontalScrollBar()->setValue(col);
+}
+
+void Grid::showCell(int row, int col) {
+  checkCell(row, col);
+  updateScrollBars();
+  if (row >= fixedRows_) {
+    // The smallest top row with `row` still wholly in view.
+    const int avail = viewport()->height() - fixedHeight();
+    int used = 0;
+    int t = row;
+    while (t >= fixedRows_ && used + rowPixels(t) <= avail) used += rowPixels(t--);
+    const int lowest = std::min(row, t + 1);
+    if (row < topRow()) setTopRow(row);
+    else if (topRow() < lowest) setTopRow(lowest);
+  }
+  if (col >= fixedCols_) {
+    const int avail = viewport()->width() - fixedWidth();
+    int used = 0;
+    int l = col;
+    while (l >= fixedCols_ && used + colPixels(l) <= avail) used += colPixels(l--);
+    const int lowest = std::min(col, l + 1);
+    if (col < leftCol()) setLeftCol(col);
+    else if (leftCol() < lowest) setLeftCol(lowest);
+  }
+}
+
+QRect Grid::cellRect(int row, int col) const {
+  checkCell(row, col);
+  int x = 0;
+  if (col < fixedCols_) {
+    for (int c = 0; c < col; ++c) x += colPixels(c);
+  } else {
+    if (col < leftCol()) return {};
+    x = fixedWidth();
+    for (int c = leftCol(); c < col; ++c) x += colPixels(c);
+  }
+  int y = 0;
+  if (row < fixedRows_) {
+    for (int r = 0; r < row; ++r) y += rowPixels(r);
+  } else {
+    if (row < topRow()) return {};
+    y = fixedHeight();
+    for (int r = topRow(); r < row && y < viewport()->height(); ++r) y += rowPixels(r);
+  }
+  if (x >= viewport()->width() || y >= viewport()->height()) return {};
+  return QRect(x, y, colPixels(col), rowPixels(row));
+}
+
+QPoint Grid::cellCenter(int row, int col) {
+  showCell(row, col);
+  const QRect r = cellRect(row, col);
+  // The middle of the cell's inside, without its grid lines.
+  return QPoint(r.x() + (r.width() - 1) / 2, r.y() + (r.height() - 1) / 2);
+}
+
+int Grid::rowAt(int y, bool clamp) {
+  const int height = viewport()->height();
+  const bool scrolls = rows_ > fixedRows_;
+  if (y < 0) return clamp && scrolls ? std::max(fixedRows_, topRow() - 1) : -1;
+  int edge = 0;
+  for (int r = 0; r < fixedRows_; ++r) {
+    edge += rowPixels(r);
+    if (y < edge) {
+      if (!clamp) return r;
+      // Dragged up onto the headings: the row above the view, or the top row.
+      return scrolls ? std::max(fixedRows_, topRow() - 1) : -1;
+    }
+  }
+  if (!scrolls) return -1;
+  int r = topRow();
+  for (; r < rows_ && edge < height; ++r) {
+    edge += rowPixels(r);
+    if (y < edge) return r;
+  }
+  if (!clamp) return -1;
+  // Past the last row in view: one further when the view's edge was crossed, else the last row.
+  return y >= height ? std::min(rows_ - 1, r) : rows_ - 1;
+}
+
+int Grid::colAt(int x, bool clamp) {
+  const int width = viewport()->width();
+  const bool scrolls = cols_ > fixedCols_;
+  if (x < 0) return clamp && scrolls ? std::max(fixedCols_, leftCol() - 1) : -1;
+  int edge = 0;
+  for (int c = 0; c < fixedCols_; ++c) {
+    edge += colPixels(c);
+    if (x < edge) {
+      if (!clamp) return c;
+      return scrolls ? std::max(fixedCols_, leftCol() - 1) : -1;
+    }
+  }
+  if (!scrolls) return -1;
+  int c = leftCol();
+  for (; c < cols_ && edge < width; ++c) {
+    edge += colPixels(c);
+    if (x < edge) return c;
+  }
+  if (!clamp) return -1;
+  return x >= width ? std::min(cols_ - 1, c) : cols_ - 1;
+}
+
+// One repaint request until the next paint: a fill writes thousands of cells, and asking the
+// window system for each would cost more than the texts themselves.
+void Grid::refresh() {
+  if (repaintPending_) return;
+  repaintPending_ = true;
+  viewport()->update();
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollBars();
+}
+
+void Grid::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    fontRowPixels_ = fontMetrics().height() + 4;
+    updateScrollBars();
+    refresh();
+  }
+  QAbstractScrollArea::changeEvent(event);
+}
+
+void Grid::scrollContentsBy(int, int) { refresh(); }
+
+QSize Grid::viewportSizeHint() const {
+  int w = 0, h = 0;
+  for (int c = 0; c < cols_; ++c) w += colPixels(c);
+  for (int r = 0; r < std::min(rows_, 20); ++r) h += rowPixels(r);
+  return QSize(w, h);
+}
+
+// ---- painting ----
+
+void Grid::paintEvent(QPaintEvent*) {
+  repaintPending_ = false;
+  QPainter p(viewport());
+  const QRect area = viewport()->rect();
+  p.fillRect(area, kBackground);
+  p.setFont(font());
+
+  struct Span {
+    int index, start, size;
+  };
+  std::vector<Span> rowsInView;
+  std::vector<Span> colsInView;
+  int y = 0;
+  for (int r = 0; r < fixedRows_ && y < area.height(); ++r) {
+    rowsInView.push_back({r, y, rowPixels(r)});
+    y += rowPixels(r);
+  }
+  for (int r = topRow(); r < rows_ && r >= fixedRows_ && y < area.height(); ++r) {
+    rowsInView.push_back({r, y, rowPixels(r)});
+    y += rowPixels(r);
+  }
+  int x = 0;
+  for (int c = 0; c < fixedCols_ && x < area.width(); ++c) {
+    colsInView.push_back({c, x, colPixels(c)});
+    x += colPixels(c);
+  }
+  for (int c = leftCol(); c < cols_ && c >= fixedCols_ && x < area.width(); ++c) {
+    colsInView.push_back({c, x, colPixels(c)});
+    x += colPixels(c);
+  }
+
+  const QPalette& pal = palette();
+  const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+  const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+  const bool block = r1 != r2 || c1 != c2;
+
+  for (const Span& rs : rowsInView) {
+    for (const Span& cs : colsInView) {
+      if (rs.size <= 0 || cs.size <= 0) continue;
+      const int r = rs.index, c = cs.index;
+      const QRect cell(cs.start, rs.start, cs.size, rs.size);
+      const QRect inside = cell.adjusted(0, 0, -1, -1);
+      const bool fixed = r < fixedRows_ || c < fixedCols_;
+      QColor textColor = pal.color(QPalette::Text);
+      if (fixed) {
+        p.fillRect(inside, pal.color(QPalette::Button));
+        p.setPen(Qt::white);
+        p.drawLine(inside.topLeft(), inside.topRight());
+        p.drawLine(inside.topLeft(), inside.bottomLeft());
+        p.setPen(kFixedLine);
+        textColor = pal.color(QPalette::ButtonText);
+      } else {
+        const bool highlighted = block && r >= r1 && r <= r2 && c >= c1 && c <= c2 && !(r == row_ && c == col_);
+        p.fillRect(inside, highlighted ? pal.color(QPalette::Highlight) : QColor(Qt::white));
+        if (highlighted) textColor = pal.color(QPalette::HighlightedText);
+        p.setPen(kGridLine);
+      }
+      p.drawLine(cell.topRight(), cell.bottomRight());
+      p.drawLine(cell.bottomLeft(), cell.bottomRight());
+
+      const QString& text = cells_[index(r, c)];
+      if (!text.isEmpty()) {
+        p.setPen(textColor);
+        const QRect textArea = inside.adjusted(kTextMargin, 0, -kTextMargin, 0);
+        p.drawText(textArea, int(horizontalFlags(cellAlignment(r, c), text) | Qt::AlignVCenter | Qt::TextSingleLine),
+                   text);
+      }
+      if (!fixed && r == row_ && c == col_ && hasFocus()) {
+        QPen dotted(pal.color(QPalette::Text), 1, Qt::DotLine);
+        p.setPen(dotted);
+        p.drawRect(inside.adjusted(0, 0, -1, -1));
+      }
+    }
+  }
+}
+
+// ---- mouse and keyboard ----
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mousePressEvent(event);
+    return;
+  }
+  pressed_ = true;
+  drag_ = Drag::None;
+  const QPoint pos = event->position().toPoint();
+  const int r = rowAt(pos.y(), false);
+  const int c = colAt(pos.x(), false);
+  if (r < 0 || c < 0) return;
+  const bool extend = event->modifiers() & Qt::ShiftModifier;
+  const bool headingRow = r < fixedRows_;
+  const bool headingCol = c < fixedCols_;
+  if (!headingRow && !headingCol) {
+    // A data cell: it becomes current, or with Shift the other end of the selection.
+    if (extend) setSelectionEnd(r, c);
+    else setCurrent(r, c);
+    drag_ = Drag::Cells;
+    showCell(r, c);
+  } else if (!headingRow && headingCol && cols_ > fixedCols_) {
+    // A row heading selects whole rows.
+    const int from = extend && row_ >= fixedRows_ ? row_ : r;
+    setCurrent(from, fixedCols_);
+    setSelectionEnd(r, cols_ - 1);
+    drag_ = Drag::Rows;
+    showCell(r, leftCol());
+  } else if (headingRow && !headingCol && rows_ > fixedRows_) {
+    // A column heading selects whole columns.
+    const int from = extend && col_ >= fixedCols_ ? col_ : c;
+    setCurrent(fixedRows_, from);
+    setSelectionEnd(rows_ - 1, c);
+    drag_ = Drag::Cols;
+    showCell(topRow(), c);
+  }
+}
+
+void Grid::dragTo(const QPoint& pos) {
+  switch (drag_) {
+    case Drag::None: return;
+    case Drag::Cells: {
+      const int r = rowAt(pos.y(), true), c = colAt(pos.x(), true);
+      if (r < 0 || c < 0) return;
+      setSelectionEnd(r, c);
+      showCell(r, c);
+      return;
+    }
+    case Drag::Rows: {
+      const int r = rowAt(pos.y(), true);
+      if (r < 0) return;
+      setSelectionEnd(r, cols_ - 1);
+      showCell(r, leftCol());
+      return;
+    }
+    case Drag::Cols: {
+      const int c = colAt(pos.x(), true);
+      if (c < 0) return;
+      setSelectionEnd(rows_ - 1, c);
+      showCell(topRow(), c);
+      return;
+    }
+  }
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event) {
+  if (pressed_ && (event->buttons() & Qt::LeftButton)) dragTo(event->position().toPoint());
+  else QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressed_) {
+    QAbstractScrollArea::mouseReleaseEvent(event);
+    return;
+  }
+  pressed_ = false;
+  drag_ = Drag::None;
+  emit clicked();
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+  if (rows_ <= fixedRows_ || cols_ <= fixedCols_) {
+    event->ignore();
+    return;
+  }
+  const bool extend = event->modifiers() & Qt::ShiftModifier;
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  // Arrows move from the current cell, or with Shift move the other end of the selection.
+  int r = extend ? rowSel_ : row_;
+  int c = extend ? colSel_ : col_;
+  const int page = std::max(1, verticalScrollBar()->pageStep());
+  switch (event->key()) {
+    case Qt::Key_Up: --r; break;
+    case Qt::Key_Down: ++r; break;
+    case Qt::Key_Left: --c; break;
+    case Qt::Key_Right: ++c; break;
+    case Qt::Key_PageUp: r -= page; break;
+    case Qt::Key_PageDown: r += page; break;
+    case Qt::Key_Home:
+      c = fixedCols_;
+      if (ctrl) r = fixedRows_;
+      break;
+    case Qt::Key_End:
+      c = cols_ - 1;
+      if (ctrl) r = rows_ - 1;
+      break;
+    default: event->ignore(); return;
+  }
+  r = std::clamp(r, fixedRows_, rows_ - 1);
+  c = std::clamp(c, fixedCols_, cols_ - 1);
+  if (extend) setSelectionEnd(r, c);
+  else setCurrent(r, c);
+  showCell(r, c);
+  event->accept();
+}
+
+}  // namespace platform
