@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/yen.h"
+
 namespace kinrido {
 
 namespace {
@@ -16,15 +18,15 @@ struct PartResult {
 PartResult equalPaymentPart(double P, double n, double r, bool remainderFirst) {
   if (r == 0.0) {
     // Every instalment floor(P / n); the last one carries the remainder whatever the mode.
-    return {P, std::floor(divide(P, n))};
+    return {P, floorYen(divide(P, n))};
   }
   // J = (r / (1 − (1 + r)^(−n))) × P
   const double J = checked(divide(r, 1.0 - checked(std::pow(1.0 + r, -n))) * P);
   // T = n × J
   const double T = checked(n * J);
-  const double level = std::floor(J);
+  const double level = floorYen(J);
   // first-instalment mode: floor(n × J) − (n − 1) × floor(J)
-  const double first = remainderFirst ? std::floor(T) - (n - 1.0) * level : level;
+  const double first = remainderFirst ? floorYen(T) - (n - 1.0) * level : level;
   return {T, first};
 }
 
@@ -36,10 +38,11 @@ PartResult equalPrincipalPart(double P, double n, double r, bool remainderFirst)
   double first = 0;
   for (int k = 1; k <= count; ++k) {
     // a(k) = floor(((n − k + 1) × e) × r + e)
-    const double a = std::floor(checked(((n - k + 1.0) * e) * r + e));
+    const double a = floorYen(((n - k + 1.0) * e) * r + e);
     if (k == 1) first = a;
     S += a;
   }
+  checked(S);  // an instalment that overflowed leaves the sum infinite or not a number
   // Floored instalments that fall short of the principal (a rate too low to carry a yen of
   // interest per instalment) still repay the whole part.
   const double T = S < P ? P : S;
@@ -47,9 +50,9 @@ PartResult equalPrincipalPart(double P, double n, double r, bool remainderFirst)
     // The part total less the other instalments, each floor(e) + floor(((n − k + 1) × r) × e),
     // so that the first instalment carries the part's remainders.
     double others = 0;
-    const double level = std::floor(e);
-    for (int k = 2; k <= count; ++k) others += level + std::floor(checked(((n - k + 1.0) * r) * e));
-    first = T - others;
+    const double level = floorYen(e);
+    for (int k = 2; k <= count; ++k) others += level + floorYen(((n - k + 1.0) * r) * e);
+    first = T - checked(others);
   }
   return {T, first};
 }
@@ -59,8 +62,8 @@ PartResult addOnPart(double P, double n, double r, bool remainderFirst) {
   const double a = checked(r * P);
   const double e = divide(P, n);
   // T = floor((a + e) × n)
-  const double T = std::floor(checked((a + e) * n));
-  const double level = std::floor(a) + std::floor(e);
+  const double T = floorYen(checked((a + e) * n));
+  const double level = floorYen(a) + floorYen(e);
   // first-instalment mode: T − (n − 1) × (floor(a) + floor(e))
   const double first = remainderFirst ? T - (n - 1.0) * level : level;
   return {T, first};
@@ -131,7 +134,7 @@ LoanResult Hensaikeisan(const LoanInputs& in) {
 
   // Equal payment floors each part's total here; the other kinds' totals are whole already.
   const double total = in.RepaymentKind == "A"
-                           ? std::floor(bonus.total) + std::floor(monthly.total)
+                           ? floorYen(bonus.total) + floorYen(monthly.total)
                            : monthly.total + bonus.total;
   result.firstPayment = monthly.first;
   result.firstBonusPayment = bonus.first;
@@ -142,7 +145,7 @@ LoanResult Hensaikeisan(const LoanInputs& in) {
   }
 
   // ratio = floor(total / LoanAmount × 100)
-  result.ratio = std::floor(checked(divide(total, in.LoanAmount.toDouble()) * 100.0));
+  result.ratio = floorYen(checked(divide(total, in.LoanAmount.toDouble()) * 100.0));
   result.outcome = LoanOutcome::Calculated;
   row.FirstPayment = result.firstPayment;
   row.FirstBonusPayment = result.firstBonusPayment;

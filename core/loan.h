@@ -53,11 +53,13 @@ enum class LoanOutcome {
   Exceeded,    // total above kLoanTotalLimit: refuse with "計算値が超過しました", record nothing
 };
 
+// The results of one calculation. When Exceeded, the payments and the total are those refused
+// (nothing is shown) and `row` holds the inputs only.
 struct LoanResult {
   LoanOutcome outcome = LoanOutcome::ZeroInput;
   double firstPayment = 0;       // first monthly payment, yen (Label7)
   double firstBonusPayment = 0;  // first bonus payment, yen; 0 without a bonus part (Label8)
-  double total = 0;              // total repayment, yen (Label18); the refused total when Exceeded
+  double total = 0;              // total repayment, yen (Label18)
   double ratio = 0;              // floor(total / loan × 100), percent (Label9); 0 unless Calculated
   int monthlyCount = 0;          // monthly instalments
   int bonusCount = 0;            // bonus instalments (also without a bonus part)

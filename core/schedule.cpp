@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/yen.h"
+
 namespace kinrido {
 
 namespace {
@@ -24,7 +26,7 @@ void addRemainders(Instalments& out, int s, double remainderPrincipal, double re
 // interest on the balance; at rate 0 every instalment is floor(P / n) and the last takes the rest.
 void equalPayment(double P, int n, double r, bool remainderFirst, Instalments& out) {
   if (r == 0.0) {
-    const double e = std::floor(divide(P, n));
+    const double e = floorYen(divide(P, n));
     for (int k = 1; k <= n; ++k) {
       out.principal[k] = e;
       out.interest[k] = 0;
@@ -34,17 +36,18 @@ void equalPayment(double P, int n, double r, bool remainderFirst, Instalments& o
     return;
   }
   // J = (r / (1 − (1 + r)^(−n))) × P
-  const double J = checked(divide(r, 1.0 - checked(std::pow(1.0 + r, -static_cast<double>(n)))) * P);
+  const double q = checked(std::pow(1.0 + r, -static_cast<double>(n)));
+  const double J = checked(divide(r, 1.0 - q) * P);
   // T = floor(J × n); I = T − P
-  const double T = std::floor(checked(J * n));
+  const double T = floorYen(checked(J * n));
   const double I = T - P;
-  const double level = std::floor(J);
+  const double level = floorYen(J);
   double b = P;
   double sumPrincipal = 0;
   double sumInterest = 0;
   for (int k = 1; k <= n; ++k) {
     // principal_k = floor(J − r × b_(k−1)); interest_k = floor(J) − principal_k
-    const double principal = std::floor(J - r * b);
+    const double principal = floorYen(J - r * b);
     const double interest = level - principal;
     out.principal[k] = principal;
     out.interest[k] = interest;
@@ -61,20 +64,21 @@ void equalPayment(double P, int n, double r, bool remainderFirst, Instalments& o
 // Equal principal: floor(e) of principal each time, interest on the c instalments still owed.
 void equalPrincipal(double P, int n, double r, bool remainderFirst, Instalments& out) {
   const double e = divide(P, n);
-  const double level = std::floor(e);
+  const double level = floorYen(e);
   double T = 0;
   double sumPrincipal = 0;
   double sumInterest = 0;
   for (int k = 1; k <= n; ++k) {
     const double c = (n - k) + 1;
     // interest_k = floor((c × r) × e); T = T + floor(((e × c) × r) + e)
-    const double interest = std::floor(checked((c * r) * e));
+    const double interest = floorYen((c * r) * e);
     out.principal[k] = level;
     out.interest[k] = interest;
-    T = T + std::floor(checked(((e * c) * r) + e));
+    T = T + floorYen(((e * c) * r) + e);
     sumPrincipal += level;
     sumInterest += interest;
   }
+  checked(T + sumInterest);  // an instalment that overflowed leaves a sum infinite or NaN
   // As the calculator does, instalments that fall short of the principal (too little interest
   // to carry a yen per instalment) still repay the whole part.
   if (T < P) T = P;
@@ -88,10 +92,10 @@ void addOn(double P, int n, double r, bool remainderFirst, Instalments& out) {
   const double a = checked(r * P);
   const double e = divide(P, n);
   // T = floor((a + e) × n); I = T − P
-  const double T = std::floor(checked((a + e) * n));
+  const double T = floorYen(checked((a + e) * n));
   const double I = T - P;
-  const double principal = std::floor(e);
-  const double interest = std::floor(a);
+  const double principal = floorYen(e);
+  const double interest = floorYen(a);
   for (int k = 1; k <= n; ++k) {
     out.principal[k] = principal;
     out.interest[k] = interest;
@@ -115,12 +119,19 @@ int count16(int v) {
   return v;
 }
 
-// Number text of a whole number: a blank or "-" before its digits.
-void appendNumberText(std::string& out, int v) {
-  char buf[16];
-  auto res = std::to_chars(buf, buf + sizeof buf, v < 0 ? -v : v);
-  out.push_back(v < 0 ? '-' : ' ');
-  out.append(buf, res.ptr);
+// Number text of a whole number at p: a blank or "-", then its digits; returns the end.
+char* putNumberText(char* p, int v) {
+  *p++ = v < 0 ? '-' : ' ';
+  return std::to_chars(p, p + 11, v < 0 ? -v : v).ptr;
+}
+
+// The number texts of year and month joined by "/": " 2026/ 11".
+void setYearMonthLabel(std::string& label, int year, int month) {
+  char buf[32];
+  char* end = putNumberText(buf, year);
+  *end++ = '/';
+  end = putNumberText(end, month);
+  label.assign(buf, end);
 }
 
 }  // namespace
@@ -154,7 +165,8 @@ std::vector<ScheduleRow> RepaymentSchedule(const LoanListRow& row, std::string_v
   const double rb = row.Rate / 200.0;
   const bool remainderFirst = remainderMode == "A";
 
-  std::vector<ScheduleRow> rows(static_cast<std::size_t>(N));
+  std::vector<ScheduleRow> rows;
+  rows.reserve(static_cast<std::size_t>(N));
 
   // Payment 1 falls in the start month itself.
   int y = startYear;
@@ -165,13 +177,11 @@ std::vector<ScheduleRow> RepaymentSchedule(const LoanListRow& row, std::string_v
       m = 1;
       y = count16(y + 1);
     }
-    ScheduleRow& r = rows[static_cast<std::size_t>(k - 1)];
+    ScheduleRow& r = rows.emplace_back();
     r.PaymentNo = static_cast<std::int16_t>(k);
     r.PaymentYear = static_cast<std::int16_t>(count16(y));
     r.PaymentMonth = static_cast<std::int16_t>(m);
-    appendNumberText(r.YearMonthLabel, y);
-    r.YearMonthLabel.push_back('/');
-    appendNumberText(r.YearMonthLabel, m);
+    setYearMonthLabel(r.YearMonthLabel, y, m);
   }
 
   if (B > 0) {
