@@ -2,17 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "platform/keys.h"
 #include "platform/twips.h"
 
 namespace platform {
-
-namespace {
-
-QString cssColor(std::uint32_t bgr) { return colorFromBgr(bgr).name(); }
-
-}  // namespace
 
 QFont gothicFont(double points, bool bold) {
   QFont f(QStringLiteral("IPAGothic"));
@@ -35,9 +30,11 @@ KitButton::KitButton(const QString& name, const QString& caption, QWidget* paren
 }
 
 void KitButton::setBackColor(std::uint32_t bgr) {
+  // A palette, not a style sheet: style sheets make every window noticeably slower to open.
   backColor_ = bgr;
-  setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }")
-                    .arg(cssColor(bgr)));
+  QPalette p = palette();
+  p.setColor(QPalette::Button, colorFromBgr(bgr));
+  setPalette(p);
 }
 
 bool KitButton::event(QEvent* event) {
@@ -96,12 +93,13 @@ void Label::setBorder(bool on) {
 }
 
 void Label::applyStyle() {
-  QString css = QStringLiteral("QLabel { color: %1; ").arg(cssColor(foreColor_));
-  css += transparent_ ? QStringLiteral("background: transparent; ")
-                      : QStringLiteral("background-color: %1; ").arg(cssColor(backColor_));
-  if (border_) css += QStringLiteral("border: 1px solid #404040; ");
-  css += QStringLiteral("}");
-  setStyleSheet(css);
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, colorFromBgr(foreColor_));
+  p.setColor(QPalette::Window, colorFromBgr(backColor_));
+  setPalette(p);
+  setAutoFillBackground(!transparent_);
+  setFrameShape(border_ ? QFrame::Box : QFrame::NoFrame);
+  setLineWidth(1);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
@@ -131,14 +129,19 @@ void Shape::setOutlineOnly(bool on) {
   applyStyle();
 }
 
-void Shape::applyStyle() {
-  QString css = QStringLiteral("QFrame { ");
-  css += outlineOnly_ ? QStringLiteral("background: transparent; ")
-                      : QStringLiteral("background-color: %1; ").arg(cssColor(fill_));
-  if (borderWidth_ > 0)
-    css += QStringLiteral("border: %1px solid %2; ").arg(borderWidth_).arg(cssColor(border_));
-  css += QStringLiteral("}");
-  setStyleSheet(css);
+void Shape::applyStyle() { update(); }
+
+void Shape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!outlineOnly_) painter.fillRect(rect(), colorFromBgr(fill_));
+  if (borderWidth_ > 0) {
+    const QColor c = colorFromBgr(border_);
+    const int w = borderWidth_;
+    painter.fillRect(0, 0, width(), w, c);
+    painter.fillRect(0, height() - w, width(), w, c);
+    painter.fillRect(0, 0, w, height(), c);
+    painter.fillRect(width() - w, 0, w, height(), c);
+  }
 }
 
 Picture::Picture(const QString& name, const QIcon& icon, QWidget* parent) : QLabel(parent), icon_(icon) {

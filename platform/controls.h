@@ -80,6 +80,10 @@ class Shape : public QFrame {
   void setBorder(std::uint32_t bgr, int pixels);
   // An outline only, with a transparent inside.
   void setOutlineOnly(bool on);
+  std::uint32_t fill() const { return fill_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void applyStyle();
