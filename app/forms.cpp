@@ -1,6 +1,9 @@
 #include "app/Form11.h"
+#include "app/Form16.h"
+#include "app/frmAbout.h"
 #include "app/calculators.h"
 #include "app/placeholder.h"
+#include "deposit/Form2.h"
 #include "platform/forms.h"
 
 namespace app {
@@ -22,6 +25,9 @@ void defineForms() {
     const QString caption = QString::fromUtf8(c.caption);
     Forms::define(name, [name, caption] { return new PlaceholderCalculator(name, caption); });
   }
+  Forms::define(QStringLiteral("Form2"), [] { return new deposit::Form2; });
+  Forms::define(QStringLiteral("Form16"), [] { return new Form16; });
+  Forms::define(QStringLiteral("frmAbout"), [] { return new frmAbout; });
 }
 
 }  // namespace app

@@ -1,0 +1,240 @@
+#include "app/Form16.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/module1.h"
+#include "core/settings.h"
+#include "core/textvalue.h"
+#include "platform/NumField.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/host.h"
+
+namespace app {
+
+namespace {
+
+using kinrido::SettingsRecord;
+
+constexpr std::uint32_t kBlue = 0x00FF0000;
+constexpr std::uint32_t kYellow = 0x0000FFFF;
+const QString kSaveTitle = QStringLiteral("環境設定登録");
+
+struct Choice {
+  const char* item;
+  char code;
+};
+
+const Choice kStartScreens[] = {
+    {"メニュー", 'A'}, {"預金計算", 'B'},     {"ローン返済計算", 'C'},       {"株投資利益率計算", 'D'},
+    {"年金計算", 'E'}, {"定期積立計算", 'F'}, {"住宅賃貸持家損得計算", 'G'},
+};
+
+const Choice kEras[] = {{"平成", 'A'}, {"西暦", 'B'}, {"昭和", 'C'}};
+
+const char* const kBands[] = {
+    "１００万円以下",
+    "１００万円を超え５００万円以下",
+    "５００万円を超え１０００万円以下",
+    "１０００万円を超え３０００万円以下",
+    "３０００万円を超え５０００万円以下",
+    "５０００万円超過",
+};
+
+// The fifteen fields in the order the record holds their numbers, with the setting each shows
+// and the name an error message gives it.
+struct FieldSetting {
+  int number;  // xNumN
+  double SettingsRecord::*setting;
+  QString name;
+};
+
+std::vector<FieldSetting> fieldsInRecordOrder() {
+  const std::array<double SettingsRecord::*, 6> rates = {
+      &SettingsRecord::CommissionRate1, &SettingsRecord::CommissionRate2, &SettingsRecord::CommissionRate3,
+      &SettingsRecord::CommissionRate4, &SettingsRecord::CommissionRate5, &SettingsRecord::CommissionRate6};
+  const std::array<double SettingsRecord::*, 6> fixed = {
+      &SettingsRecord::CommissionFixed1, &SettingsRecord::CommissionFixed2, &SettingsRecord::CommissionFixed3,
+      &SettingsRecord::CommissionFixed4, &SettingsRecord::CommissionFixed5, &SettingsRecord::CommissionFixed6};
+  std::vector<FieldSetting> fields;
+  for (int band = 0; band < 6; ++band) {
+    const QString b = QString::fromUtf8(kBands[band]);
+    fields.push_back({7 + band, rates[static_cast<std::size_t>(band)], b + QStringLiteral("の手数料率（％）")});
+    fields.push_back({13 + band, fixed[static_cast<std::size_t>(band)], b + QStringLiteral("の手数料（円）")});
+  }
+  fields.push_back({19, &SettingsRecord::WithholdingTaxRate, QStringLiteral("源泉分離課税")});
+  fields.push_back({20, &SettingsRecord::CapitalGainsTaxRate, QStringLiteral("ｷｬﾋﾟﾀﾙｹﾞｲﾝ課税")});
+  fields.push_back({21, &SettingsRecord::SecuritiesTransactionTaxRate, QStringLiteral("有価証券取引税")});
+  return fields;
+}
+
+QString itemOf(const Choice* begin, const Choice* end, char code) {
+  for (const Choice* c = begin; c != end; ++c)
+    if (c->code == code) return QString::fromUtf8(c->item);
+  return QString();
+}
+
+// The code of the item whose text equals `text` exactly; `current` when none does.
+char codeOf(const Choice* begin, const Choice* end, const QString& text, char current) {
+  for (const Choice* c = begin; c != end; ++c)
+    if (text == QString::fromUtf8(c->item)) return c->code;
+  return current;
+}
+
+// Shows `text` in the combo: its item when it is one, otherwise the text alone.
+void setComboText(QComboBox* combo, const QString& text) {
+  const int index = combo->findText(text);
+  combo->setCurrentIndex(index);
+  if (index < 0) combo->setEditText(text);
+}
+
+platform::Label* heading(const char* name, const char* caption) {
+  auto* label = new platform::Label(QString::fromLatin1(name), QString::fromUtf8(caption));
+  label->setForeColor(kBlue);
+  label->setFont(platform::gothicFont(9, true));
+  return label;
+}
+
+QComboBox* combo(const char* name) {
+  auto* box = new QComboBox;
+  box->setObjectName(QString::fromLatin1(name));
+  box->setEditable(true);  // the user may type free text; the save takes only exact items
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setStyleSheet(QStringLiteral("QComboBox, QComboBox QLineEdit { background-color: #ffff00; }"));
+  box->setProperty("backColor", static_cast<uint>(kYellow));
+  return box;
+}
+
+}  // namespace
+
+Form16::Form16() : Window(QStringLiteral("Form16")) {
+  setWindowTitle(QStringLiteral("   Kinrido 環境設定画面"));
+  setBackColor(0x00E0E0E0);
+  setFont(platform::gothicFont(9));
+  setKeyPreview(true);
+
+  add(new platform::Shape(QStringLiteral("Shape1"), 0x00C0C0C0), 1380, 450, 6675, 4455);
+  add(heading("Label1", "起動時オープン画面"), 1740, 615, 1900, 240);
+  combo1_ = add(combo("Combo1"), 3675, 570, 1890, 300);
+  add(heading("Label2", "株投資利益率計算諸元"), 1740, 1020, 2300, 240);
+
+  auto* frame = add(new platform::Shape(QStringLiteral("Shape2"), 0), 1635, 1260, 6210, 1890);
+  frame->setBorder(0x00000000, 1);
+  frame->setOutlineOnly(true);
+  add(new platform::Shape(QStringLiteral("Line1"), 0x00000000), 1965, 1260, 15, 1890);
+  auto* side = add(new platform::Label(QStringLiteral("Label3"), QStringLiteral("株取扱手数料")), 1695, 1680, 225, 1290);
+  side->setWordWrap(true);  // one character a line, read downwards
+  side->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  const int labelTops[] = {1350, 1647, 1944, 2241, 2538, 2835};
+  const int rateTops[] = {1320, 1617, 1914, 2211, 2508, 2805};
+  const int fixedTops[] = {1320, 1620, 1920, 2220, 2520, 2820};
+  for (int band = 0; band < 6; ++band) {
+    auto* caption = add(new platform::Label(QStringLiteral("Label9(%1)").arg(band), QString::fromUtf8(kBands[band])),
+                        2040, labelTops[band], 3150, 240);
+    caption->setFont(platform::gothicFont(9, true));
+    add(new platform::NumField(QStringLiteral("xNum%1").arg(7 + band), QStringLiteral("％"), 2, 3), 5265,
+        rateTops[band], 1020, 270);
+    add(new platform::Label(QStringLiteral("Label4(%1)").arg(band), QStringLiteral("＋")), 6375, labelTops[band],
+        240, 240);
+    add(new platform::NumField(QStringLiteral("xNum%1").arg(13 + band), QStringLiteral("円"), 6, 0), 6675,
+        fixedTops[band], 1020, 270);
+  }
+  add(new platform::Label(QStringLiteral("Label5"), QStringLiteral("源泉分離課税")), 2010, 3300, 2000, 240);
+  add(new platform::NumField(QStringLiteral("xNum19"), QStringLiteral("％"), 2, 3), 5280, 3255, 1020, 270);
+  add(new platform::Label(QStringLiteral("Label6"), QStringLiteral("ｷｬﾋﾟﾀﾙｹﾞｲﾝ課税")), 2040, 3660, 2000, 240);
+  add(new platform::NumField(QStringLiteral("xNum20"), QStringLiteral("％"), 2, 3), 5265, 3570, 1020, 270);
+  add(new platform::Label(QStringLiteral("Label7"), QStringLiteral("有価証券取引税")), 2010, 4020, 2000, 240);
+  add(new platform::NumField(QStringLiteral("xNum21"), QStringLiteral("％"), 2, 3), 5265, 3900, 1020, 270);
+
+  add(heading("Label8", "株投資利益率計算年号"), 1740, 4350, 2300, 240);
+  combo2_ = add(combo("Combo2"), 3990, 4305, 1095, 300);
+
+  auto button = [this](const char* name, const char* caption, int left, int top) {
+    return add(new platform::KitButton(QString::fromLatin1(name), QString::fromUtf8(caption)), left, top, 870, 420);
+  };
+  connect(button("Command1", "初期設定", 5835, 5085), &QPushButton::clicked, this, &Form16::Command1_Click);
+  connect(button("Command2", "登　録", 5865, 5625), &QPushButton::clicked, this, &Form16::Command2_Click);
+  connect(button("Command3", "閉じる", 7020, 5625), &QPushButton::clicked, this, &Form16::Command3_Click);
+
+  setClientSizeTwips(9375, 6600);
+}
+
+platform::NumField* Form16::field(int number) const {
+  return findChild<platform::NumField*>(QStringLiteral("xNum%1").arg(number));
+}
+
+void Form16::showSettings() {
+  for (const FieldSetting& f : fieldsInRecordOrder()) field(f.number)->setValue(Module1::ActiveSettings.*f.setting);
+}
+
+void Form16::formLoad() {
+  const SettingsRecord& s = Module1::ActiveSettings;
+  for (const Choice& c : kStartScreens) combo1_->addItem(QString::fromUtf8(c.item));
+  setComboText(combo1_, itemOf(std::begin(kStartScreens), std::end(kStartScreens), s.StartScreen));
+  for (const Choice& c : kEras) combo2_->addItem(QString::fromUtf8(c.item));
+  setComboText(combo2_, itemOf(std::begin(kEras), std::end(kEras), s.StockEra));
+  showSettings();
+}
+
+void Form16::Command1_Click() {
+  // Every number, the era and the start screen back to their defaults, in force at once; the
+  // file keeps what it holds.
+  Module1::ActiveSettings = SettingsRecord{};
+  setComboText(combo1_, QStringLiteral("メニュー"));
+  showSettings();
+  setComboText(combo2_, QStringLiteral("平成"));
+}
+
+void Form16::Command2_Click() {
+  // The record is written only when every field's text is a number; otherwise nothing changes.
+  SettingsRecord record;
+  for (const FieldSetting& f : fieldsInRecordOrder()) {
+    platform::NumField* edit = field(f.number);
+    const auto value = kinrido::textToNumber(edit->text().toStdString());
+    if (!value) {
+      platform::showCheckMessage(f.name + QStringLiteral("の値が数値ではありません。登録しませんでした。"), kSaveTitle);
+      edit->setFocus();
+      edit->selectAll();
+      return;
+    }
+    record.*f.setting = *value;
+  }
+  record.ConsumptionTaxRateOld = 3.0;
+  record.ConsumptionTaxRateNew = 5.0;
+  record.DividendTaxRate = record.WithholdingTaxRate;
+  record.StartScreen = codeOf(std::begin(kStartScreens), std::end(kStartScreens), combo1_->currentText(),
+                              Module1::ActiveSettings.StartScreen);
+  record.StockEra = codeOf(std::begin(kEras), std::end(kEras), combo2_->currentText(), Module1::ActiveSettings.StockEra);
+
+  try {
+    kinrido::writeSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory), record);
+  } catch (const kinrido::RuntimeError& e) {
+    // The old file stays as it was.
+    platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ"));
+    return;
+  }
+  // The start screen and the era are in force at once; the numbers from the next start.
+  Module1::ActiveSettings.StartScreen = record.StartScreen;
+  Module1::ActiveSettings.StockEra = record.StockEra;
+  platform::host().messageBox(kSaveTitle, QStringLiteral("登録しました。"), platform::MsgIcon::None,
+                              platform::MsgButtons::Ok);
+}
+
+void Form16::showEvent(QShowEvent* event) {
+  if (QWidget* active = QApplication::activeWindow(); active && active != this) opener_ = active;
+  Window::showEvent(event);
+}
+
+void Form16::Command3_Click() {
+  platform::Forms::hide(formName());
+  // The window the screen was opened from is where the user goes on working.
+  if (opener_ && opener_->isVisible()) {
+    opener_->raise();
+    opener_->activateWindow();
+  }
+}
+
+}  // namespace app

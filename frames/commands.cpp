@@ -1,0 +1,310 @@
+#include "frames/commands.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QStyle>
+#include <algorithm>
+
+#include "core/numbers.h"
+#include "platform/forms.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/twips.h"
+#include "platform/window.h"
+
+namespace frames {
+
+namespace {
+
+using platform::Forms;
+
+const QString kMainMenu = QStringLiteral("Form11");
+const char* const kFrameName = "KinridoCommands";
+constexpr int kToolbarHeight = 420;  // twips
+
+struct Destination {
+  const char* form;
+  const char* caption;
+  const char* shortcut;
+  QStyle::StandardPixmap icon;
+};
+
+// The six calculators in the order of the menus and toolbars, then the main menu.
+const Destination kDestinations[] = {
+    {"Form1", "預金計算", "Ctrl+Y", QStyle::SP_DriveHDIcon},
+    {"Form3", "ローン計算", "Ctrl+L", QStyle::SP_DirHomeIcon},
+    {"Form6", "株投資計算", "Ctrl+K", QStyle::SP_ArrowUp},
+    {"Form9", "年金計算", "Ctrl+N", QStyle::SP_FileDialogDetailedView},
+    {"Form13", "定期積立計算", "Ctrl+T", QStyle::SP_FileDialogListView},
+    {"Form17", "賃貸持家損得", "Ctrl+J", QStyle::SP_ComputerIcon},
+    {"Form11", "メインメニュー", "Ctrl+M", QStyle::SP_DirOpenIcon},
+};
+
+const Destination* destination(const QString& form) {
+  for (const Destination& d : kDestinations)
+    if (form == QLatin1String(d.form)) return &d;
+  return nullptr;
+}
+
+QIcon iconFor(const ToolItem& t) {
+  QStyle* style = QApplication::style();
+  switch (t.command) {
+    case Command::End: return style->standardIcon(QStyle::SP_DialogCloseButton);
+    case Command::ScreenPrint: return style->standardIcon(QStyle::SP_DesktopIcon);
+    case Command::TablePrint: return style->standardIcon(QStyle::SP_FileDialogContentsView);
+    case Command::Settings: return style->standardIcon(QStyle::SP_FileDialogInfoView);
+    case Command::Help: return style->standardIcon(QStyle::SP_DialogHelpButton);
+    case Command::Version: return style->standardIcon(QStyle::SP_MessageBoxInformation);
+    case Command::Back: return style->standardIcon(QStyle::SP_ArrowBack);
+    case Command::CopyAll: return style->standardIcon(QStyle::SP_FileIcon);
+    case Command::CopySelection: return style->standardIcon(QStyle::SP_FileLinkIcon);
+    case Command::Go:
+      if (const Destination* d = destination(t.target)) return style->standardIcon(d->icon);
+      return {};
+    case Command::None: break;
+  }
+  return {};
+}
+
+// The commands of one window: its table and the screen's own work. A child of the window, so
+// it goes when the window is unloaded.
+class CommandFrame : public QObject {
+ public:
+  CommandFrame(platform::Window& window, CommandSet set, ScreenCommands own)
+      : QObject(&window), window_(window), set_(std::move(set)), own_(std::move(own)) {
+    setObjectName(QLatin1String(kFrameName));
+  }
+
+  const CommandSet& set() const { return set_; }
+
+  void run(Command command, const QString& target, Navigation how) {
+    switch (command) {
+      case Command::None: return;
+      case Command::End: Forms::endProgram(); return;
+      case Command::ScreenPrint: printScreen(window_); return;
+      case Command::TablePrint:
+        if (own_.tablePrint) own_.tablePrint();
+        return;
+      case Command::Settings: Forms::show(QStringLiteral("Form16")); return;
+      case Command::Help: platform::host().showHelp(QStringLiteral("Kinrido.hlp")); return;
+      case Command::Version: Forms::show(QStringLiteral("frmAbout")); return;
+      case Command::Go: navigate(target, how); return;
+      case Command::Back: goBack(window_); return;
+      case Command::CopyAll:
+        if (own_.copyAll) own_.copyAll();
+        return;
+      case Command::CopySelection:
+        if (own_.copySelection) own_.copySelection();
+        return;
+    }
+  }
+
+  void toolbarClicked(int number) {
+    if (number < 1 || number > static_cast<int>(set_.toolbar.size())) return;
+    const ToolItem t = set_.toolbar[static_cast<std::size_t>(number - 1)];
+    if (t.kind != platform::Toolbar::Kind::Button) return;
+    // A toolbar command that fails ends without a message.
+    try {
+      run(t.command, t.target, set_.toolbarNavigation);
+    } catch (...) {
+    }
+  }
+
+  void functionKey(int keyCode) {
+    if (keyCode == platform::key::kF10) {
+      Forms::endProgram();
+      return;
+    }
+    switch (set_.f1) {
+      case F1Rule::MainMenuAndUnload: {
+        const QString self = window_.formName();
+        Forms::show(kMainMenu);
+        Forms::unload(self);
+        return;
+      }
+      case F1Rule::MainMenu: Forms::show(kMainMenu); return;
+      case F1Rule::Owner: Forms::show(set_.owner); return;
+    }
+  }
+
+ private:
+  void navigate(const QString& target, Navigation how) {
+    const QString self = window_.formName();
+    const QString owner = set_.owner;
+    switch (how) {
+      case Navigation::ShowThenUnload:
+        Forms::show(target);
+        Forms::unload(self);
+        return;
+      case Navigation::ShowThenUnloadWithOwner:
+        if (target == owner) {
+          goBack(window_);
+          return;
+        }
+        Forms::show(target);
+        Forms::unload(self);
+        if (!owner.isEmpty()) Forms::unload(owner);
+        return;
+      case Navigation::UnloadThenShow:
+        Forms::unload(self);
+        Forms::show(target);
+        return;
+    }
+  }
+
+  platform::Window& window_;
+  CommandSet set_;
+  ScreenCommands own_;
+};
+
+CommandFrame* frameOf(const platform::Window& window) {
+  return dynamic_cast<CommandFrame*>(
+      window.findChild<QObject*>(QLatin1String(kFrameName), Qt::FindDirectChildrenOnly));
+}
+
+// Keeps the toolbar as wide as the client area.
+class ToolbarWidth : public QObject {
+ public:
+  ToolbarWidth(QWidget* client, QWidget* toolbar) : QObject(toolbar), toolbar_(toolbar) {
+    client->installEventFilter(this);
+    fit(client);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) fit(static_cast<QWidget*>(watched));
+    return false;
+  }
+
+ private:
+  void fit(QWidget* client) {
+    toolbar_->setGeometry(0, 0, client->width(), platform::twipsToPixels(kToolbarHeight));
+  }
+  QWidget* toolbar_;
+};
+
+}  // namespace
+
+MenuItem item(const QString& name, const QString& caption, const QString& shortcut, Command command) {
+  return MenuItem{name, caption, shortcut, command, QString()};
+}
+
+MenuItem separator(const QString& name) { return MenuItem{name, QString(), QString(), Command::None, QString()}; }
+
+MenuItem go(const QString& name, const QString& target) {
+  const Destination* d = destination(target);
+  Q_ASSERT(d);
+  return MenuItem{name, QString::fromUtf8(d->caption), QString::fromLatin1(d->shortcut), Command::Go, target};
+}
+
+ToolItem tool(Command command, const QString& tooltip) {
+  return ToolItem{platform::Toolbar::Kind::Button, command, QString(), tooltip};
+}
+
+ToolItem toolGo(const QString& target, const QString& tooltip) {
+  return ToolItem{platform::Toolbar::Kind::Button, Command::Go, target, tooltip};
+}
+
+ToolItem toolSeparator() { return ToolItem{platform::Toolbar::Kind::Separator, Command::None, QString(), QString()}; }
+
+ToolItem toolGap() { return ToolItem{platform::Toolbar::Kind::Gap, Command::None, QString(), QString()}; }
+
+void installCommands(platform::Window& window, const CommandSet& set, ScreenCommands own) {
+  auto* frame = new CommandFrame(window, set, std::move(own));
+
+  // A size fixed before the menu bar existed did not count it: grow by its height.
+  const bool sizedBefore = !window.menuWidget() && window.minimumSize() == window.maximumSize() &&
+                           window.minimumHeight() > 0;
+  QMenuBar* bar = window.menuBar();
+  bar->setObjectName(QStringLiteral("MenuBar"));
+  for (const MenuGroup& group : set.menus) {
+    QMenu* menu = bar->addMenu(group.caption);
+    menu->setObjectName(group.name);
+    for (const MenuItem& it : group.items) {
+      QAction* action = it.caption.isEmpty() ? menu->addSeparator() : menu->addAction(it.caption);
+      action->setObjectName(it.name);
+      if (it.caption.isEmpty()) continue;
+      if (!it.shortcut.isEmpty())
+        action->setShortcut(QKeySequence::fromString(it.shortcut, QKeySequence::PortableText));
+      const Command command = it.command;
+      const QString target = it.target;
+      QObject::connect(action, &QAction::triggered, frame, [frame, command, target] {
+        try {
+          frame->run(command, target, frame->set().menuNavigation);
+        } catch (const kinrido::RuntimeError& e) {
+          platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ"));
+        }
+      });
+    }
+  }
+  if (sizedBefore) {
+    const int extra = bar->sizeHint().height();
+    window.setFixedSize(window.width(), window.minimumHeight() + extra);
+  }
+
+  // The screen's own Toolbar1 when its layout has one, otherwise a new one.
+  auto* toolbar = window.client()->findChild<platform::Toolbar*>(QStringLiteral("Toolbar1"));
+  if (!toolbar) toolbar = new platform::Toolbar(QStringLiteral("Toolbar1"), window.client());
+  std::vector<platform::Toolbar::Item> items;
+  for (const ToolItem& t : set.toolbar) items.push_back({t.kind, t.tooltip, iconFor(t)});
+  toolbar->setItems(items);
+  new ToolbarWidth(window.client(), toolbar);
+  toolbar->show();
+  toolbar->raise();
+  QObject::connect(toolbar, &platform::Toolbar::buttonClicked, frame,
+                   [frame](int number) { frame->toolbarClicked(number); });
+}
+
+bool commandKey(platform::Window& window, int keyCode) {
+  if (keyCode != platform::key::kF1 && keyCode != platform::key::kF10) return false;
+  CommandFrame* frame = frameOf(window);
+  if (!frame) return false;
+  frame->functionKey(keyCode);
+  return true;
+}
+
+void runCommand(platform::Window& window, Command command, const QString& target) {
+  if (CommandFrame* frame = frameOf(window)) frame->run(command, target, frame->set().menuNavigation);
+}
+
+void goBack(platform::Window& window) {
+  const QString self = window.formName();
+  QString owner;
+  if (CommandFrame* frame = frameOf(window)) owner = frame->set().owner;
+  Forms::unload(self);
+  if (!owner.isEmpty()) Forms::show(owner);
+}
+
+void printScreen(QWidget& window) {
+  try {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (!platform::host().printerDialog(printer)) return;
+    const QPixmap image = window.grab();
+    if (image.isNull()) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    // The window at its size on the screen (96 pixels to the inch), shrunk when the page is
+    // smaller, at the top left of the printable area.
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSizeF size = image.deviceIndependentSize();
+    const double scale = std::min({printer.resolution() / 96.0, page.width() / size.width(),
+                                   page.height() / size.height()});
+    painter.drawPixmap(QRectF(QPointF(0, 0), size * scale), image, QRectF(image.rect()));
+    painter.end();
+  } catch (...) {
+    // The screen print fails silently.
+  }
+}
+
+const CommandSet* commandsOf(const platform::Window& window) {
+  const CommandFrame* frame = frameOf(window);
+  return frame ? &frame->set() : nullptr;
+}
+
+}  // namespace frames

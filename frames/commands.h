@@ -1,0 +1,125 @@
+// The commands every calculator, comparison and table screen carries around its own content: a
+// menu bar, a toolbar along the top edge, F1 and F10, and on comparison and table screens a back
+// button. A screen states its menus and toolbar as a CommandSet table; installCommands turns the
+// table into the window's menu bar and toolbar and runs the commands, navigation included.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/toolbar.h"
+
+class QWidget;
+
+namespace platform {
+class Window;
+}
+
+namespace frames {
+
+enum class Command {
+  None,           // separators and gaps
+  End,            // ends the program at once
+  ScreenPrint,    // prints the window's own image
+  TablePrint,     // the screen's table print
+  Settings,       // shows the settings screen Form16
+  Help,           // opens the help file
+  Version,        // shows the version window frmAbout
+  Go,             // navigation to another calculator or the main menu
+  Back,           // unloads the screen and shows its calculator
+  CopyAll,        // the whole grid to the clipboard
+  CopySelection,  // the selected cells to the clipboard
+};
+
+// One menu item; its name is the QAction's object name. A separator has no caption.
+struct MenuItem {
+  QString name;
+  QString caption;
+  QString shortcut;  // portable text, "Ctrl+H"; empty for none
+  Command command = Command::None;
+  QString target;  // Go: the window shown
+};
+
+// A menu group; its name is the QMenu's object name.
+struct MenuGroup {
+  QString name;
+  QString caption;
+  std::vector<MenuItem> items;
+};
+
+// One place of the toolbar, numbered from 1 in the order of the bar.
+struct ToolItem {
+  platform::Toolbar::Kind kind = platform::Toolbar::Kind::Button;
+  Command command = Command::None;
+  QString target;  // Go: the window shown
+  QString tooltip;
+};
+
+// How a navigation command leaves its screen.
+enum class Navigation {
+  ShowThenUnload,           // show the target, then unload this screen (calculators)
+  ShowThenUnloadWithOwner,  // show the target, unload this screen, then its calculator;
+                            // the calculator itself as target is the back button
+  UnloadThenShow,           // unload this screen, then show the target; the calculator stays
+};
+
+// What F1 does.
+enum class F1Rule {
+  MainMenuAndUnload,  // show the main menu, then unload this screen
+  MainMenu,           // show the main menu; this screen stays
+  Owner,              // show this screen's calculator; this screen stays
+};
+
+// A screen's instance of the commands.
+struct CommandSet {
+  std::vector<MenuGroup> menus;
+  std::vector<ToolItem> toolbar;
+  QString owner;  // the calculator of a comparison or table screen; empty on a calculator
+  Navigation menuNavigation = Navigation::ShowThenUnload;
+  Navigation toolbarNavigation = Navigation::ShowThenUnload;
+  F1Rule f1 = F1Rule::MainMenu;
+};
+
+// Table helpers. A navigation item takes the caption and shortcut that its target has on every
+// screen: "預金計算" Ctrl+Y (Form1), "ローン計算" Ctrl+L (Form3), "株投資計算" Ctrl+K (Form6),
+// "年金計算" Ctrl+N (Form9), "定期積立計算" Ctrl+T (Form13), "賃貸持家損得" Ctrl+J (Form17),
+// "メインメニュー" Ctrl+M (Form11).
+MenuItem item(const QString& name, const QString& caption, const QString& shortcut, Command command);
+MenuItem separator(const QString& name);
+MenuItem go(const QString& name, const QString& target);
+ToolItem tool(Command command, const QString& tooltip);
+ToolItem toolGo(const QString& target, const QString& tooltip);
+ToolItem toolSeparator();
+ToolItem toolGap();
+
+// The work of the commands that belong to the screen itself.
+struct ScreenCommands {
+  std::function<void()> tablePrint;
+  std::function<void()> copyAll;
+  std::function<void()> copySelection;
+};
+
+// Builds the menu bar and the toolbar `Toolbar1` (at the top of the client area, 420 twips high,
+// as wide as the window) from `set`, and wires every item. Call once, before or after
+// setClientSizeTwips: the window grows by the menu bar's height.
+void installCommands(platform::Window& window, const CommandSet& set, ScreenCommands own = {});
+
+// F1 and F10 by the screen's rule; true when the key was one of them. The screen's key-down
+// handler calls it.
+bool commandKey(platform::Window& window, int keyCode);
+
+// Runs a command of the screen as its menu item would (the back button runs Command::Back).
+void runCommand(platform::Window& window, Command command, const QString& target = QString());
+
+// Unloads the screen, then shows its calculator.
+void goBack(platform::Window& window);
+
+// The printer dialog (A4), then the window's image on one page. Cancelling prints nothing; any
+// failure ends the command silently.
+void printScreen(QWidget& window);
+
+// The instance installed on a window, nullptr when it has none.
+const CommandSet* commandsOf(const platform::Window& window);
+
+}  // namespace frames

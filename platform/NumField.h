@@ -1,0 +1,42 @@
+// The kit's numeric field (`xNum`): a one-line field holding a number, shown right-aligned with
+// a fixed number of decimals and its unit ("％", "円") at the right. The program reads and writes
+// it through value() and reads the typed text through text().
+#pragma once
+
+#include <QLineEdit>
+
+class QLabel;
+
+namespace platform {
+
+class NumField : public QLineEdit {
+  Q_OBJECT
+  Q_PROPERTY(double value READ value WRITE setValue)
+
+ public:
+  // integerDigits and decimals give the field's format: 2 and 3 show 1.15 as " 1.150".
+  NumField(const QString& name, const QString& unit, int integerDigits, int decimals,
+           QWidget* parent = nullptr);
+
+  // The number last set or typed; a typed text that is no number leaves the value as it was.
+  double value() const { return value_; }
+  void setValue(double v);
+  QString unit() const;
+
+ public slots:
+  // The user's edit: the field's text replaced by `text`, as if typed over it.
+  void setByUser(const QString& text);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void takeTypedText(const QString& text);
+
+  QLabel* unit_;
+  int integerDigits_;
+  int decimals_;
+  double value_ = 0;
+};
+
+}  // namespace platform

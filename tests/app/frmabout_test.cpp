@@ -1,0 +1,49 @@
+// The version window: title and version, the system-information message, and the keys and
+// button that close it.
+#include <QApplication>
+#include <QTest>
+
+#include "support/ui_fixture.h"
+
+namespace {
+
+class About : public UiTest {
+ protected:
+  void open() {
+    start();
+    key("1");
+    platform::Forms::show("frmAbout");
+    settle();
+  }
+};
+
+TEST_F(About, ShowsTitleAndVersion) {
+  open();
+  EXPECT_EQ(form("frmAbout")->windowTitle(), "Kinridoのﾊﾞｰｼﾞｮﾝ情報");
+  EXPECT_EQ(caption("frmAbout", "lblTitle"), "Kinrido");
+  EXPECT_EQ(caption("frmAbout", "lblVersion"), "ﾊﾞｰｼﾞｮﾝ 3.1.0");
+}
+
+TEST_F(About, SystemInformationIsNotAvailableHere) {
+  open();
+  click("frmAbout", "cmdSysInfo");
+  EXPECT_EQ(takeEvents(), QStringList{"msgbox \"Kinrido\" \"現時点ではｼｽﾃﾑ情報を使用できません\" none -> OK"});
+  EXPECT_TRUE(form("frmAbout")->isVisible());
+  key("Alt+S");
+  QTest::qWait(200);  // a mnemonic presses its button with a short animation
+  EXPECT_EQ(takeEvents().size(), 1);
+}
+
+TEST_F(About, OkEnterAndEscCloseIt) {
+  for (const char* way : {"click", "Return", "Escape"}) {
+    open();
+    if (QString(way) == "click") click("frmAbout", "cmdOK");
+    else key(way);
+    EXPECT_EQ(form("frmAbout"), nullptr) << way;
+    EXPECT_EQ(visibleWindows(), QStringList{"Form1"}) << way;
+    platform::Forms::closeAll();
+    settle();
+  }
+}
+
+}  // namespace
