@@ -3,6 +3,7 @@
 #include "app/frmAbout.h"
 #include "app/calculators.h"
 #include "app/placeholder.h"
+#include "deposit/Form1.h"
 #include "deposit/Form2.h"
 #include "platform/forms.h"
 
@@ -25,6 +26,7 @@ void defineForms() {
     const QString caption = QString::fromUtf8(c.caption);
     Forms::define(name, [name, caption] { return new PlaceholderCalculator(name, caption); });
   }
+  Forms::define(QStringLiteral("Form1"), [] { return new deposit::Form1; });
   Forms::define(QStringLiteral("Form2"), [] { return new deposit::Form2; });
   Forms::define(QStringLiteral("Form16"), [] { return new Form16; });
   Forms::define(QStringLiteral("frmAbout"), [] { return new frmAbout; });

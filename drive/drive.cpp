@@ -225,6 +225,11 @@ int main(int argc, char** argv) {
         for (int c = 0; c < g->cols(); ++c) cells << ScriptedHost::quoted(g->textMatrix(r, c));
         out(QStringLiteral("row %1: %2").arg(r).arg(cells.join(QLatin1Char('\t'))));
       }
+    } else if (cmd == QLatin1String("screenshot")) {
+      // screenshot FORM PATH: the window's image as a PNG (or any format the name's suffix says).
+      if (args.size() != 2) fail(QStringLiteral("screenshot FORM PATH"));
+      settle();
+      if (!formNamed(args[0])->grab().save(args[1])) fail(QStringLiteral("cannot write %1").arg(args[1]));
     } else if (cmd == QLatin1String("clipboard")) {
       out(QStringLiteral("clipboard = %1").arg(ScriptedHost::quoted(QGuiApplication::clipboard()->text())));
     } else {

@@ -1,0 +1,257 @@
+#include "deposit/Form1.h"
+
+#include "app/module1.h"
+#include "core/deposit.h"
+#include "deposit/commands.h"
+#include "deposit/records.h"
+#include "platform/controls.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/twips.h"
+
+namespace deposit {
+
+frames::CalculatorState Form1State;
+kinrido::Currency EnteredPrincipal;
+double EnteredRate = 0;
+std::int16_t EnteredPeriods = 0;
+
+namespace {
+
+using frames::Align;
+using frames::Ctl;
+using frames::Face;
+using frames::Style;
+namespace colors = platform::colors;
+
+constexpr std::uint32_t kDarkPanel = 0x00404040;
+constexpr std::uint32_t kPaleGreen = 0x00C0FFC0;
+constexpr std::uint32_t kRecordingOn = 0x00FFFF80;
+constexpr std::uint32_t kRecordingOff = 0x0080FF80;
+
+// Digits keep the pitch of the ruler above the principal and of the group lines in the results.
+const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 235, 30};
+const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true, 195, 30};
+const Style kRuler{Face::PGothic, 8.25, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
+const Style kUnit{Face::Window, 0, false, kPaleGreen, colors::kDarkBlue, Align::Centre};
+const Style kKeypad{Face::PGothic, 11.25, true};
+const Style kKind{Face::Window, 0, false, colors::kLightGrey};
+const Style kKindChosen{Face::Window, 0, false, colors::kCyan};
+const Style kGroupLine{Face::Window, 0, false, colors::kCyan};
+const Style kCursorBar{Face::Window, 0, false, colors::kDarkBlue};
+const Style kGreyPanel{Face::Window, 0, false, colors::kLightGrey};
+const Style kDarkPanelStyle{Face::Window, 0, false, kDarkPanel};
+const Style kGrid{Face::Gothic, 9};
+const Style kSwitch{Face::Window, 0, false, kRecordingOn, frames::kDefaultColor, Align::Centre, true};
+
+// left, top, width, height in twips; later rows lie on top of earlier ones.
+const frames::ControlSpec kLayout[] = {
+    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    {Ctl::KitButton, "xCmdBtn9", "", 480, 645, 105, 135},
+
+    // Entry fields with their prompts, the digit ruler and the digit group lines.
+    {Ctl::Label, "Label3(9)", "十", 1650, 780, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(0)", "億", 1885, 780, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(8)", "千", 2120, 780, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(7)", "百", 2355, 780, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(6)", "十", 2590, 780, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(5)", "万", 2825, 795, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(4)", "千", 3060, 780, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(3)", "百", 3295, 780, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(2)", "十", 3530, 780, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(1)", "一", 3765, 780, 180, 180, &kRuler},
+    {Ctl::Label, "xLabel1(3)", "元　金(円)", 375, 960, 1125, 255},
+    {Ctl::Label, "Label13", "", 1560, 975, 2475, 255, &kEntry},
+    {Ctl::Line, "Line12", "", 1815, 1005, 15, 185, &kGroupLine},
+    {Ctl::Line, "Line11", "", 2550, 1005, 15, 185, &kGroupLine},
+    {Ctl::Line, "Line10", "", 3255, 1005, 15, 185, &kGroupLine},
+    {Ctl::Label, "xLabel1(4)", "年利率(％)", 375, 1305, 1125, 255},
+    {Ctl::Label, "Label14", "", 2400, 1320, 1620, 255, &kEntry},
+    {Ctl::Label, "xLabel1(2)", "期　間", 375, 1635, 855, 255},
+    {Ctl::Label, "Label2", "（年）", 1260, 1650, 750, 285, &kUnit},
+    {Ctl::Label, "Label15", "", 3045, 1620, 975, 255, &kEntry},
+    {Ctl::Line, "Line13", "", 3780, 1215, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line14", "", 3780, 1530, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line15", "", 3780, 1830, 150, 45, &kCursorBar},
+
+    // Results.
+    {Ctl::Frame, "Frame1", "", 510, 2070, 3585, 930, &kGreyPanel},
+    {Ctl::Label, "Label4(0)", "利　　息", 120, 210, 780, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label7", "", 900, 210, 2235, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label10(0)", "円", 3195, 210, 300, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label5", "元利合計", 120, 450, 780, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label8", "", 930, 450, 2220, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label11", "円", 3195, 450, 300, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label6", "元金対比", 120, 660, 780, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label9", "", 1650, 660, 1485, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label16", "％", 3195, 660, 300, 210, nullptr, "Frame1"},
+    {Ctl::Line, "Line1(0)", "", 2490, 210, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line2", "", 1905, 210, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line3", "", 1320, 210, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line4", "", 2490, 450, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line5", "", 1905, 450, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line6", "", 1320, 450, 15, 210, &kGroupLine, "Frame1"},
+
+    // Keypad.
+    {Ctl::Panel, "Shape3", "", 285, 3405, 3930, 2010, &kGreyPanel},
+    {Ctl::KitButton, "Command7", "7", 585, 3570, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command8", "8", 1185, 3570, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command9", "9", 1785, 3570, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command13", "AC", 2385, 3570, 690, 315, &kKeypad},
+    {Ctl::KitButton, "Command4", "4", 585, 4020, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command5", "5", 1185, 4020, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command6", "6", 1785, 4020, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command14", "C", 2385, 4020, 690, 315, &kKeypad},
+    {Ctl::KitButton, "Command1", "1", 585, 4470, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command2", "2", 1185, 4470, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command3", "3", 1785, 4470, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command15", "BS", 2385, 4470, 690, 315, &kKeypad},
+    {Ctl::KitButton, "Command10", "0", 585, 4920, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command11", "・", 1185, 4920, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command12", "Ret", 1785, 4920, 1320, 315, &kKeypad},
+    {Ctl::KitButton, "Command16", "＝", 3210, 4935, 690, 315, &kKeypad},
+
+    // Recording switch.
+    {Ctl::KitButton, "Command17", "変更", 3285, 4170, 630, 315},
+    {Ctl::Label, "Label12", "記 録", 3195, 4500, 840, 270, &kSwitch},
+
+    // Record list.
+    {Ctl::Panel, "Shape4", "", 4530, 600, 4725, 3405, &kDarkPanelStyle},
+    {Ctl::Grid, "MSFlexGrid1", "", 4635, 705, 4515, 2730, &kGrid},
+    {Ctl::KitButton, "Command19", "詳細", 5190, 3525, 780, 361},
+    {Ctl::KitButton, "Command18", "クリア", 6630, 3525, 780, 361},
+    {Ctl::KitButton, "Command20", "削除", 7545, 3525, 780, 361},
+
+    // Kinds.
+    {Ctl::KitButton, "xCmdBtn1", "年複利", 4460, 4470, 930, 390, &kKindChosen},
+    {Ctl::KitButton, "xCmdBtn2", "期複利", 5550, 4470, 930, 390, &kKind},
+    {Ctl::KitButton, "xCmdBtn3", "月複利", 6600, 4470, 930, 390, &kKind},
+    {Ctl::KitButton, "xCmdBtn4", "日複利", 7680, 4470, 930, 390, &kKind},
+    {Ctl::KitButton, "xCmdBtn5", "年単利", 4460, 5040, 930, 390, &kKind},
+    {Ctl::KitButton, "xCmdBtn6", "期単利", 5550, 5040, 930, 390, &kKind},
+    {Ctl::KitButton, "xCmdBtn7", "月単利", 6600, 5040, 930, 390, &kKind},
+    {Ctl::KitButton, "xCmdBtn8", "日単利", 7680, 5040, 930, 390, &kKind},
+};
+
+// Record columns: the appended form shows amounts in money format, a row moved up by a delete
+// shows every number as plain text.
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+std::vector<frames::RecordColumn> recordColumns() {
+  auto& r = DepositRecords;
+  return {
+      {"種別", 500, [&r](int i) { return text(r.KindText[i]); }, [&r](int i) { return text(r.KindText[i]); }},
+      {" 元 金（円）", 1300, [&r](int i) { return text(kinrido::moneyFormat(r.Principal[i])); },
+       [&r](int i) { return text(kinrido::plainText(r.Principal[i])); }},
+      {"年利(%)", 750, [&r](int i) { return text(kinrido::plainText(r.AnnualRate[i])); },
+       [&r](int i) { return text(kinrido::plainText(r.AnnualRate[i])); }},
+      {"期間", 500, [&r](int i) { return text(kinrido::plainText(r.Periods[i])); },
+       [&r](int i) { return text(kinrido::plainText(r.Periods[i])); }},
+      {" 利 子（円）", 1300, [&r](int i) { return text(kinrido::moneyFormat(r.Interest[i])); },
+       [&r](int i) { return text(kinrido::plainText(r.Interest[i])); }},
+  };
+}
+
+frames::RecordListParams recordList() {
+  frames::RecordListParams p;
+  p.RecordColumns = recordColumns();
+  p.RecordCount = &DepositRecordCount;
+  p.CopySlot = [](int to, int from) {
+    auto& r = DepositRecords;
+    r.KindText[to] = r.KindText[from];
+    r.Principal[to] = r.Principal[from];
+    r.AnnualRate[to] = r.AnnualRate[from];
+    r.Periods[to] = r.Periods[from];
+    r.Interest[to] = r.Interest[from];
+  };
+  p.ClearSlot = [](int i) {
+    auto& r = DepositRecords;
+    r.KindText[i].clear();
+    r.Principal[i] = r.AnnualRate[i] = r.Interest[i] = 0;
+    r.Periods[i] = 0;
+  };
+  p.On = {"記 録", kRecordingOn};
+  p.Off = {"無記録", kRecordingOff};
+  p.DetailForm = "Form2";
+  return p;
+}
+
+frames::CalculatorParams screenParams() {
+  frames::CalculatorParams p;
+  p.Layout = kLayout;
+  p.FieldTable = {
+      // letter, entry, cursor bar, advance length, limit, point, value
+      {'A', "Label13", "Line13", 10, 0, false, &EnteredPrincipal},
+      {'B', "Label14", "Line14", 6, 0, true, &EnteredRate},
+      {'C', "Label15", "Line15", 0, 3, false, &EnteredPeriods},
+  };
+  p.EscOrder = "CAB";
+  p.EnterOrder = "BC=";
+  static const char* const kKindButtons[] = {"xCmdBtn1", "xCmdBtn2", "xCmdBtn3", "xCmdBtn4",
+                                             "xCmdBtn5", "xCmdBtn6", "xCmdBtn7", "xCmdBtn8"};
+  for (std::size_t i = 0; i < kinrido::DepositKinds.size(); ++i) {
+    const kinrido::DepositKind& k = kinrido::DepositKinds[i];
+    p.KindCycle.push_back({k.CalcKind, kKindButtons[i], k.PeriodUnit.data()});
+  }
+  p.KindUnitLabel = "Label2";
+  p.FocusHolder = "xCmdBtn9";
+  p.ResultFields = {"Label7", "Label8", "Label9"};
+  p.RecordList = recordList();
+  return p;
+}
+
+}  // namespace
+
+Form1::Form1()
+    : CalculatorScreen(QStringLiteral("Form1"),
+                       QStringLiteral("  Kinrido　　　預　金　の  計　算 （ 複  利 、単  利 ）"), screenParams(),
+                       Form1State) {
+  namespace key = platform::key;
+  keyTable = {
+      {key::kHome, [this] { allClear(); }},
+      {key::kDelete, [this] { clearActiveField(); }},
+      {key::kF1, [this] { showMainMenu(true); }},
+      {key::kF5, [this] { records()->toggleSwitch(); }},
+      {key::kF6, [this] { records()->showDetail(); }},
+      {key::kF7, [this] { records()->listClear(); }},
+      {key::kF8, [this] { records()->recordDelete(); }},
+      {key::kF10, [this] { endProgram(); }},
+  };
+  // The menu bar and the buttons of toolbar() are the screen-commands frame's.
+  frames::installCommands(*this, form1Commands());
+}
+
+void Form1::Yokinkeisan() {
+  const QString title = QStringLiteral("エラーメッセージ");
+  try {
+    const char kind = Form1State.Kind;
+    const kinrido::DepositKind& k = kinrido::depositKind(kind);
+    const kinrido::DepositResult r = kinrido::calculateDeposit(kind, EnteredPrincipal, EnteredRate, EnteredPeriods);
+    if (r.LimitExceeded) {
+      platform::showCheckMessage(QStringLiteral("計算値が超過しました"), title);
+      clearEntries();
+      return;
+    }
+    if (r.ZeroInput) {
+      label("Label7")->setCaption(QStringLiteral("０"));
+      label("Label8")->setCaption(Module1::fullWidthNumber(EnteredPrincipal.toDouble()));
+      label("Label9")->setCaption(QStringLiteral("＊＊＊＊＊＊"));
+    } else {
+      label("Label7")->setCaption(Module1::fullWidthNumber(r.Interest));
+      label("Label8")->setCaption(Module1::fullWidthNumber(r.Total));
+      label("Label9")->setCaption(Module1::fullWidthNumber(r.Ratio));
+    }
+    records()->append([&](int slot) {
+      DepositRecords.KindText[slot] = std::string(k.KindText);
+      DepositRecords.Principal[slot] = EnteredPrincipal.toDouble();
+      DepositRecords.AnnualRate[slot] = EnteredRate;
+      DepositRecords.Periods[slot] = EnteredPeriods;
+      DepositRecords.Interest[slot] = r.ZeroInput ? 0 : r.Interest;
+    });
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), title);
+    clearEntries();
+  }
+}
+
+}  // namespace deposit

@@ -1,0 +1,342 @@
+#include "frames/CalculatorScreen.h"
+
+#include <QTimer>
+
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/toolbar.h"
+#include "platform/twips.h"
+
+namespace frames {
+
+namespace {
+
+namespace key = platform::key;
+
+constexpr char kCalculate = '=';
+const QString kPoint = QStringLiteral("．");
+
+}  // namespace
+
+const std::array<KeypadKey, 16> kKeypad = {{
+    {"Command1", false, '1'},
+    {"Command2", false, '2'},
+    {"Command3", false, '3'},
+    {"Command4", false, '4'},
+    {"Command5", false, '5'},
+    {"Command6", false, '6'},
+    {"Command7", false, '7'},
+    {"Command8", false, '8'},
+    {"Command9", false, '9'},
+    {"Command10", false, '0'},
+    {"Command11", false, '.'},
+    {"Command12", false, key::kEnter},
+    {"Command13", true, key::kHome},
+    {"Command14", true, key::kDelete},
+    {"Command15", false, key::kBackspace},
+    {"Command16", false, '='},
+}};
+
+CalculatorScreen::CalculatorScreen(const QString& name, const QString& caption,
+                                   const CalculatorParams& params, CalculatorState& state)
+    : Window(name), params_(params), state_(state) {
+  setWindowTitle(caption);
+  setFont(platform::gothicFont(params_.FontPoints));
+  if (params_.BackColor != kDefaultColor) setBackColor(params_.BackColor);
+  setClientSizeTwips(params_.ClientWidth, params_.ClientHeight);
+  buildControls(this, params_.Layout);
+  state_.EntryLength.resize(params_.FieldTable.size());
+
+  focusHolder_ = button(params_.FocusHolder);
+  Q_ASSERT(focusHolder_);
+  // The holder keeps the keyboard and hands every key to the screen's handlers.
+  focusHolder_->onKeyDown = [this](int keyCode, int shift) { formKeyDown(keyCode, shift); };
+  focusHolder_->onKeyPress = [this](int ascii) { formKeyPress(ascii); };
+
+  for (const EntryField& f : params_.FieldTable) {
+    platform::Label* entry = label(f.entryLabel);
+    Q_ASSERT(entry);
+    entryLabels_.push_back(entry);
+    QWidget* bar = client()->findChild<QWidget*>(QString::fromUtf8(f.cursorBar));
+    Q_ASSERT(bar);
+    cursorBars_.push_back(bar);
+    const char letter = f.letter;
+    connect(entry, &platform::Label::clicked, this, [this, letter] { setActiveField(letter); });
+  }
+  // As designed, only the first field's bar shows.
+  for (std::size_t i = 1; i < cursorBars_.size(); ++i) cursorBars_[i]->hide();
+
+  for (const KeypadKey& k : params_.Keypad) {
+    onClick(k.button, [this, k] {
+      if (k.keyDown) formKeyDown(k.code, 0);
+      else formKeyPress(k.code);
+    });
+  }
+  for (const KindChoice& choice : params_.KindCycle) {
+    const char kind = choice.kind;
+    onClick(choice.button, [this, kind] { chooseKind(kind); });
+  }
+
+  toolbar_ = client()->findChild<platform::Toolbar*>(QString::fromUtf8(params_.Toolbar));
+
+  timer_ = new QTimer(this);
+  timer_->setObjectName(QString::fromUtf8(params_.Timer));
+  timer_->setInterval(params_.BlinkInterval);
+  connect(timer_, &QTimer::timeout, this, &CalculatorScreen::blink);
+
+  if (params_.RecordList)
+    records_ = new RecordList(this, *params_.RecordList, &state_.RecordSwitch, [this] { giveFocusToHolder(); });
+}
+
+CalculatorScreen::~CalculatorScreen() = default;
+
+platform::Label* CalculatorScreen::label(const char* name) const {
+  return client()->findChild<platform::Label*>(QString::fromUtf8(name));
+}
+
+platform::KitButton* CalculatorScreen::button(const char* name) const {
+  return client()->findChild<platform::KitButton*>(QString::fromUtf8(name));
+}
+
+void CalculatorScreen::onClick(const char* name, std::function<void()> action) {
+  platform::KitButton* b = button(name);
+  Q_ASSERT(b);
+  connect(b, &QPushButton::clicked, this, [this, action = std::move(action)] {
+    giveFocusToHolder();
+    action();
+  });
+}
+
+int CalculatorScreen::fieldIndex(char letter) const {
+  for (std::size_t i = 0; i < params_.FieldTable.size(); ++i)
+    if (params_.FieldTable[i].letter == letter) return static_cast<int>(i);
+  return -1;
+}
+
+QString CalculatorScreen::entryText(char letter) const {
+  const int i = fieldIndex(letter);
+  return i < 0 ? QString() : entryLabels_[static_cast<std::size_t>(i)]->caption();
+}
+
+int CalculatorScreen::entryLength(char letter) const {
+  const int i = fieldIndex(letter);
+  return i < 0 ? 0 : state_.EntryLength[static_cast<std::size_t>(i)];
+}
+
+void CalculatorScreen::giveFocusToHolder() { focusHolder_->setFocus(Qt::OtherFocusReason); }
+
+// ---- load and activation ----
+
+void CalculatorScreen::formLoad() {
+  try {
+    // Menus attached after construction take room above the client area.
+    setClientSizeTwips(params_.ClientWidth, params_.ClientHeight);
+    show();
+    for (platform::Label* entry : entryLabels_) entry->setCaption(QString());
+    state_.ActiveField = params_.FieldTable.front().letter;
+    std::fill(state_.EntryLength.begin(), state_.EntryLength.end(), 0);
+    state_.BlinkPhase = 'A';
+    state_.Kind = params_.KindCycle.empty() ? 0 : params_.KindCycle.front().kind;
+    state_.RecordSwitch = 'A';
+    screenLoad();
+    giveFocusToHolder();
+    if (records_) records_->setUp();
+    timer_->start();
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), QString::fromUtf8(params_.LoadErrorTitle));
+  }
+}
+
+void CalculatorScreen::formActivate() { giveFocusToHolder(); }
+
+// ---- keys ----
+
+void CalculatorScreen::formKeyDown(int keyCode, int) {
+  try {
+    for (const KeyBinding& binding : keyTable) {
+      if (binding.keyCode == keyCode) {
+        binding.action();
+        return;
+      }
+    }
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), QString::fromUtf8(params_.KeyDownErrorTitle));
+  }
+}
+
+void CalculatorScreen::formKeyPress(int ascii) {
+  try {
+    if (ascii == key::kEscape) {
+      const int i = fieldIndex(state_.ActiveField);
+      if (i >= 0) state_.ActiveField = params_.EscOrder[static_cast<std::size_t>(i)];
+    }
+    if (ascii == '=') {
+      calculationTrigger();
+      return;
+    }
+    if (ascii == '+') stepKind();
+    fieldStep(ascii);
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), QString::fromUtf8(params_.KeyPressErrorTitle));
+  }
+}
+
+void CalculatorScreen::fieldStep(int ascii) {
+  const int i = fieldIndex(state_.ActiveField);
+  if (i < 0) return;
+  const auto index = static_cast<std::size_t>(i);
+  const EntryField& f = params_.FieldTable[index];
+  platform::Label* entry = entryLabels_[index];
+  int& length = state_.EntryLength[index];
+
+  if (ascii >= '0' && ascii <= '9') {
+    if (f.fieldLimit == 0 || length < f.fieldLimit) {
+      entry->setCaption(entry->caption() + QChar(0xFF10 + (ascii - '0')));
+      ++length;
+    }
+  } else if (ascii == '.' && f.takesPoint) {
+    if (entry->caption().left(length).contains(kPoint)) return;
+    entry->setCaption(entry->caption() + kPoint);
+    ++length;
+  } else if (ascii == key::kBackspace) {
+    if (length - 1 < 0) {
+      length = 0;
+      return;
+    }
+    --length;
+    entry->setCaption(entry->caption().left(length));
+    return;
+  } else if (ascii == key::kEnter) {
+    enter(i);
+    return;
+  }
+  // Advance test: a field that now holds exactly its advance length hands on.
+  if (f.advanceLength > 0 && length == f.advanceLength) {
+    const char next = params_.EnterOrder[index];
+    if (next != kCalculate) state_.ActiveField = next;
+  }
+}
+
+void CalculatorScreen::enter(int field) {
+  const auto index = static_cast<std::size_t>(field);
+  if (enterStep(params_.FieldTable[index].letter)) return;
+  const char next = params_.EnterOrder[index];
+  if (next != kCalculate) {
+    state_.ActiveField = next;
+    return;
+  }
+  // The last field's bar goes at once after a calculation.
+  if (calculationTrigger()) cursorBars_[index]->hide();
+}
+
+bool CalculatorScreen::calculationTrigger() {
+  if (!checksPass()) return false;
+  readValues();
+  calculate();
+  state_.ActiveField = params_.FieldTable.front().letter;
+  return true;
+}
+
+void CalculatorScreen::readValues() {
+  for (std::size_t i = 0; i < params_.FieldTable.size(); ++i) {
+    const double narrow = kinrido::narrowValue(entryLabels_[i]->caption().toStdString());
+    std::visit(
+        [narrow](auto* variable) {
+          using T = std::remove_pointer_t<decltype(variable)>;
+          if constexpr (std::is_same_v<T, kinrido::Currency>) *variable = kinrido::Currency::fromDouble(narrow);
+          else if constexpr (std::is_same_v<T, std::int16_t>) *variable = kinrido::toInt16(narrow);
+          else *variable = narrow;
+        },
+        params_.FieldTable[i].value);
+  }
+}
+
+// ---- field and result operations ----
+
+void CalculatorScreen::allClear() {
+  for (platform::Label* entry : entryLabels_) entry->setCaption(QString());
+  clearResults();
+  std::fill(state_.EntryLength.begin(), state_.EntryLength.end(), 0);
+  for (const EntryField& f : params_.FieldTable)
+    std::visit([](auto* variable) { *variable = {}; }, f.value);
+  state_.ActiveField = params_.FieldTable.front().letter;
+}
+
+void CalculatorScreen::clearActiveField() { clearField(state_.ActiveField); }
+
+void CalculatorScreen::clearField(char letter) {
+  const int i = fieldIndex(letter);
+  if (i < 0) return;
+  state_.EntryLength[static_cast<std::size_t>(i)] = 0;
+  entryLabels_[static_cast<std::size_t>(i)]->setCaption(QString());
+}
+
+void CalculatorScreen::clearEntries() {
+  for (const EntryField& f : params_.FieldTable) clearField(f.letter);
+}
+
+void CalculatorScreen::clearResults() {
+  for (const char* name : params_.ResultFields)
+    if (platform::Label* result = label(name)) result->setCaption(QString());
+}
+
+void CalculatorScreen::setActiveField(char letter) { state_.ActiveField = letter; }
+
+// ---- kinds ----
+
+void CalculatorScreen::setKindColours(char kind, bool all, char previous) {
+  for (const KindChoice& choice : params_.KindCycle) {
+    platform::KitButton* b = button(choice.button);
+    if (choice.kind == kind) b->setBackColor(platform::colors::kCyan);
+    else if (all || choice.kind == previous) b->setBackColor(platform::colors::kLightGrey);
+  }
+  if (!params_.KindUnitLabel) return;
+  for (const KindChoice& choice : params_.KindCycle)
+    if (choice.kind == kind && choice.unitCaption)
+      label(params_.KindUnitLabel)->setCaption(QString::fromUtf8(choice.unitCaption));
+}
+
+void CalculatorScreen::chooseKind(char kind) {
+  state_.Kind = kind;
+  setKindColours(kind, true, 0);
+  clearResults();
+}
+
+void CalculatorScreen::stepKind() {
+  const auto& cycle = params_.KindCycle;
+  if (cycle.empty()) return;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < cycle.size(); ++i)
+    if (cycle[i].kind == state_.Kind) next = (i + 1) % cycle.size();
+  const char previous = state_.Kind;
+  state_.Kind = cycle[next].kind;
+  setKindColours(state_.Kind, false, previous);
+  clearResults();
+}
+
+// ---- cursor ----
+
+void CalculatorScreen::blink() {
+  const int active = fieldIndex(state_.ActiveField);
+  if (active < 0) return;
+  for (std::size_t i = 0; i < cursorBars_.size(); ++i) cursorBars_[i]->setVisible(static_cast<int>(i) == active);
+  if (state_.BlinkPhase == 'A') {
+    state_.BlinkPhase = 'B';
+  } else {
+    cursorBars_[static_cast<std::size_t>(active)]->hide();
+    state_.BlinkPhase = 'A';
+  }
+}
+
+// ---- navigation ----
+
+void CalculatorScreen::showMainMenu(bool unloadSelf) {
+  platform::Forms::show(QStringLiteral("Form11"));
+  if (unloadSelf) platform::Forms::unload(formName());
+}
+
+void CalculatorScreen::endProgram() { platform::Forms::endProgram(); }
+
+}  // namespace frames

@@ -1,0 +1,596 @@
+// The deposit calculator window: layout, entry by keyboard and keypad, kinds, the calculation's
+// results and refusals, the record list and its commands, and the keys that leave the screen.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QTest>
+#include <QTimer>
+
+#include "deposit/Form1.h"
+#include "deposit/records.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "platform/toolbar.h"
+#include "platform/twips.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using platform::Grid;
+using platform::KitButton;
+using platform::Label;
+
+// "12.5" -> "１２．５": digits and point in their full-width forms, anything else kept.
+QString full(const QString& s) {
+  QString out;
+  for (QChar c : s) {
+    if (c.isDigit()) out += QChar(0xFF10 + (c.unicode() - '0'));
+    else if (c == QLatin1Char('.')) out += QChar(0xFF0E);
+    else out += c;
+  }
+  return out;
+}
+
+class DepositScreen : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    deposit::DepositRecords = {};
+    deposit::DepositRecordCount = 0;
+    start();
+    key(QStringLiteral("1"));  // main menu entry 1
+    ASSERT_NE(screen(), nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), screen());
+  }
+
+  deposit::Form1* screen() const { return qobject_cast<deposit::Form1*>(form(QStringLiteral("Form1"))); }
+  QString cap(const char* name) const { return caption(QStringLiteral("Form1"), QString::fromUtf8(name)); }
+  Grid* grid() const { return control<Grid>(QStringLiteral("Form1"), QStringLiteral("MSFlexGrid1")); }
+  QString cell(int row, int col) const { return grid()->textMatrix(row, col); }
+
+  // Space-separated steps: "#Name" clicks a control, Esc Enter BS Home Del F5..F8 press keys,
+  // anything else is typed.
+  void play(const QString& steps) {
+    static const QHash<QString, QString> keys = {
+        {QStringLiteral("Esc"), QStringLiteral("Escape")}, {QStringLiteral("Enter"), QStringLiteral("Return")},
+        {QStringLiteral("BS"), QStringLiteral("Backspace")}, {QStringLiteral("Home"), QStringLiteral("Home")},
+        {QStringLiteral("Del"), QStringLiteral("Delete")},   {QStringLiteral("F5"), QStringLiteral("F5")},
+        {QStringLiteral("F6"), QStringLiteral("F6")},        {QStringLiteral("F7"), QStringLiteral("F7")},
+        {QStringLiteral("F8"), QStringLiteral("F8")}};
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (step.startsWith(QLatin1Char('#'))) click(QStringLiteral("Form1"), step.mid(1));
+      else if (keys.contains(step)) key(keys[step]);
+      else type(step);
+    }
+  }
+
+  // Chooses the kind by its button and calculates on the three typed entries.
+  void calculate(int kindButton, const QString& principal, const QString& rate, const QString& periods) {
+    click(QStringLiteral("Form1"), QStringLiteral("xCmdBtn%1").arg(kindButton));
+    play(QStringLiteral("Home #Label13 %1 #Label14 %2 #Label15 %3 =").arg(principal, rate, periods));
+  }
+
+  void expectResults(const QString& interest, const QString& total, const QString& ratio) {
+    EXPECT_EQ(cap("Label7"), interest);
+    EXPECT_EQ(cap("Label8"), total);
+    EXPECT_EQ(cap("Label9"), ratio);
+  }
+};
+
+// ---- layout ----
+
+TEST_F(DepositScreen, ControlsStandWhereTheLayoutPutsThem) {
+  struct Case {
+    const char* name;
+    int left, top, width, height;  // twips, in the client area
+  };
+  const Case cases[] = {
+      {"Toolbar1", 0, 0, 9375, 420},        {"xCmdBtn9", 480, 645, 105, 135},
+      {"Label13", 1560, 975, 2475, 255},    {"Label14", 2400, 1320, 1620, 255},
+      {"Label2", 1260, 1650, 750, 285},     {"Label15", 3045, 1620, 975, 255},
+      {"Label3(9)", 1650, 780, 180, 180},   {"Label3(1)", 3765, 780, 180, 180},
+      {"Line12", 1815, 1005, 15, 185},      {"Line10", 3255, 1005, 15, 185},
+      {"Frame1", 510, 2070, 3585, 930},     {"Label7", 510 + 900, 2070 + 210, 2235, 210},
+      {"Label8", 510 + 930, 2070 + 450, 2220, 210}, {"Label9", 510 + 1650, 2070 + 660, 1485, 210},
+      {"Shape3", 285, 3405, 3930, 2010},    {"Command7", 585, 3570, 480, 315},
+      {"Command13", 2385, 3570, 690, 315},  {"Command12", 1785, 4920, 1320, 315},
+      {"Command16", 3210, 4935, 690, 315},  {"Command17", 3285, 4170, 630, 315},
+      {"Label12", 3195, 4500, 840, 270},    {"MSFlexGrid1", 4635, 705, 4515, 2730},
+      {"Command19", 5190, 3525, 780, 361},  {"Command18", 6630, 3525, 780, 361},
+      {"Command20", 7545, 3525, 780, 361},  {"xCmdBtn1", 4460, 4470, 930, 390},
+      {"xCmdBtn8", 7680, 5040, 930, 390},
+  };
+  QWidget* client = screen()->client();
+  EXPECT_EQ(client->size(), QSize(platform::twipsToPixels(9375), platform::twipsToPixels(6315)));
+  for (const Case& c : cases) {
+    QWidget* w = control(QStringLiteral("Form1"), QString::fromUtf8(c.name));
+    ASSERT_NE(w, nullptr);
+    const QRect at(w->mapTo(client, QPoint(0, 0)), w->size());
+    EXPECT_EQ(at, platform::twipsRect(c.left, c.top, c.width, c.height)) << c.name;
+  }
+}
+
+TEST_F(DepositScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
+  EXPECT_EQ(screen()->windowTitle(), QStringLiteral("  Kinrido　　　預　金　の  計　算 （ 複  利 、単  利 ）"));
+  const char* const keypad[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "・", "Ret", "AC", "C", "BS", "＝"};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(cap(QStringLiteral("Command%1").arg(i + 1).toUtf8().constData()), QString::fromUtf8(keypad[i]));
+  const char* const kinds[] = {"年複利", "期複利", "月複利", "日複利", "年単利", "期単利", "月単利", "日単利"};
+  for (int i = 0; i < 8; ++i) {
+    auto* b = control<KitButton>(QStringLiteral("Form1"), QStringLiteral("xCmdBtn%1").arg(i + 1));
+    EXPECT_EQ(b->caption(), QString::fromUtf8(kinds[i]));
+    EXPECT_EQ(b->backColor(), i == 0 ? platform::colors::kCyan : platform::colors::kLightGrey);
+  }
+  const char* const ruler = "十億千百十万千百十一";
+  const int rulerIndex[] = {9, 0, 8, 7, 6, 5, 4, 3, 2, 1};
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(cap(QStringLiteral("Label3(%1)").arg(rulerIndex[i]).toUtf8().constData()), QString::fromUtf8(ruler).mid(i, 1));
+  EXPECT_EQ(cap("xLabel1(3)"), QStringLiteral("元　金(円)"));
+  EXPECT_EQ(cap("xLabel1(4)"), QStringLiteral("年利率(％)"));
+  EXPECT_EQ(cap("xLabel1(2)"), QStringLiteral("期　間"));
+  EXPECT_EQ(cap("Label2"), QStringLiteral("（年）"));
+  EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));
+  EXPECT_EQ(control<Label>(QStringLiteral("Form1"), QStringLiteral("Label12"))->backColor(), 0x00FFFF80u);
+  EXPECT_FALSE(control(QStringLiteral("Form1"), QStringLiteral("Line13"))->isHidden());
+  EXPECT_TRUE(control(QStringLiteral("Form1"), QStringLiteral("Line14"))->isHidden());
+  EXPECT_TRUE(control(QStringLiteral("Form1"), QStringLiteral("Line15"))->isHidden());
+  EXPECT_EQ(QFontInfo(control(QStringLiteral("Form1"), QStringLiteral("Label13"))->font()).family(), QStringLiteral("IPAGothic"));
+  EXPECT_EQ(QFontInfo(control(QStringLiteral("Form1"), QStringLiteral("Command1"))->font()).family(), QStringLiteral("IPAPGothic"));
+  EXPECT_EQ(QApplication::focusWidget(), control(QStringLiteral("Form1"), QStringLiteral("xCmdBtn9")));
+  auto* timer = screen()->findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 300);
+  EXPECT_EQ(screen()->activeField(), 'A');
+  EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("Form1")});
+}
+
+TEST_F(DepositScreen, GridHasItsHeadingsRowLabelsAndWidths) {
+  const char* const headings[] = {"", "種別", " 元 金（円）", "年利(%)", "期間", " 利 子（円）"};
+  const int widths[] = {250, 500, 1300, 750, 500, 1300};
+  ASSERT_EQ(grid()->rows(), 11);
+  ASSERT_EQ(grid()->cols(), 6);
+  EXPECT_EQ(grid()->fixedRows(), 1);
+  EXPECT_EQ(grid()->fixedCols(), 1);
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_EQ(cell(0, c), QString::fromUtf8(headings[c]));
+    EXPECT_EQ(grid()->colWidthTwips(c), widths[c]);
+  }
+  for (int r = 1; r <= 9; ++r) EXPECT_EQ(cell(r, 0), QString(QChar(0xFF10 + r)));
+  EXPECT_EQ(cell(10, 0), QStringLiteral("10"));
+  EXPECT_EQ(grid()->cellAlignment(10, 0), Grid::Align::Left);
+  EXPECT_EQ(deposit::DepositRecordCount, 0);
+}
+
+// ---- entry ----
+
+TEST_F(DepositScreen, KeysGoToTheActiveFieldByTheFieldRules) {
+  struct Case {
+    const char* steps;
+    const char *a, *b, *c;
+    char active;
+  };
+  const Case cases[] = {
+      {"1234567890", "1234567890", "", "", 'B'},
+      {"12345678901", "1234567890", "1", "", 'B'},
+      {"Enter 12.50", "", "12.50", "", 'B'},
+      {"Enter 12.505", "", "12.505", "", 'C'},
+      {"Enter 1..2", "", "1.2", "", 'B'},
+      {"Enter 1234..", "", "1234.", "", 'B'},
+      {"Enter Enter 1234", "", "", "123", 'C'},
+      {"12.3a+", "123", "", "", 'A'},
+      {"BS", "", "", "", 'A'},
+      {"123 BS BS BS BS 4", "4", "", "", 'A'},
+      {"12 Enter 3 Enter 4 Del", "12", "3", "", 'C'},
+      {"12 Enter 3 Enter 4 #Label14 Del", "12", "", "4", 'B'},
+      {"12 Enter 3 Enter 4 Home", "", "", "", 'A'},
+      {"Esc", "", "", "", 'C'},
+      {"Enter Esc", "", "", "", 'A'},
+      {"Enter Enter Esc", "", "", "", 'B'},
+      {"1234567890 Esc", "1234567890", "", "", 'B'},
+      {"Enter 12.345 Esc", "", "12.345", "", 'C'},
+      {"Enter 1.5 Enter Esc", "", "1.5", "", 'B'},
+      {"1234567890 #Label13 12", "123456789012", "", "", 'A'},
+      {"1234567890 #Label13 +", "1234567890", "", "", 'B'},
+      {"Enter 12.345 #Label14 6", "", "12.3456", "", 'B'},
+      {"#Label15 1234", "", "", "123", 'C'},
+      {"#Label14 7 #Label13 8", "8", "7", "", 'A'},
+  };
+  for (const Case& c : cases) {
+    play(QStringLiteral("Home"));
+    play(QString::fromUtf8(c.steps));
+    EXPECT_EQ(cap("Label13"), full(QString::fromUtf8(c.a))) << c.steps;
+    EXPECT_EQ(cap("Label14"), full(QString::fromUtf8(c.b))) << c.steps;
+    EXPECT_EQ(cap("Label15"), full(QString::fromUtf8(c.c))) << c.steps;
+    EXPECT_EQ(screen()->activeField(), c.active) << c.steps;
+    for (char f : {'A', 'B', 'C'}) EXPECT_EQ(screen()->entryLength(f), screen()->entryText(f).size()) << c.steps;
+  }
+}
+
+TEST_F(DepositScreen, KeypadButtonsActAsTheirKeys) {
+  play(QStringLiteral("#Command1 #Command2 #Command11 #Command3"));  // no point in the principal
+  EXPECT_EQ(cap("Label13"), full(QStringLiteral("123")));
+  play(QStringLiteral("#Command12 #Command4 #Command11 #Command5 #Command15"));
+  EXPECT_EQ(cap("Label14"), full(QStringLiteral("4.")));
+  play(QStringLiteral("#Command12 #Command6 #Command7 #Command8 #Command9 #Command10"));
+  EXPECT_EQ(cap("Label15"), full(QStringLiteral("678")));
+  play(QStringLiteral("#Command14"));  // "C": the active field only
+  EXPECT_EQ(cap("Label15"), QString());
+  EXPECT_EQ(cap("Label13"), full(QStringLiteral("123")));
+  play(QStringLiteral("#Command9 #Command16"));  // "＝": 123 yen at 4 % over 9 years
+  EXPECT_EQ(cap("Label7"), full(QStringLiteral(" 52")));
+  EXPECT_EQ(screen()->activeField(), 'A');
+  play(QStringLiteral("#Command13"));  // "AC"
+  for (const char* name : {"Label13", "Label14", "Label15", "Label7", "Label8", "Label9"}) EXPECT_EQ(cap(name), QString()) << name;
+}
+
+TEST_F(DepositScreen, KeyboardKeepsTypingAfterAnyButtonClick) {
+  // Each of these buttons hands the keyboard back to the focus holder; the next key typed on
+  // the keyboard lands in the active field.
+  const char* const buttons[] = {"Command1", "Command13", "Command15", "xCmdBtn3", "xCmdBtn6", "Command17",
+                                 "Command18", "Command20", "Command19"};
+  for (const char* b : buttons) {
+    play(QStringLiteral("Home"));
+    click(QStringLiteral("Form1"), QString::fromUtf8(b));
+    if (QApplication::activeWindow() != screen()) platform::Forms::show(QStringLiteral("Form1"));  // back from Form2
+    settle();
+    play(QStringLiteral("5"));
+    EXPECT_TRUE(cap("Label13").endsWith(QStringLiteral("５"))) << b;
+    EXPECT_EQ(QApplication::focusWidget(), control(QStringLiteral("Form1"), QStringLiteral("xCmdBtn9"))) << b;
+  }
+  takeEvents();
+}
+
+TEST_F(DepositScreen, GridHoldsTheKeyboardUntilAButtonIsClicked) {
+  play(QStringLiteral("1"));
+  click(grid()->mouseTarget());
+  play(QStringLiteral("2"));
+  EXPECT_EQ(cap("Label13"), full(QStringLiteral("1")));
+  click(QStringLiteral("Form1"), QStringLiteral("Command17"));
+  play(QStringLiteral("F5 3"));
+  EXPECT_EQ(cap("Label13"), full(QStringLiteral("13")));
+  EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));  // toggled twice
+}
+
+TEST_F(DepositScreen, KindButtonsAndPlusChooseTheKind) {
+  calculate(1, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("1"));
+  ASSERT_FALSE(cap("Label7").isEmpty());
+  struct Case {
+    const char* steps;
+    char kind;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"#xCmdBtn3", 'C', "（月）"}, {"+", 'D', "（日）"}, {"#xCmdBtn8", 'H', "（日）"},
+      {"+", 'A', "（年）"},         {"+", 'B', "（期）"}, {"#xCmdBtn6", 'F', "（期）"},
+      {"#xCmdBtn5", 'E', "（年）"}, {"+ +", 'G', "（月）"},
+  };
+  for (const Case& c : cases) {
+    play(QStringLiteral("="));  // results shown again, then emptied by the kind change
+    play(QString::fromUtf8(c.steps));
+    EXPECT_EQ(deposit::Form1State.Kind, c.kind) << c.steps;
+    EXPECT_EQ(cap("Label2"), QString::fromUtf8(c.unit)) << c.steps;
+    for (int i = 0; i < 8; ++i) {
+      auto* b = control<KitButton>(QStringLiteral("Form1"), QStringLiteral("xCmdBtn%1").arg(i + 1));
+      EXPECT_EQ(b->backColor(), i == c.kind - 'A' ? platform::colors::kCyan : platform::colors::kLightGrey) << c.steps << i;
+    }
+    for (const char* name : {"Label7", "Label8", "Label9"}) EXPECT_EQ(cap(name), QString()) << c.steps;
+  }
+  // Entries stay as they were.
+  EXPECT_EQ(cap("Label13"), full(QStringLiteral("1000")));
+}
+
+TEST_F(DepositScreen, CursorBarBlinksUnderTheActiveField) {
+  auto bar = [this](const char* name) { return !control(QStringLiteral("Form1"), QString::fromUtf8(name))->isHidden(); };
+  auto* timer = screen()->findChild<QTimer*>(QStringLiteral("Timer1"));
+  timer->stop();  // ticks by hand first
+  screen()->blink();
+  EXPECT_TRUE(bar("Line13"));
+  screen()->blink();
+  EXPECT_FALSE(bar("Line13"));
+  play(QStringLiteral("Enter"));
+  screen()->blink();
+  EXPECT_TRUE(bar("Line14"));
+  EXPECT_FALSE(bar("Line13"));
+  EXPECT_FALSE(bar("Line15"));
+  screen()->blink();
+  EXPECT_FALSE(bar("Line14"));
+  play(QStringLiteral("Enter"));
+  screen()->blink();
+  EXPECT_TRUE(bar("Line15"));
+  play(QStringLiteral("Enter"));  // calculates: the period bar goes at once
+  EXPECT_FALSE(bar("Line15"));
+  EXPECT_EQ(screen()->activeField(), 'A');
+  // The real timer ticks every 300 ms.
+  const char before = deposit::Form1State.BlinkPhase;
+  QElapsedTimer clock;
+  clock.start();
+  timer->start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return deposit::Form1State.BlinkPhase != before; }, 2000));
+  EXPECT_GE(clock.elapsed(), 290);
+}
+
+// ---- calculation ----
+
+TEST_F(DepositScreen, CalculatesEveryKindToTheYen) {
+  struct Case {
+    int button;
+    const char *principal, *rate, *periods, *interest, *total, *ratio;
+  };
+  const Case cases[] = {
+      {5, "1000000", "2.5", "3", " 75000", " 1075000", " 107.5"},
+      {1, "1000000", "2.5", "3", " 76890", " 1076890", " 107.68"},
+      {3, "500000", "6", "12", " 30838", " 530838", " 106.16"},
+      {7, "500000", "6", "12", " 30000", " 530000", " 106"},
+      {6, "1000000", "1.2", "6", " 36000", " 1036000", " 103.6"},
+      {2, "1000000", "1.2", "6", " 36544", " 1036544", " 103.65"},
+      {8, "9999990000", "0.0365", "1", " 9999", " 9999999999", " 100"},
+  };
+  for (const Case& c : cases) {
+    calculate(c.button, QString::fromUtf8(c.principal), QString::fromUtf8(c.rate), QString::fromUtf8(c.periods));
+    expectResults(full(QString::fromUtf8(c.interest)), full(QString::fromUtf8(c.total)), full(QString::fromUtf8(c.ratio)));
+    EXPECT_EQ(screen()->activeField(), 'A');
+    EXPECT_EQ(cap("Label13"), full(QString::fromUtf8(c.principal)));  // entries stay
+  }
+  EXPECT_EQ(takeEvents(), QStringList());
+}
+
+TEST_F(DepositScreen, EnterInThePeriodFieldCalculates) {
+  play(QStringLiteral("#xCmdBtn5 1000000 Enter 2.5 Enter 3 Enter"));
+  expectResults(full(QStringLiteral(" 75000")), full(QStringLiteral(" 1075000")), full(QStringLiteral(" 107.5")));
+  EXPECT_EQ(screen()->activeField(), 'A');
+  EXPECT_EQ(deposit::EnteredPrincipal, kinrido::Currency::fromDouble(1000000));
+  EXPECT_EQ(deposit::EnteredRate, 2.5);
+  EXPECT_EQ(deposit::EnteredPeriods, 3);
+}
+
+TEST_F(DepositScreen, ZeroEntriesGiveTheZeroResult) {
+  play(QStringLiteral("="));
+  expectResults(QStringLiteral("０"), QStringLiteral(" ０"), QStringLiteral("＊＊＊＊＊＊"));
+  play(QStringLiteral("1000 Enter Enter 5 ="));
+  expectResults(QStringLiteral("０"), full(QStringLiteral(" 1000")), QStringLiteral("＊＊＊＊＊＊"));
+  EXPECT_EQ(deposit::DepositRecordCount, 2);
+  EXPECT_EQ(cell(2, 2), QStringLiteral("1,000"));
+  EXPECT_EQ(cell(2, 5), QString());  // interest 0 in money format
+  EXPECT_EQ(deposit::DepositRecords.Interest[2], 0);
+}
+
+TEST_F(DepositScreen, TotalAboveTheLimitIsRefused) {
+  calculate(1, QStringLiteral("1000000"), QStringLiteral("2.5"), QStringLiteral("3"));
+  takeEvents();
+  calculate(8, QStringLiteral("9999990001"), QStringLiteral("0.0365"), QStringLiteral("1"));
+  EXPECT_EQ(takeEvents(), (QStringList{QStringLiteral("beep"),
+                                       QStringLiteral("msgbox \"エラーメッセージ\" \"計算値が超過しました\" exclamation -> OK")}));
+  for (const char* name : {"Label13", "Label14", "Label15"}) EXPECT_EQ(cap(name), QString()) << name;
+  for (char f : {'A', 'B', 'C'}) EXPECT_EQ(screen()->entryLength(f), 0);
+  // The kind button emptied the results; nothing new is shown and nothing recorded.
+  expectResults(QString(), QString(), QString());
+  EXPECT_EQ(deposit::DepositRecordCount, 1);
+  EXPECT_EQ(screen()->activeField(), 'A');
+}
+
+TEST_F(DepositScreen, RefusedCalculationKeepsTheShownResults) {
+  calculate(1, QStringLiteral("1000000"), QStringLiteral("2.5"), QStringLiteral("3"));
+  play(QStringLiteral("Home #Label13 9999999999 #Label14 50 #Label15 10 ="));
+  EXPECT_EQ(takeEvents().size(), 2);
+  // Home emptied them before; the refusal writes nothing.
+  expectResults(QString(), QString(), QString());
+  play(QStringLiteral("1000000 Enter 2.5 Enter 3 ="));
+  play(QStringLiteral("#Label13 Del 9999999999 #Label14 Del 50 #Label15 Del 10 ="));
+  EXPECT_EQ(takeEvents().size(), 2);
+  expectResults(full(QStringLiteral(" 76890")), full(QStringLiteral(" 1076890")), full(QStringLiteral(" 107.68")));
+  EXPECT_EQ(deposit::DepositRecordCount, 2);
+}
+
+TEST_F(DepositScreen, RunTimeErrorsAreTrapped) {
+  calculate(5, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("1"));
+  // A compound factor beyond a double: overflow inside the calculation.
+  click(QStringLiteral("Form1"), QStringLiteral("xCmdBtn1"));
+  play(QStringLiteral("Home 1000000 Enter 999999 999 Enter"));
+  EXPECT_EQ(takeEvents(), (QStringList{QStringLiteral("beep"),
+                                       QStringLiteral("msgbox \"エラーメッセージ\" \"エラー発生　番号＝6\" exclamation -> OK")}));
+  for (const char* name : {"Label13", "Label14", "Label15"}) EXPECT_EQ(cap(name), QString()) << name;
+  EXPECT_EQ(screen()->activeField(), 'A');
+  EXPECT_EQ(deposit::DepositRecordCount, 1);
+
+  // A principal beyond a currency number fails while the entries are read: the key handler's
+  // trap reports it, nothing is calculated and the active field stays.
+  play(QStringLiteral("1234567890 #Label13 1234567 Enter 1 ="));
+  EXPECT_EQ(takeEvents(), (QStringList{QStringLiteral("beep"),
+                                       QStringLiteral("msgbox \"エラーメッセージ\" \"エラー発生　番号＝6\" exclamation -> OK")}));
+  EXPECT_EQ(cap("Label13"), full(QStringLiteral("12345678901234567")));
+  EXPECT_EQ(screen()->activeField(), 'B');
+  EXPECT_EQ(deposit::DepositRecordCount, 1);
+}
+
+// ---- record list ----
+
+TEST_F(DepositScreen, ResultsAreRecordedInTheGrid) {
+  calculate(1, QStringLiteral("1000000"), QStringLiteral("2.5"), QStringLiteral("3"));
+  const QStringList row1 = {QStringLiteral("年複"), QStringLiteral("1,000,000"), QStringLiteral("2.5"),
+                            QStringLiteral("3"), QStringLiteral("76,890")};
+  for (int c = 1; c <= 5; ++c) EXPECT_EQ(cell(1, c), row1[c - 1]);
+  EXPECT_EQ(deposit::DepositRecordCount, 1);
+  EXPECT_EQ(deposit::DepositRecords.KindText[1], "年複");
+  EXPECT_EQ(deposit::DepositRecords.Principal[1], 1000000);
+  EXPECT_EQ(deposit::DepositRecords.AnnualRate[1], 2.5);
+  EXPECT_EQ(deposit::DepositRecords.Periods[1], 3);
+  EXPECT_EQ(deposit::DepositRecords.Interest[1], 76890);
+  EXPECT_EQ(grid()->row(), 1);
+}
+
+TEST_F(DepositScreen, EleventhResultOverwritesRowOne) {
+  for (int i = 1; i <= 11; ++i) calculate(5, QString::number(i * 1000), QStringLiteral("1"), QStringLiteral("1"));
+  EXPECT_EQ(deposit::DepositRecordCount, 1);
+  EXPECT_EQ(cell(1, 2), QStringLiteral("11,000"));
+  for (int r = 2; r <= 10; ++r) EXPECT_EQ(cell(r, 2), QStringLiteral("%1,000").arg(r)) << r;
+  EXPECT_EQ(deposit::DepositRecords.Principal[1], 11000);
+  EXPECT_EQ(grid()->row(), 1);
+}
+
+TEST_F(DepositScreen, RecordingSwitchStopsAndResumesRecording) {
+  calculate(5, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("1"));
+  play(QStringLiteral("F5"));
+  EXPECT_EQ(cap("Label12"), QStringLiteral("無記録"));
+  EXPECT_EQ(control<Label>(QStringLiteral("Form1"), QStringLiteral("Label12"))->backColor(), 0x0080FF80u);
+  calculate(5, QStringLiteral("2000"), QStringLiteral("1"), QStringLiteral("1"));
+  EXPECT_EQ(cap("Label8"), full(QStringLiteral(" 2020")));
+  EXPECT_EQ(deposit::DepositRecordCount, 1);
+  EXPECT_EQ(cell(2, 2), QString());
+  EXPECT_EQ(deposit::DepositRecords.Principal[2], 0);
+  click(QStringLiteral("Form1"), QStringLiteral("Command17"));
+  EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));
+  EXPECT_EQ(control<Label>(QStringLiteral("Form1"), QStringLiteral("Label12"))->backColor(), 0x00FFFF80u);
+  calculate(5, QStringLiteral("3000"), QStringLiteral("1"), QStringLiteral("1"));
+  EXPECT_EQ(deposit::DepositRecordCount, 2);
+  EXPECT_EQ(cell(2, 2), QStringLiteral("3,000"));
+}
+
+TEST_F(DepositScreen, ListClearKeepsTheRecordsAndClearEmptiesThem) {
+  for (int i = 1; i <= 3; ++i) calculate(5, QString::number(i * 1000), QStringLiteral("1"), QStringLiteral("1"));
+  play(QStringLiteral("F7"));
+  EXPECT_EQ(deposit::DepositRecordCount, 0);
+  for (int r = 1; r <= 10; ++r)
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(cell(r, c), QString());
+  EXPECT_EQ(deposit::DepositRecords.Principal[3], 3000);
+  calculate(5, QStringLiteral("4000"), QStringLiteral("1"), QStringLiteral("1"));
+  EXPECT_EQ(cell(1, 2), QStringLiteral("4,000"));
+
+  click(QStringLiteral("Form1"), QStringLiteral("Command18"));
+  EXPECT_EQ(deposit::DepositRecordCount, 0);
+  EXPECT_EQ(cell(1, 2), QString());
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(deposit::DepositRecords.KindText[i], "");
+    EXPECT_EQ(deposit::DepositRecords.Principal[i], 0);
+    EXPECT_EQ(deposit::DepositRecords.Periods[i], 0);
+  }
+  // Column 0 and the headings stay.
+  EXPECT_EQ(cell(0, 1), QStringLiteral("種別"));
+  EXPECT_EQ(cell(1, 0), QStringLiteral("１"));
+}
+
+class DepositDelete : public DepositScreen {
+ protected:
+  // Records principals 1000, 2000, ... and selects rows `from` to `to` with the mouse.
+  void record(int count) {
+    for (int i = 1; i <= count; ++i) calculate(5, QString::number(i * 1000), QStringLiteral("1"), QStringLiteral("1"));
+  }
+  void selectRows(int from, int to) {
+    QWidget* target = grid()->mouseTarget();
+    QTest::mousePress(target, Qt::LeftButton, {}, grid()->cellCenter(from, 1));
+    QTest::mouseMove(target, grid()->cellCenter(to, 3));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, grid()->cellCenter(to, 3));
+    settle();
+    ASSERT_EQ(grid()->row(), from);
+    ASSERT_EQ(grid()->rowSel(), to);
+  }
+  // The principals (in thousands) shown in rows 1 to 10; 0 for an empty row.
+  std::vector<int> shown() {
+    std::vector<int> rows;
+    for (int r = 1; r <= 10; ++r) {
+      QString t = cell(r, 2);
+      t.remove(QLatin1Char(','));
+      rows.push_back(t.toInt() / 1000);
+    }
+    return rows;
+  }
+};
+
+TEST_F(DepositDelete, DeletesExactlyTheSelectedRecords) {
+  struct Case {
+    int records, from, to;
+    std::vector<int> rows;
+    int count;
+  };
+  const Case cases[] = {
+      {5, 2, 3, {1, 4, 5, 0, 0, 0, 0, 0, 0, 0}, 3},    // the Part's own example
+      {1, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},    // the only record
+      {4, 4, 4, {1, 2, 3, 0, 0, 0, 0, 0, 0, 0}, 3},    // the last record
+      {5, 4, 2, {1, 5, 0, 0, 0, 0, 0, 0, 0, 0}, 2},    // selected upwards
+      {5, 4, 8, {1, 2, 3, 0, 0, 0, 0, 0, 0, 0}, 3},    // reaching below the last record
+      {3, 6, 9, {1, 2, 3, 0, 0, 0, 0, 0, 0, 0}, 3},    // wholly below the records
+      {3, 9, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},    // everything, upwards and beyond
+      {12, 2, 5, {11, 0, 3, 4, 5, 6, 7, 8, 9, 10}, 1},  // after the wrap only rows 1 and 2 count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.records << " records, rows " << c.from << " to " << c.to);
+    click(QStringLiteral("Form1"), QStringLiteral("Command18"));
+    record(c.records);
+    selectRows(c.from, c.to);
+    click(QStringLiteral("Form1"), QStringLiteral("Command20"));
+    EXPECT_EQ(shown(), c.rows);
+    EXPECT_EQ(deposit::DepositRecordCount, c.count);
+    EXPECT_EQ(cell(0, 2), QStringLiteral(" 元 金（円）"));
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->rowSel(), 1);
+  }
+}
+
+TEST_F(DepositDelete, MovedRowsShowPlainTextAndF8DeletesLikeTheButton) {
+  calculate(5, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("1"));
+  play(QStringLiteral("#Label13 BS BS BS BS ="));  // zero result: interest 0
+  calculate(5, QStringLiteral("3000"), QStringLiteral("1.5"), QStringLiteral("2"));
+  selectRows(1, 1);
+  click(QStringLiteral("Form1"), QStringLiteral("Command17"));  // back to the keyboard (switch off)
+  click(QStringLiteral("Form1"), QStringLiteral("Command17"));  // and on again
+  play(QStringLiteral("F8"));
+  EXPECT_EQ(deposit::DepositRecordCount, 2);
+  const QStringList row1 = {QStringLiteral("年単"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")};
+  const QStringList row2 = {QStringLiteral("年単"), QStringLiteral("3000"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("90")};
+  for (int c = 1; c <= 5; ++c) {
+    EXPECT_EQ(cell(1, c), row1[c - 1]);
+    EXPECT_EQ(cell(2, c), row2[c - 1]);
+  }
+  EXPECT_EQ(cell(3, 1), QString());
+}
+
+TEST_F(DepositDelete, EmptyListIgnoresTheDelete) {
+  selectRows(3, 5);
+  click(QStringLiteral("Form1"), QStringLiteral("Command20"));
+  EXPECT_EQ(grid()->row(), 3);
+  EXPECT_EQ(grid()->rowSel(), 5);
+  EXPECT_EQ(deposit::DepositRecordCount, 0);
+}
+
+// ---- leaving the screen ----
+
+TEST_F(DepositScreen, DetailShowsTheComparisonScreenAndKeepsTheCalculator) {
+  play(QStringLiteral("F6"));
+  EXPECT_EQ(visibleWindows(), (QStringList{QStringLiteral("Form1"), QStringLiteral("Form2")}));
+  platform::Forms::unload(QStringLiteral("Form2"));
+  settle();
+  platform::Forms::show(QStringLiteral("Form1"));
+  click(QStringLiteral("Form1"), QStringLiteral("Command19"));
+  EXPECT_TRUE(visibleWindows().contains(QStringLiteral("Form2")));
+  EXPECT_TRUE(form(QStringLiteral("Form1"))->isVisible());
+}
+
+TEST_F(DepositScreen, F1ShowsTheMainMenuAndUnloadsTheCalculator) {
+  calculate(5, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("1"));
+  play(QStringLiteral("Enter 7 F5"));
+  key(QStringLiteral("F1"));
+  EXPECT_EQ(form(QStringLiteral("Form1")), nullptr);
+  EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("Form11")});
+  // Opened again: reset screen, empty list, arrays kept, the kind back to "A".
+  key(QStringLiteral("1"));
+  ASSERT_NE(screen(), nullptr);
+  EXPECT_EQ(cap("Label13"), QString());
+  EXPECT_EQ(cap("Label14"), QString());
+  EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));
+  EXPECT_EQ(deposit::Form1State.RecordSwitch, 'A');
+  EXPECT_EQ(deposit::Form1State.Kind, 'A');
+  EXPECT_EQ(screen()->activeField(), 'A');
+  EXPECT_EQ(deposit::DepositRecordCount, 0);
+  EXPECT_EQ(cell(1, 2), QString());
+  EXPECT_EQ(deposit::DepositRecords.Principal[1], 1000);
+  calculate(1, QStringLiteral("2000"), QStringLiteral("1"), QStringLiteral("1"));
+  EXPECT_EQ(cell(1, 2), QStringLiteral("2,000"));
+}
+
+TEST_F(DepositScreen, F10EndsTheProgram) {
+  play(QStringLiteral("1"));
+  key(QStringLiteral("F10"));
+  EXPECT_TRUE(host.ended());
+  EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("quit")});
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "support/calculator_monkey.h"
+
+#include <QApplication>
+#include <QTest>
+#include <random>
+
+#include "frames/CalculatorScreen.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+
+namespace {
+
+const char* const kRowLabels[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "10"};
+
+}  // namespace
+
+void CalculatorMonkey::checkFrameInvariants(frames::CalculatorScreen* screen, const QString& where) {
+  const std::string at = where.toStdString();
+  for (const frames::EntryField& f : screen->params().FieldTable) {
+    ASSERT_EQ(screen->entryLength(f.letter), screen->entryText(f.letter).size())
+        << "field " << f.letter << " after " << at;
+  }
+  frames::RecordList* list = screen->records();
+  if (!list) return;
+  ASSERT_GE(list->recordCount(), 0) << at;
+  ASSERT_LE(list->recordCount(), frames::RecordList::kSlots) << at;
+  platform::Grid* g = list->grid();
+  const auto& columns = list->params().RecordColumns;
+  ASSERT_EQ(g->rows(), frames::RecordList::kSlots + 1) << at;
+  ASSERT_EQ(g->cols(), static_cast<int>(columns.size()) + 1) << at;
+  ASSERT_TRUE(g->textMatrix(0, 0).isEmpty()) << at;
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    ASSERT_EQ(g->textMatrix(0, static_cast<int>(c) + 1), QString::fromUtf8(columns[c].heading)) << at;
+  for (int r = 1; r <= frames::RecordList::kSlots; ++r) {
+    ASSERT_EQ(g->textMatrix(r, 0), QString::fromUtf8(kRowLabels[r - 1])) << at;
+    bool empty = true, appended = true, rewritten = true;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const QString cell = g->textMatrix(r, static_cast<int>(c) + 1);
+      empty = empty && cell.isEmpty();
+      appended = appended && cell == columns[c].appended(r);
+      rewritten = rewritten && cell == columns[c].rewritten(r);
+    }
+    ASSERT_TRUE(empty || appended || rewritten) << "row " << r << " does not show its slot after " << at;
+  }
+}
+
+void CalculatorMonkey::runMonkey(const MonkeyPlan& plan) {
+  std::mt19937 random(plan.seed);
+  auto pick = [&random](const QStringList& list) {
+    return list[static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random))];
+  };
+  QStringList trail;  // the last actions, for the failure message
+  for (int step = 0; step < plan.steps; ++step) {
+    auto* screen = qobject_cast<frames::CalculatorScreen*>(form(plan.form));
+    ASSERT_NE(screen, nullptr) << plan.form.toStdString() << " was closed";
+    // The user comes back to the calculator from a detail screen by clicking on it.
+    if (QApplication::activeWindow() != screen) platform::Forms::show(plan.form);
+
+    QString action;
+    const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+    if (kind < 5) {
+      action = QStringLiteral("type ") + pick(plan.characters);
+      type(action.mid(5));
+    } else if (kind < 7) {
+      action = QStringLiteral("key ") + pick(plan.keys);
+      key(action.mid(4));
+    } else if (kind < 9 || plan.grid.isEmpty()) {
+      action = QStringLiteral("click ") + pick(plan.clicks);
+      click(plan.form, action.mid(6));
+    } else {
+      auto* g = control<platform::Grid>(plan.form, plan.grid);
+      ASSERT_NE(g, nullptr);
+      std::uniform_int_distribution<int> row(1, g->rows() - 1), col(0, g->cols() - 1);
+      const int r1 = row(random), c1 = col(random), r2 = row(random), c2 = std::max(1, col(random));
+      action = QStringLiteral("select %1,%2 to %3,%4").arg(r1).arg(c1).arg(r2).arg(c2);
+      QWidget* target = g->mouseTarget();
+      const QPoint from = g->cellCenter(r1, c1);
+      QTest::mousePress(target, Qt::LeftButton, {}, from);
+      const QPoint to = g->cellCenter(r2, c2);
+      QTest::mouseMove(target, to);
+      QTest::mouseRelease(target, Qt::LeftButton, {}, to);
+      settle();
+      if (!plan.afterSelection.isEmpty() && std::uniform_int_distribution<int>(0, 1)(random)) {
+        const QString button = pick(plan.afterSelection);
+        action += QStringLiteral(", click ") + button;
+        click(plan.form, button);
+      }
+    }
+    trail << action;
+    if (trail.size() > 12) trail.removeFirst();
+    for (const QString& e : takeEvents())
+      ASSERT_TRUE(e.startsWith(QStringLiteral("msgbox")) || e == QLatin1String("beep"))
+          << "unexpected " << e.toStdString() << " after " << trail.join(QStringLiteral("; ")).toStdString();
+
+    screen = qobject_cast<frames::CalculatorScreen*>(form(plan.form));
+    ASSERT_NE(screen, nullptr) << plan.form.toStdString() << " was closed by " << action.toStdString();
+    const QString where = QStringLiteral("step %1: %2").arg(step).arg(trail.join(QStringLiteral("; ")));
+    checkFrameInvariants(screen, where);
+    if (HasFatalFailure()) return;
+    if (plan.extraInvariants) plan.extraInvariants(screen);
+    if (HasFatalFailure()) return;
+  }
+}

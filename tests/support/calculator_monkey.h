@@ -1,0 +1,40 @@
+// A randomized user for calculator screens: long seeded sequences of keys and clicks (digits,
+// point, Enter, Esc, "+", "=", Home, Delete, Backspace, the screen's function keys, clicks on
+// entry fields, kind and list buttons, grid selections), message boxes answered, and the frame's
+// invariants checked after every step. A screen's test states what to press and click.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "support/ui_fixture.h"
+
+namespace frames {
+class CalculatorScreen;
+}
+
+struct MonkeyPlan {
+  QString form;            // the calculator window
+  QStringList keys;        // key names as UiTest::key takes them ("F5", "Escape", ...)
+  QStringList characters;  // characters typed (digits, ".", "+", "=")
+  QStringList clicks;      // controls clicked (entry labels, kind and list buttons, keypad)
+  QString grid;            // the record grid, selected with the mouse
+  QStringList afterSelection;  // buttons that act on a selection, often clicked right after one
+  unsigned seed = 1;
+  int steps = 1000;
+  // Checks of the screen's own, after the frame's.
+  std::function<void(frames::CalculatorScreen*)> extraInvariants;
+};
+
+class CalculatorMonkey : public UiTest {
+ protected:
+  // Opens nothing: the test shows plan.form first. Fails the test at the first broken invariant
+  // and reports the step and the actions that led there.
+  void runMonkey(const MonkeyPlan& plan);
+
+  // The frame's invariants: every EntryLength equals its caption's length; RecordCount within
+  // 0 to 10; every grid row that is not empty shows its own slot's record in one of its two text
+  // forms; the heading row and the row labels as set up.
+  static void checkFrameInvariants(frames::CalculatorScreen* screen, const QString& where);
+};
