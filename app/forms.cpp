@@ -1,6 +1,10 @@
 #include "app/Form11.h"
 #include "app/Form16.h"
 #include "app/frmAbout.h"
+#include "app/Form19.h"
+#include "loan/Form15.h"
+#include "loan/Form4.h"
+#include "loan/Form5.h"
 #include "app/calculators.h"
 #include "app/placeholder.h"
 #include "deposit/Form1.h"
@@ -30,6 +34,10 @@ void defineForms() {
   Forms::define(QStringLiteral("Form2"), [] { return new deposit::Form2; });
   Forms::define(QStringLiteral("Form16"), [] { return new Form16; });
   Forms::define(QStringLiteral("frmAbout"), [] { return new frmAbout; });
+  Forms::define(QStringLiteral("Form19"), [] { return new Form19; });
+  Forms::define(QStringLiteral("Form4"), [] { return new loan::Form4; });
+  Forms::define(QStringLiteral("Form5"), [] { return new loan::Form5; });
+  Forms::define(QStringLiteral("Form15"), [] { return new loan::Form15; });
 }
 
 }  // namespace app

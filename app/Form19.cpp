@@ -1,0 +1,43 @@
+#include "app/Form19.h"
+
+#include <QCloseEvent>
+
+#include "app/module1.h"
+#include "platform/controls.h"
+#include "platform/keys.h"
+
+namespace app {
+
+Form19::Form19() : Window(QStringLiteral("Form19")) {
+  setWindowTitle(QStringLiteral("　　　印　刷　中"));
+  // A fixed dialog frame without minimise or maximise button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setClientSizeTwips(4245, 2145);
+  setBackColor(0x00E0E0E0);
+  setKeyPreview(true);
+
+  auto* label = add(new platform::Label(QStringLiteral("Label1"), QStringLiteral("現在、表を印刷しています")), 780, 540,
+                    2880, 345);
+  label->setFont(platform::proportionalGothicFont(11.25, true));
+  label->setForeColor(0x00FF0000);
+  label->setTransparent();
+
+  auto* cancel = add(new platform::KitButton(QStringLiteral("Command1"), QStringLiteral("キャンセル")), 1095, 1215, 1860, 405);
+  cancel->setFont(platform::proportionalGothicFont(9.75, true));
+  connect(cancel, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  cancel->setFocus();
+}
+
+void Form19::Command1_Click() { Module1::PrintCancelled = -1; }
+
+void Form19::formKeyPress(int ascii) {
+  if (ascii == platform::key::kEscape) Command1_Click();
+}
+
+void Form19::closeEvent(QCloseEvent* event) {
+  Command1_Click();
+  Window::closeEvent(event);
+}
+
+}  // namespace app

@@ -1,0 +1,236 @@
+#include "frames/TablePrint.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+
+#include "app/module1.h"
+#include "core/numbers.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/host.h"
+
+namespace frames {
+
+namespace {
+
+constexpr double kTitlePoints = 12;
+constexpr double kBodyPoints = 8;
+constexpr int kRowsPerPage = 60;
+const QString kProgressWindow = QStringLiteral("Form19");
+
+bool running = false;
+
+int numberTextLength(double v) { return static_cast<int>(kinrido::numberText(v).size()); }
+
+QString numberTextOf(double v) { return QString::fromStdString(kinrido::numberText(v)); }
+
+// L of a number item: the caption read as a number, its thousands commas ignored.
+int captionNumberLength(const QString& caption) {
+  QString digits = caption;
+  digits.remove(QLatin1Char(','));
+  return numberTextLength(kinrido::narrowValue(digits.toStdString()));
+}
+
+class PageBuilder {
+ public:
+  explicit PageBuilder(const std::function<float()>& digitWidth) : digitWidth_(digitWidth) {}
+
+  void newPage() { pages_.emplace_back(); }
+
+  void text(double x, double y, double points, bool bold, const QString& text) {
+    if (text.isEmpty()) return;
+    pages_.back().push_back({static_cast<float>(x), static_cast<float>(y), points, bold, text});
+  }
+
+  // The header of page `pageNumber`: title, page number, summary heading and values, column
+  // heading. `DigitWidth` is measured once the body font is in effect.
+  void header(const TablePrintLayout& layout, const QStringList& summary, int pageNumber) {
+    text(50, 10, kTitlePoints, true, layout.title);
+    text(160, 10, kBodyPoints, false, QStringLiteral("Page"));
+    text(170, 10, kBodyPoints, false, pageNumber == 1 ? QStringLiteral("1") : numberTextOf(pageNumber));
+    text(layout.summaryHeadingX, 18, kBodyPoints, false, layout.summaryHeading);
+    digitWidthNow_ = digitWidth_();
+    for (std::size_t i = 0; i < layout.summary.size(); ++i) {
+      const QString caption = i < static_cast<std::size_t>(summary.size()) ? summary[static_cast<qsizetype>(i)] : QString();
+      if (caption.isEmpty()) continue;
+      const PrintSummaryItem& item = layout.summary[i];
+      const int L = item.measure == PrintMeasure::Text ? static_cast<int>(caption.size()) : captionNumberLength(caption);
+      // x = base + (w − L) × DigitWidth
+      text(item.x + (item.width - L) * digitWidthNow_, 21, kBodyPoints, false, caption);
+    }
+    text(layout.columnHeadingX, 27, kBodyPoints, false, pageNumber == 1 ? layout.firstHeading : layout.laterHeading);
+  }
+
+  void row(const TablePrintLayout& layout, const std::vector<PrintCell>& cells, int pageLine) {
+    const double y = 27 + 4 * pageLine;
+    for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+      static const PrintCell empty;
+      const PrintCell& cell = c < cells.size() ? cells[c] : empty;
+      const PrintColumn& column = layout.columns[c];
+      switch (column.kind) {
+        case PrintColumnKind::Number:
+          text(column.x + (column.width - numberTextLength(cell.value)) * digitWidthNow_, y, kBodyPoints,
+               false, numberTextOf(cell.value));
+          break;
+        case PrintColumnKind::Label:
+          text(column.x + (column.width - static_cast<double>(cell.text.size())) * digitWidthNow_, y,
+               kBodyPoints, false, cell.text);
+          break;
+        case PrintColumnKind::Amount:
+          text(amountX(column.x, column.width, numberTextLength(cell.value), digitWidthNow_), y, kBodyPoints,
+               false, QString::fromStdString(kinrido::moneyFormat(cell.value)));
+          break;
+      }
+    }
+  }
+
+  std::vector<PrintedPage> take() { return std::move(pages_); }
+
+ private:
+  std::function<float()> digitWidth_;
+  float digitWidthNow_ = 0;
+  std::vector<PrintedPage> pages_;
+};
+
+QFont printFont(double points, bool bold) { return platform::gothicFont(points, bold); }
+
+// The width of "0" in the body font on this printer, in mm.
+float printerDigitWidth(QPrinter& printer) {
+  const QFontMetricsF metrics(printFont(kBodyPoints, false), &printer);
+  return static_cast<float>(metrics.horizontalAdvance(QLatin1Char('0')) * 25.4 / printer.resolution());
+}
+
+// Gives up a started job: the printer discards it; an engine that cannot (a file being written)
+// has its file removed once closed.
+void abandonJob(QPrinter& printer, QPainter& painter) {
+  if (printer.abort()) {
+    if (painter.isActive()) painter.end();
+    return;
+  }
+  if (painter.isActive()) painter.end();
+  if (!printer.outputFileName().isEmpty()) QFile::remove(printer.outputFileName());
+}
+
+// Opens the job, prints the pages and sends it. False when the printer failed (the job is then
+// abandoned).
+bool sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const double unit = printer.resolution() / 25.4;  // device pixels per mm
+  QFont current;
+  double ascent = 0;
+  bool first = true;
+  for (const PrintedPage& page : pages) {
+    if (!first && !printer.newPage()) {
+      abandonJob(printer, painter);
+      return false;
+    }
+    first = false;
+    for (const PrintedText& t : page) {
+      const QFont font = printFont(t.points, t.bold);
+      if (font != current) {
+        current = font;
+        painter.setFont(font);
+        ascent = QFontMetricsF(font, &printer).ascent();
+      }
+      // The position is the text's top left corner; Qt draws from the baseline.
+      painter.drawText(QPointF(t.x * unit, t.y * unit + ascent), t.text);
+    }
+  }
+  if (!painter.end()) {
+    abandonJob(printer, painter);
+    return false;
+  }
+  return true;
+}
+
+void unloadProgressWindow() { platform::Forms::unload(kProgressWindow); }
+
+}  // namespace
+
+double amountX(double x, double k0, int L, float digitWidth) {
+  double k;
+  if (L >= 8 && L <= 10) k = k0 - 1;
+  else if (L >= 5 && L <= 7) k = k0 - 0.5;
+  else if (L <= 4) k = k0;
+  else k = k0 - 1.5;
+  // x = base + (k − L) × DigitWidth
+  return x + (k - L) * digitWidth;
+}
+
+std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const TablePrintData& data,
+                                          const std::function<float()>& digitWidth,
+                                          const std::function<bool()>& afterRow, bool* abandoned) {
+  if (abandoned) *abandoned = false;
+  PageBuilder pages(digitWidth);
+  int pageNumber = 1;
+  int pageLine = 0;
+  pages.newPage();
+  pages.header(layout, data.summary, pageNumber);
+  for (const std::vector<PrintCell>& row : data.rows) {
+    pageLine += 1;
+    if (pageLine == kRowsPerPage + 1) {
+      pageLine = 1;
+      pageNumber += 1;
+      pages.newPage();
+      pages.header(layout, data.summary, pageNumber);
+    }
+    pages.row(layout, row, pageLine);
+    if (afterRow && !afterRow()) {
+      if (abandoned) *abandoned = true;
+      break;
+    }
+  }
+  return pages.take();
+}
+
+bool tablePrintRunning() { return running; }
+
+void TablePrint(const TablePrintLayout& layout, const TablePrintData& data) {
+  if (running) return;
+  running = true;
+  struct Reset {
+    ~Reset() { running = false; }
+  } reset;
+
+  // The window the user printed from gets the keyboard back when the print ends.
+  QPointer<QWidget> owner = QApplication::activeWindow();
+  bool progressShown = false;
+  try {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!platform::host().printerDialog(printer)) return;
+    platform::Forms::show(kProgressWindow);
+    progressShown = true;
+    Module1::PrintCancelled = 0;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    // Coordinates start at the corner of the printable area.
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setDocName(layout.title.trimmed());
+
+    bool abandoned = false;
+    const auto pages = layOutTablePrint(
+        layout, data, [&printer] { return printerDigitWidth(printer); },
+        [] {
+          // The user's pending input (the cancel of the progress window) gets its turn.
+          QCoreApplication::processEvents(QEventLoop::AllEvents);
+          return Module1::PrintCancelled != -1 && !platform::Forms::ending();
+        },
+        &abandoned);
+    // An abandoned job never reaches the printer; a failing printer abandons it itself.
+    if (!abandoned && Module1::PrintCancelled == 0) sendPages(printer, pages);
+  } catch (...) {
+    // A failure ends the print silently.
+  }
+  if (progressShown) unloadProgressWindow();
+  if (owner && owner->isVisible() && !platform::Forms::ending()) {
+    owner->raise();
+    owner->activateWindow();
+  }
+}
+
+}  // namespace frames

@@ -1,0 +1,92 @@
+// The A4 print of a table screen: on every page a header (title, page number, the screen's
+// summary values, a column heading) and up to 60 rows, numbers placed by right alignment in units
+// of the printed width of a digit (`DigitWidth`). One engine; each screen gives its
+// `TablePrintLayout` and its data. While it runs the print-progress window `Form19` is shown and
+// its cancel (`Module1::PrintCancelled`) is tested after every row.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QPrinter;
+
+namespace frames {
+
+// How a summary caption's length L is measured: a text item by its characters, a number item by
+// the number text of the caption read as a number (thousands commas ignored).
+enum class PrintMeasure { Text, Number };
+
+struct PrintSummaryItem {
+  double x;              // base x, mm
+  double width;          // w, in digits: the caption is placed at x + (w − L) × DigitWidth
+  PrintMeasure measure;
+};
+
+// A row column: a number (printed as its number text), a label (printed unchanged) or a whole-yen
+// amount (placed by the amount rule with k0 and printed in the money format).
+enum class PrintColumnKind { Number, Label, Amount };
+
+struct PrintColumn {
+  PrintColumnKind kind;
+  double x;      // base x, mm
+  double width;  // w for number and label columns, k0 for amount columns, in digits
+};
+
+struct TablePrintLayout {
+  QString title;                          // 12 pt bold at (50, 10)
+  QString summaryHeading;                 // at (summaryHeadingX, 18)
+  double summaryHeadingX = 12;
+  std::vector<PrintSummaryItem> summary;  // at y 21
+  QString firstHeading;                   // column heading of page 1, at (columnHeadingX, 27)
+  QString laterHeading;                   // column heading of the later pages
+  double columnHeadingX = 10;
+  std::vector<PrintColumn> columns;       // the row on line l at y 27 + 4 × l
+};
+
+// One cell of a printed row: the value of number and amount columns, the text of label columns.
+struct PrintCell {
+  double value = 0;
+  QString text;
+};
+
+// What one print reads from its screen, copied when the command starts: the summary captions in
+// the order of the layout's items, and the rows with their cells in the order of its columns.
+struct TablePrintData {
+  QStringList summary;
+  std::vector<std::vector<PrintCell>> rows;
+};
+
+// One printed text: position in mm (the top left corner of the text), size and weight.
+struct PrintedText {
+  float x;
+  float y;
+  double points;
+  bool bold;
+  QString text;
+};
+using PrintedPage = std::vector<PrintedText>;
+
+// Lays the table out into pages. `digitWidth` gives the width in mm of "0" at 8 pt; it is asked
+// again on every page. `afterRow` runs after every row and returns false to abandon the print
+// (the pages laid out so far are returned, and `abandoned` set).
+std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const TablePrintData& data,
+                                          const std::function<float()>& digitWidth,
+                                          const std::function<bool()>& afterRow, bool* abandoned);
+
+// The x of an amount of number text length L in an amount column (base x, k0): k is k0 − 1 for
+// L 8 to 10, k0 − 0.5 for 5 to 7, k0 for 4 or less, k0 − 1.5 for 11 or more.
+double amountX(double x, double k0, int L, float digitWidth);
+
+// The print command of a table screen: the printer dialog (a cancel prints nothing), `Form19`,
+// `PrintCancelled` set to 0, A4 portrait, the pages, and pending input processed after every row
+// so that the cancel of `Form19` (or Esc there) abandons the job. A failure abandons the job
+// silently. `Form19` is unloaded at the end in every case. A print command while a print runs
+// does nothing.
+void TablePrint(const TablePrintLayout& layout, const TablePrintData& data);
+
+// Whether a table print is running.
+bool tablePrintRunning();
+
+}  // namespace frames

@@ -1,0 +1,123 @@
+#include "loan/Form15.h"
+
+#include "core/numbers.h"
+#include "loan/LoanState.h"
+#include "loan/TableCommon.h"
+#include "loan/commands.h"
+
+namespace loan {
+
+std::vector<kinrido::ScheduleRow> Form15Schedule;
+std::vector<kinrido::YearlySummaryRow> YearlySummaryRows;
+std::int16_t SummaryRowCount = 0;
+
+namespace {
+
+using frames::Align;
+using frames::ControlSpec;
+using frames::Ctl;
+using frames::Face;
+using frames::Style;
+
+QString money(double v) { return QString::fromStdString(kinrido::moneyFormat(v)); }
+QString plain(double v) { return QString::fromStdString(kinrido::plainText(v)); }
+const kinrido::YearlySummaryRow& year(int y) { return YearlySummaryRows[static_cast<std::size_t>(y - 1)]; }
+
+const Style kStartCaption{Face::PGothic, 9.75};
+const Style kCaptionRight{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
+const Style kCaptionSmallRight{Face::PGothic, 8.25, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
+const Style kCaptionCentre{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Centre};
+const Style kCaptionGreen{Face::Window, 0, false, frames::kDefaultColor, 0x00008000, Align::Centre};
+const Style kValue{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Centre, true};
+const Style kAmount{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Right, true};
+
+// The start-date caption at the top left, the summary band to the right of the start date.
+const ControlSpec kControls[] = {
+    {Ctl::Label, "Label2", "初回返済年", 330, 480, 1050, 210, &kStartCaption},
+    {Ctl::Label, "Label1(3)", "返済種類", 2550, 525, 720, 210, &kCaptionRight},
+    {Ctl::Label, "Label1(0)", "借入金（円）", 3540, 525, 1080, 210, &kCaptionRight},
+    {Ctl::Label, "Label1(1)", "賞与返済金（円）", 4785, 525, 1260, 210, &kCaptionSmallRight},
+    {Ctl::Label, "Label1(2)", "年利(％)", 6165, 525, 700, 210, &kCaptionRight},
+    {Ctl::Label, "Label1(4)", "期　間", 6900, 525, 660, 210, &kCaptionCentre},
+    {Ctl::Label, "Label1(5)", "賞返回", 7620, 525, 600, 210, &kCaptionCentre},
+    {Ctl::Label, "Label3", "端数処理", 8340, 525, 780, 210, &kCaptionGreen},
+    {Ctl::Label, "xLabel1(0)", "", 2475, 765, 810, 240, &kValue},
+    {Ctl::Label, "xLabel1(1)", "", 3345, 765, 1290, 240, &kAmount},
+    {Ctl::Label, "xLabel1(2)", "", 4710, 765, 1290, 240, &kAmount},
+    {Ctl::Label, "xLabel1(3)", "", 6075, 765, 750, 240, &kValue},
+    {Ctl::Label, "xLabel1(4)", "", 6900, 765, 660, 240, &kValue},
+    {Ctl::Label, "xLabel1(5)", "", 7635, 765, 600, 240, &kValue},
+    {Ctl::Label, "xLabel2", "", 8325, 765, 780, 255, &kValue},
+};
+
+frames::TableScreenParameters form15Parameters() {
+  frames::TableScreenParameters p;
+  p.formName = QStringLiteral("Form15");
+  p.caption = QStringLiteral("  Kinrido     返済年集計一覧表");
+  p.clientWidth = 9375;
+  p.clientHeight = 6600;
+  p.backColor = 0x00E0E0E0;
+  p.fontPoints = 9;
+  p.controls = kControls;
+  p.grid = {210, 1140, 9015, 4830};
+  p.startDate = {390, 690, 720, 405};
+  p.recompute = {1230, 690, 675, 375};
+  p.recomputeCaption = QStringLiteral("決定");
+  p.back = {8040, 6030, 885, 405};
+
+  p.ownerCalculator = QStringLiteral("Form3");
+  p.startDateUse = frames::StartDateUse::YearAndMonth;
+  p.computation = [](int startYear, int startMonth) {
+    const kinrido::LoanListRow& row = selectedLoan();
+    auto schedule = kinrido::RepaymentSchedule(row, LoanRemainderMode, startYear, startMonth);
+    auto years = kinrido::YearlySummary(schedule, row.Amount);
+    Form15Schedule = std::move(schedule);
+    YearlySummaryRows = std::move(years);
+    return static_cast<int>(YearlySummaryRows.size());
+  };
+  p.maxRows = kinrido::kMaxSummaryYears;
+
+  p.columns = {
+      {QStringLiteral("　　年　 "), 1000, 4, [](int y) { return plain(year(y).CalendarYear); }},
+      {QStringLiteral("月返済元金年計"), 1400, 10, [](int y) { return money(year(y).MonthlyPrincipalYear); }},
+      {QStringLiteral("月返済利息年計 "), 1400, 11, [](int y) { return money(year(y).MonthlyInterestYear); }},
+      {QStringLiteral("期返済元金年計 "), 1400, 11, [](int y) { return money(year(y).PeriodPrincipalYear); }},
+      {QStringLiteral("期返済利息年計 "), 1400, 11, [](int y) { return money(year(y).PeriodInterestYear); }},
+      {QStringLiteral("　当年返済計 　"), 1400, 11, [](int y) { return money(year(y).YearTotal); }},
+      {QStringLiteral(" 借入金残高 "), 1400, 11, [](int y) { return money(year(y).YearEndBalance); }},
+      {QStringLiteral("返済元金累計"), 1400, 11, [](int y) { return money(year(y).CumulativePrincipal); }},
+      {QStringLiteral(" 返済金累計 "), 1400, 11, [](int y) { return money(year(y).CumulativeRepaid); }},
+      {QStringLiteral("　　年　　 "), 800, 11, [](int y) { return plain(year(y).CalendarYear); }},
+  };
+
+  p.summary = loanSummary();
+  p.keptRowCount = &SummaryRowCount;
+
+  p.printLayout = yearlySummaryPrint();
+  p.printSummaryLabels = loanSummaryLabels();
+  p.printRows = [] {
+    std::vector<std::vector<frames::PrintCell>> rows;
+    rows.reserve(YearlySummaryRows.size());
+    for (const kinrido::YearlySummaryRow& y : YearlySummaryRows)
+      rows.push_back({{static_cast<double>(y.CalendarYear), {}},
+                      {y.MonthlyPrincipalYear, {}},
+                      {y.MonthlyInterestYear, {}},
+                      {y.PeriodPrincipalYear, {}},
+                      {y.PeriodInterestYear, {}},
+                      {y.YearTotal, {}},
+                      {y.YearEndBalance, {}},
+                      {y.CumulativePrincipal, {}},
+                      {y.CumulativeRepaid, {}}});
+    return rows;
+  };
+
+  p.commands = form15Commands();
+  p.backAction = frames::BackAction::Unload;
+  return p;
+}
+
+}  // namespace
+
+Form15::Form15() : TableScreen(form15Parameters()) {}
+
+}  // namespace loan

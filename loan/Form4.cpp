@@ -1,0 +1,132 @@
+#include "loan/Form4.h"
+
+#include "core/numbers.h"
+#include "loan/LoanState.h"
+#include "loan/TableCommon.h"
+#include "loan/commands.h"
+
+namespace loan {
+
+std::vector<kinrido::ScheduleRow> Form4Schedule;
+std::int16_t ScheduleRowCount = 0;
+
+namespace {
+
+using frames::Align;
+using frames::ControlSpec;
+using frames::Ctl;
+using frames::Face;
+using frames::Style;
+
+QString money(double v) { return QString::fromStdString(kinrido::moneyFormat(v)); }
+QString plain(double v) { return QString::fromStdString(kinrido::plainText(v)); }
+const kinrido::ScheduleRow& payment(int k) { return Form4Schedule[static_cast<std::size_t>(k - 1)]; }
+
+const Style kCaption{Face::PGothic, 9};
+const Style kCaptionSmall{Face::PGothic, 8.25};
+const Style kCaptionGreen{Face::PGothic, 9, false, frames::kDefaultColor, 0x00008000};
+const Style kCaptionBlue{Face::PGothic, 8.25, false, frames::kDefaultColor, 0x00FF0000};
+const Style kValue{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Centre, true};
+const Style kAmount{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Right, true};
+
+// The summary: caption labels at top 600, value labels below them.
+const ControlSpec kControls[] = {
+    {Ctl::Label, "Label1(3)", "返済種類", 330, 600, 720, 210, &kCaption},
+    {Ctl::Label, "Label1(0)", "借入金（円）", 1320, 600, 1080, 210, &kCaption},
+    {Ctl::Label, "Label1(1)", "賞与返済金（円）", 2655, 600, 1320, 210, &kCaptionSmall},
+    {Ctl::Label, "Label1(2)", "年利(％)", 4035, 600, 660, 210, &kCaption},
+    {Ctl::Label, "Label1(4)", "期　間", 4710, 600, 660, 210, &kCaption},
+    {Ctl::Label, "Label1(5)", "賞返回", 5415, 600, 600, 210, &kCaption},
+    {Ctl::Label, "Label1(6)", "端数処理", 6135, 600, 780, 210, &kCaptionGreen},
+    {Ctl::Label, "Label1(7)", "総返済金（円）", 7095, 600, 1200, 210, &kCaptionBlue},
+    {Ctl::Label, "Label1(8)", "返済回数", 8325, 615, 780, 210, &kCaptionBlue},
+    {Ctl::Label, "xLabel1(0)", "", 270, 810, 780, 255, &kValue},
+    {Ctl::Label, "xLabel1(1)", "", 1095, 825, 1290, 255, &kAmount},
+    {Ctl::Label, "xLabel1(2)", "", 2490, 855, 1290, 255, &kAmount},
+    {Ctl::Label, "xLabel1(3)", "", 3870, 870, 780, 255, &kValue},
+    {Ctl::Label, "xLabel1(4)", "", 4740, 870, 600, 255, &kValue},
+    {Ctl::Label, "xLabel1(5)", "", 5430, 855, 510, 255, &kValue},
+    {Ctl::Label, "xLabel2", "", 6045, 855, 780, 255, &kValue},
+    {Ctl::Label, "xLabel1(6)", "", 7005, 840, 1290, 255, &kAmount},
+    {Ctl::Label, "xLabel1(7)", "", 8400, 840, 600, 255, &kValue},
+};
+
+frames::TableScreenParameters form4Parameters() {
+  frames::TableScreenParameters p;
+  p.formName = QStringLiteral("Form4");
+  p.caption = QStringLiteral("  Kinrido     月別返済額・借入金残高一覧表");
+  p.clientWidth = 9375;
+  p.clientHeight = 6315;
+  p.backColor = 0x00E0E0E0;
+  p.fontPoints = 9;
+  p.controls = kControls;
+  p.grid = {255, 1170, 8880, 4575};
+  p.startDate = {285, 5790, 1005, 360};
+  p.recompute = {1365, 5790, 1470, 345};
+  p.recomputeCaption = QStringLiteral("初回返済月決定");
+  p.back = {7950, 5775, 885, 405};
+
+  p.ownerCalculator = QStringLiteral("Form3");
+  p.startDateUse = frames::StartDateUse::YearAndMonth;
+  p.computation = [](int startYear, int startMonth) {
+    Form4Schedule = kinrido::RepaymentSchedule(selectedLoan(), LoanRemainderMode, startYear, startMonth);
+    return static_cast<int>(Form4Schedule.size());
+  };
+  p.maxRows = kinrido::kMaxPayments;
+
+  p.columns = {
+      {QStringLiteral("回 数 "), 500, 4, [](int k) { return money(payment(k).PaymentNo); }},
+      {QStringLiteral(" 年  月   "), 1000, 10, [](int k) { return QString::fromStdString(payment(k).YearMonthLabel); }},
+      {QStringLiteral(" 月返済元金 "), 1200, 11, [](int k) { return money(payment(k).MonthlyPrincipal); }},
+      {QStringLiteral(" 月返済利息 "), 1200, 11, [](int k) { return money(payment(k).MonthlyInterest); }},
+      {QStringLiteral(" 期返済元金 "), 1200, 11, [](int k) { return money(payment(k).PeriodPrincipal); }},
+      {QStringLiteral(" 期返済利息 "), 1200, 11, [](int k) { return money(payment(k).PeriodInterest); }},
+      {QStringLiteral(" 当月返済計 "), 1200, 11, [](int k) { return money(payment(k).MonthTotal); }},
+      {QStringLiteral(" 借入金残高 "), 1500, 11, [](int k) { return money(payment(k).LoanBalance); }},
+      {QStringLiteral("返済元金累計"), 1500, 11, [](int k) { return money(payment(k).CumulativePrincipal); }},
+      {QStringLiteral(" 返済金累計 "), 1500, 11, [](int k) { return money(payment(k).CumulativeRepaid); }},
+      {QStringLiteral("回数 "), 500, 4, [](int k) { return plain(k); }},
+  };
+
+  p.summary = loanSummary();
+  const auto after = frames::SummaryWhen::AfterComputation;
+  // Row N's running total and number; row 0 (no payments) holds zeros.
+  p.summary.push_back({QStringLiteral("xLabel1(6)"), after, [] {
+                         return std::optional(money(Form4Schedule.empty() ? 0 : Form4Schedule.back().CumulativeRepaid));
+                       }});
+  p.summary.push_back({QStringLiteral("xLabel1(7)"), after, [] {
+                         return std::optional(plain(Form4Schedule.empty() ? 0 : Form4Schedule.back().PaymentNo));
+                       }});
+  p.keptRowCount = &ScheduleRowCount;
+
+  p.printLayout = monthlySchedulePrint();
+  p.printSummaryLabels = loanSummaryLabels();
+  p.printSummaryLabels.push_back(QStringLiteral("xLabel1(6)"));
+  p.printSummaryLabels.push_back(QStringLiteral("xLabel1(7)"));
+  p.printRows = [] {
+    std::vector<std::vector<frames::PrintCell>> rows;
+    rows.reserve(Form4Schedule.size());
+    for (const kinrido::ScheduleRow& r : Form4Schedule)
+      rows.push_back({{static_cast<double>(r.PaymentNo), {}},
+                      {0, QString::fromStdString(r.YearMonthLabel)},
+                      {r.MonthlyPrincipal, {}},
+                      {r.MonthlyInterest, {}},
+                      {r.PeriodPrincipal, {}},
+                      {r.PeriodInterest, {}},
+                      {r.MonthTotal, {}},
+                      {r.LoanBalance, {}},
+                      {r.CumulativePrincipal, {}},
+                      {r.CumulativeRepaid, {}}});
+    return rows;
+  };
+
+  p.commands = form4Commands();
+  p.backAction = frames::BackAction::Unload;
+  return p;
+}
+
+}  // namespace
+
+Form4::Form4() : TableScreen(form4Parameters()) {}
+
+}  // namespace loan

@@ -1,0 +1,100 @@
+#include "loan/Form5.h"
+
+#include "core/numbers.h"
+#include "loan/LoanState.h"
+#include "loan/commands.h"
+
+namespace loan {
+
+frames::ComparisonState Form5State;
+
+namespace {
+
+QString money(double v) { return QString::fromStdString(kinrido::moneyFormat(v)); }
+QString plain(double v) { return QString::fromStdString(kinrido::plainText(v)); }
+const kinrido::LoanListRow& row(int i) { return LoanList[static_cast<std::size_t>(i)]; }
+
+// The period with its unit: "35年", "420月"; empty for a unit that is neither.
+QString period(int i) {
+  if (row(i).PeriodUnit == "A") return plain(row(i).Period) + QStringLiteral("年");
+  if (row(i).PeriodUnit == "B") return plain(row(i).Period) + QStringLiteral("月");
+  return QString();
+}
+
+frames::ComparisonParameters form5Parameters() {
+  frames::ComparisonParameters p;
+  p.formName = QStringLiteral("Form5");
+  p.caption = QStringLiteral("  Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］結 果 の 詳 細");
+  p.clientWidth = 9405;
+  p.clientHeight = 6315;
+  p.backColor = 0x00E0E0E0;
+  p.fontPoints = 10.5;
+
+  p.state = &Form5State;
+  p.recordCount = [] { return LoanListCount; };
+  p.comparedValue = [] {
+    kinrido::SlotValues totals{};
+    for (int i = 1; i <= kLoanListSlots; ++i) totals[static_cast<std::size_t>(i)] = row(i).Total;
+    return totals;
+  };
+  const frames::ComparisonState& s = Form5State;
+  p.columns = {
+      {"", 250, nullptr},
+      {"種 別 ", 700, [](int i) { return QString::fromStdString(row(i).Kind); }},
+      {"借 入 金(円)", 1200, [](int i) { return money(row(i).Amount); }},
+      {"賞与返済(円)", 1200, [](int i) { return money(row(i).BonusPart); }},
+      {"年利(％)", 800, [](int i) { return plain(row(i).Rate); }},
+      {" 期 間", 700, [](int i) { return period(i); }},
+      {"賞", 250, [](int i) { return plain(row(i).FirstBonusMonth); }},
+      {"初回月返(円)", 1200, [](int i) { return money(row(i).FirstPayment); }},
+      {"初回賞返(円)", 1200, [](int i) { return money(row(i).FirstBonusPayment); }},
+      {"総返済金(円)", 1200, [](int i) { return money(row(i).Total); }},
+      {"比較(％)", 800, [&s](int i) { return money(s.comparison.ComparePercent[static_cast<std::size_t>(i)]); }},
+      {" 比 較(円) ", 1200, [&s](int i) { return money(s.comparison.CompareYen[static_cast<std::size_t>(i)]); }},
+  };
+  p.modeCaptions = {"総返済金", "対比（円）", "対比（％）"};
+
+  // Form5 measures in twips.
+  p.chartBaseline = 5985;
+  p.chartHeight = 2500;
+  p.verticalUnit = 1;
+
+  p.calculator = QStringLiteral("Form3");
+  p.commands = form5Commands();
+  p.copyWidth = {std::nullopt, std::nullopt, 12, 12, 8, 6, 2, 12, 12, 12, 8, 12};
+  p.lastRow = 10;
+
+  frames::ComparisonLayout& l = p.layout;
+  l.grid = {795, 420, 8160, 2805};
+  l.optionLeft = 375;
+  l.optionTops = {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775};
+  l.chartPanel = {405, 3225, 7050, 3000};
+  l.axisX = 1230, l.axisTop = 3480, l.axisBottom = 5980;
+  l.baseLineY = 5985, l.lineLeft = 1230, l.lineRight = 7249;
+  l.middleLineY = 4740, l.topLineY = 3480;
+  l.tenthLineYs = {3735, 3990, 4245, 4485, 4980, 5235, 5490, 5745};
+  l.barLefts = {1530, 2115, 2715, 3300, 3885, 4485, 5085, 5670, 6270, 6855};
+  l.barWidth = 390;
+  l.barNumberLefts = {1545, 2130, 2730, 3315, 3900, 4500, 5085, 5685, 6285, 6870};
+  l.barNumberTop = 6000, l.barNumberWidth = 390, l.barNumberHeight = 210;
+  l.barNumberPoints = 10.5;
+  l.unitCaption = {465, 3255, 810, 165};
+  l.topValue = {450, 3420, 765, 210};
+  l.middleValue = {465, 4635, 765, 210};
+  l.scalePoints = 9;
+  l.modeLeft = 7695;
+  l.modeTops = {3465, 3900, 4380};
+  l.modeWidth = 1125, l.modeHeight = 375;
+  l.plusSwatch = {7620, 4815};
+  l.minusSwatch = {7620, 5100};
+  l.plusText = {8115, 4815};
+  l.minusText = {8100, 5115};
+  l.backButton = {7770, 5505, 810, 360};
+  return p;
+}
+
+}  // namespace
+
+Form5::Form5() : ComparisonScreen(form5Parameters()) {}
+
+}  // namespace loan

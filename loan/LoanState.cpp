@@ -1,0 +1,15 @@
+#include "loan/LoanState.h"
+
+namespace loan {
+
+std::array<kinrido::LoanListRow, kLoanListSlots + 1> LoanList{};
+int LoanListCount = 0;
+int LoanSelectedRow = 0;
+std::string LoanRemainderMode;
+
+const kinrido::LoanListRow& selectedLoan() {
+  if (LoanSelectedRow < 0 || LoanSelectedRow > kLoanListSlots) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
+  return LoanList[static_cast<std::size_t>(LoanSelectedRow)];
+}
+
+}  // namespace loan

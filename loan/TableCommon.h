@@ -1,0 +1,31 @@
+// What the monthly schedule Form4 and the yearly summary Form15 share: the summary labels of the
+// chosen loan row and the two A4 print layouts.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frames/TablePrint.h"
+#include "frames/TableScreen.h"
+
+namespace loan {
+
+// "元利均等", "元金均等" or "アドオン" for the three kind texts; nullopt for any other text.
+std::optional<QString> kindName(const std::string& kind);
+// The period followed by "年" (unit "A") or "月" (unit "B"); nullopt for any other unit.
+std::optional<QString> periodText(std::int16_t period, const std::string& unit);
+// "初　回" for remainder mode "A", "最終回" otherwise.
+QString remainderText(const std::string& mode);
+
+// The seven value labels xLabel1(0) to xLabel1(5) and xLabel2, set from the chosen row before
+// the computation, and their names in print order.
+std::vector<frames::SummaryValue> loanSummary();
+std::vector<QString> loanSummaryLabels();
+
+frames::TablePrintLayout monthlySchedulePrint();
+frames::TablePrintLayout yearlySummaryPrint();
+
+}  // namespace loan

@@ -1,0 +1,57 @@
+// Reads a printed PDF back: the words of each page with their positions in millimetres, through
+// pdftotext -bbox (poppler-utils).
+#pragma once
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <vector>
+
+namespace testpdf {
+
+struct Word {
+  double x;  // left, mm
+  double y;  // top, mm
+  QString text;
+};
+using Page = std::vector<Word>;
+
+inline std::vector<Page> readPdf(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+  std::vector<Page> pages;
+  static const QRegularExpression tag(
+      QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+  auto it = tag.globalMatch(xml);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+      pages.emplace_back();
+      continue;
+    }
+    if (pages.empty()) pages.emplace_back();
+    QString text = m.captured(3);
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    pages.back().push_back({m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72, text});
+  }
+  return pages;
+}
+
+// The words of a page whose top lies within 0.3 mm of y, left to right.
+inline std::vector<Word> line(const Page& page, double y) {
+  std::vector<Word> out;
+  for (const Word& w : page)
+    if (w.y > y - 0.3 && w.y < y + 0.3) out.push_back(w);
+  std::sort(out.begin(), out.end(), [](const Word& a, const Word& b) { return a.x < b.x; });
+  return out;
+}
+
+inline QString lineText(const Page& page, double y) {
+  QStringList parts;
+  for (const Word& w : line(page, y)) parts << w.text;
+  return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace testpdf

@@ -1,0 +1,289 @@
+// The table print engine: page layout, right alignment by digit widths, and the run with the
+// printer dialog, the progress window and its cancel.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/Form19.h"
+#include "app/module1.h"
+#include "frames/TablePrint.h"
+#include "frames/pdf_words.h"
+#include "platform/controls.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using frames::PrintCell;
+using frames::PrintColumn;
+using frames::PrintColumnKind;
+using frames::PrintMeasure;
+using frames::TablePrintData;
+using frames::TablePrintLayout;
+
+// A layout with one column of each kind and one summary item of each measure.
+TablePrintLayout testLayout() {
+  TablePrintLayout l;
+  l.title = QStringLiteral(" Kinrido  試験表");
+  l.summaryHeading = QStringLiteral("種類　金額");
+  l.summary = {{10, 6, PrintMeasure::Text}, {24, 14, PrintMeasure::Number}};
+  l.firstHeading = QStringLiteral("回 数   年月   金額   first");
+  l.laterHeading = QStringLiteral("回 数   年月   金額   later");
+  l.columns = {{PrintColumnKind::Number, 11, 4}, {PrintColumnKind::Label, 24, 5}, {PrintColumnKind::Amount, 33, 10.5}};
+  return l;
+}
+
+TablePrintData testData(int rows) {
+  TablePrintData d;
+  d.summary = {QStringLiteral("元利均等"), QStringLiteral("30,000,000")};
+  for (int k = 1; k <= rows; ++k)
+    d.rows.push_back({{static_cast<double>(k), {}}, {0, QStringLiteral(" 2026/ 11")}, {1000.0 * k, {}}});
+  return d;
+}
+
+constexpr float kDigit = 1.5f;
+
+std::vector<frames::PrintedPage> layOut(const TablePrintLayout& l, const TablePrintData& d) {
+  return frames::layOutTablePrint(l, d, [] { return kDigit; }, nullptr, nullptr);
+}
+
+const frames::PrintedText* find(const frames::PrintedPage& page, const QString& text, float y) {
+  for (const auto& t : page)
+    if (t.text == text && t.y == y) return &t;
+  return nullptr;
+}
+
+TEST(TablePrintLayout, SixtyRowsFillOnePageAndTheSixtyFirstStartsPageTwo) {
+  const auto one = layOut(testLayout(), testData(60));
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_NE(find(one[0], QStringLiteral(" 60"), 267), nullptr);
+
+  const auto two = layOut(testLayout(), testData(61));
+  ASSERT_EQ(two.size(), 2u);
+  // The whole header again, page number as number text, the later heading, row 61 on line 1.
+  EXPECT_NE(find(two[1], QStringLiteral(" Kinrido  試験表"), 10), nullptr);
+  const auto* page = find(two[1], QStringLiteral(" 2"), 10);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->x, 170);
+  EXPECT_NE(find(two[0], QStringLiteral("1"), 10), nullptr);
+  EXPECT_NE(find(two[1], QStringLiteral("30,000,000"), 21), nullptr);
+  EXPECT_NE(find(two[0], testLayout().firstHeading, 27), nullptr);
+  EXPECT_NE(find(two[1], testLayout().laterHeading, 27), nullptr);
+  EXPECT_NE(find(two[1], QStringLiteral(" 61"), 31), nullptr);
+  EXPECT_EQ(find(two[1], QStringLiteral(" 60"), 267), nullptr);
+}
+
+TEST(TablePrintLayout, NoRowsGivesOnePageWithHeaderAndColumnHeading) {
+  const auto pages = layOut(testLayout(), testData(0));
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(find(pages[0], QStringLiteral("Page"), 10), nullptr);
+  EXPECT_NE(find(pages[0], testLayout().firstHeading, 27), nullptr);
+  for (const auto& t : pages[0]) EXPECT_LE(t.y, 27) << t.text.toStdString();
+}
+
+TEST(TablePrintLayout, SummaryItemsAlignRightByDigits) {
+  const auto pages = layOut(testLayout(), testData(1));
+  // Text item: L is its length (4); number item: L of " 30000000" (9).
+  const auto* kind = find(pages[0], QStringLiteral("元利均等"), 21);
+  ASSERT_NE(kind, nullptr);
+  EXPECT_FLOAT_EQ(kind->x, static_cast<float>(10 + 2 * kDigit));
+  const auto* amount = find(pages[0], QStringLiteral("30,000,000"), 21);
+  ASSERT_NE(amount, nullptr);
+  EXPECT_FLOAT_EQ(amount->x, static_cast<float>(24 + 5 * kDigit));
+
+  // An empty caption prints nothing and the print goes on.
+  TablePrintData d = testData(1);
+  d.summary[1].clear();
+  const auto without = layOut(testLayout(), d);
+  for (const auto& t : without[0])
+    if (t.y == 21.0f) {
+      EXPECT_EQ(t.text, QStringLiteral("元利均等"));
+    }
+  EXPECT_NE(find(without[0], QStringLiteral(" 1"), 31), nullptr);
+}
+
+TEST(TablePrintLayout, AmountRule) {
+  struct Case {
+    double value;
+    QString text;
+    double digitsFromBase;
+  } cases[] = {
+      {999, QStringLiteral("999"), 6.5},
+      {1000, QStringLiteral("1,000"), 5},
+      {1234567, QStringLiteral("1,234,567"), 1.5},
+      {1234567890, QStringLiteral("1,234,567,890"), -2},
+      {-1234, QStringLiteral("-1,234"), 5},
+  };
+  for (const Case& c : cases) {
+    TablePrintData d;
+    d.rows.push_back({{1, {}}, {0, {}}, {c.value, {}}});
+    const auto pages = layOut(testLayout(), d);
+    const auto* t = find(pages[0], c.text, 31);
+    ASSERT_NE(t, nullptr) << c.text.toStdString();
+    EXPECT_FLOAT_EQ(t->x, static_cast<float>(33 + c.digitsFromBase * kDigit)) << c.text.toStdString();
+  }
+  // A zero amount prints nothing.
+  TablePrintData zero, one;
+  zero.rows.push_back({{1, {}}, {0, {}}, {0, {}}});
+  one.rows.push_back({{1, {}}, {0, {}}, {1, {}}});
+  EXPECT_EQ(layOut(testLayout(), zero)[0].size() + 1, layOut(testLayout(), one)[0].size());
+}
+
+TEST(TablePrintLayout, NumberAndLabelColumns) {
+  const auto pages = layOut(testLayout(), testData(120));
+  struct Case {
+    QString text;
+    int page;
+    float y;
+    double x;
+  } cases[] = {
+      {QStringLiteral(" 9"), 0, 27 + 4 * 9, 11 + 2 * kDigit},
+      {QStringLiteral(" 10"), 0, 27 + 4 * 10, 11 + kDigit},
+      {QStringLiteral(" 100"), 1, 27 + 4 * 40, 11},
+  };
+  for (const Case& c : cases) {
+    const auto* t = find(pages[static_cast<std::size_t>(c.page)], c.text, c.y);
+    ASSERT_NE(t, nullptr) << c.text.toStdString();
+    EXPECT_FLOAT_EQ(t->x, static_cast<float>(c.x));
+  }
+  // The label's blanks count in L: " 2026/ 11" is 9 characters, 4 more than w.
+  const auto* label = find(pages[0], QStringLiteral(" 2026/ 11"), 31);
+  ASSERT_NE(label, nullptr);
+  EXPECT_FLOAT_EQ(label->x, static_cast<float>(24 - 4 * kDigit));
+}
+
+TEST(TablePrintLayout, DigitWidthIsMeasuredOnEveryPage) {
+  int measured = 0;
+  frames::layOutTablePrint(testLayout(), testData(121), [&] { return ++measured, kDigit; }, nullptr, nullptr);
+  EXPECT_EQ(measured, 3);
+}
+
+TEST(TablePrintLayout, AbandonStopsAfterTheRowThatSawIt) {
+  int rows = 0;
+  bool abandoned = false;
+  const auto pages = frames::layOutTablePrint(
+      testLayout(), testData(100), [] { return kDigit; }, [&] { return ++rows < 5; }, &abandoned);
+  EXPECT_TRUE(abandoned);
+  EXPECT_EQ(rows, 5);
+  EXPECT_NE(find(pages[0], QStringLiteral(" 5"), 27 + 4 * 5), nullptr);
+  EXPECT_EQ(find(pages[0], QStringLiteral(" 6"), 27 + 4 * 6), nullptr);
+}
+
+class TablePrintRun : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    start();
+    takeEvents();
+  }
+  QString pdf(const QString& name) const { return dir.filePath(name); }
+
+  // Runs `action` once the progress window is up (at the first row's pending-input turn).
+  void whenProgressShows(std::function<void(app::Form19*)> action) {
+    QTimer::singleShot(0, [this, action] {
+      auto* f = qobject_cast<app::Form19*>(form(QStringLiteral("Form19")));
+      progressSeen = f != nullptr && f->isVisible();
+      if (f) action(f);
+    });
+  }
+
+  QTemporaryDir dir;
+  bool progressSeen = false;
+};
+
+TEST_F(TablePrintRun, PrintsPagesWithTheHeaderAtItsPlaces) {
+  host.queuePrinter(pdf(QStringLiteral("a.pdf")));
+  whenProgressShows([](app::Form19*) {});
+  frames::TablePrint(testLayout(), testData(61));
+  settle();
+  EXPECT_TRUE(progressSeen);
+  EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
+  EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("printer \"%1\"").arg(pdf(QStringLiteral("a.pdf")))});
+  EXPECT_EQ(Module1::PrintCancelled, 0);
+
+  const auto pages = testpdf::readPdf(pdf(QStringLiteral("a.pdf")));
+  ASSERT_EQ(pages.size(), 2u);
+  const auto top = testpdf::line(pages[1], 10);
+  ASSERT_EQ(top.size(), 4u);  // title (two words), "Page", the page number
+  EXPECT_NEAR(top[0].x, 50 + 12 / 72.0 * 25.4 / 2, 0.3);  // after the title's leading blank
+  EXPECT_EQ(top[3].text, QStringLiteral("2"));
+  EXPECT_NEAR(top[3].x, 170 + 1.41, 0.3);  // after its leading blank
+  EXPECT_EQ(testpdf::lineText(pages[1], 31).section(QLatin1Char(' '), 0, 0), QStringLiteral("61"));
+  EXPECT_EQ(testpdf::lineText(pages[0], 267).section(QLatin1Char(' '), 0, 0), QStringLiteral("60"));
+  EXPECT_TRUE(testpdf::lineText(pages[1], 27).endsWith(QStringLiteral("later")));
+}
+
+TEST_F(TablePrintRun, CancelInTheProgressWindowAbandonsTheJob) {
+  host.queuePrinter(pdf(QStringLiteral("c.pdf")));
+  whenProgressShows([this](app::Form19* f) { click(f->findChild<QWidget*>(QStringLiteral("Command1"))); });
+  frames::TablePrint(testLayout(), testData(600));
+  settle();
+  EXPECT_TRUE(progressSeen);
+  EXPECT_EQ(Module1::PrintCancelled, -1);
+  EXPECT_FALSE(QFile::exists(pdf(QStringLiteral("c.pdf"))));
+  EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
+  EXPECT_EQ(takeEvents().size(), 1);  // the printer dialog only: no message
+}
+
+TEST_F(TablePrintRun, EscInTheProgressWindowCancels) {
+  host.queuePrinter(pdf(QStringLiteral("e.pdf")));
+  whenProgressShows([](app::Form19* f) { QTest::keyClick(f->windowHandle(), Qt::Key_Escape); });
+  frames::TablePrint(testLayout(), testData(600));
+  settle();
+  EXPECT_TRUE(progressSeen);
+  EXPECT_FALSE(QFile::exists(pdf(QStringLiteral("e.pdf"))));
+  EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
+}
+
+TEST_F(TablePrintRun, CancelledPrinterDialogPrintsNothingAndShowsNoProgress) {
+  int created = 0;
+  platform::Forms::define(QStringLiteral("Form19"), [&created] { return ++created, new app::Form19; });
+  frames::TablePrint(testLayout(), testData(10));
+  platform::Forms::define(QStringLiteral("Form19"), [] { return new app::Form19; });
+  EXPECT_EQ(created, 0);
+  EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("printer cancel")});
+}
+
+TEST_F(TablePrintRun, FailingPrinterEndsSilentlyAndUnloadsTheProgressWindow) {
+  host.queuePrinter(QStringLiteral("/nonexistent-folder/x.pdf"));
+  frames::TablePrint(testLayout(), testData(3));
+  settle();
+  EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
+  EXPECT_EQ(takeEvents().size(), 1);
+  EXPECT_FALSE(frames::tablePrintRunning());
+}
+
+TEST_F(TablePrintRun, SecondPrintWhileOneRunsDoesNothing) {
+  host.queuePrinter(pdf(QStringLiteral("first.pdf")));
+  host.queuePrinter(pdf(QStringLiteral("second.pdf")));
+  bool runningSeen = false;
+  whenProgressShows([&](app::Form19*) {
+    runningSeen = frames::tablePrintRunning();
+    frames::TablePrint(testLayout(), testData(1));
+  });
+  frames::TablePrint(testLayout(), testData(5));
+  settle();
+  EXPECT_TRUE(runningSeen);
+  EXPECT_TRUE(QFile::exists(pdf(QStringLiteral("first.pdf"))));
+  EXPECT_FALSE(QFile::exists(pdf(QStringLiteral("second.pdf"))));
+  EXPECT_EQ(takeEvents().size(), 1);
+}
+
+TEST_F(TablePrintRun, CancelOutsideAPrintOnlySetsTheFlagWhichTheNextPrintResets) {
+  auto* f = qobject_cast<app::Form19*>(platform::Forms::show(QStringLiteral("Form19")));
+  ASSERT_NE(f, nullptr);
+  f->Command1_Click();
+  EXPECT_EQ(Module1::PrintCancelled, -1);
+  EXPECT_TRUE(f->isVisible());
+  host.queuePrinter(pdf(QStringLiteral("n.pdf")));
+  frames::TablePrint(testLayout(), testData(2));
+  settle();
+  EXPECT_EQ(Module1::PrintCancelled, 0);
+  EXPECT_TRUE(QFile::exists(pdf(QStringLiteral("n.pdf"))));
+  EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
+  takeEvents();
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Window tests of the loan calculator's table and comparison screens: the loan list filled
+// directly, the calculator window open, and the screen under test shown from it.
+#pragma once
+
+#include <QTemporaryDir>
+
+#include "core/loan.h"
+#include "frames/TableScreen.h"
+#include "loan/LoanState.h"
+#include "platform/DateField.h"
+#include "platform/grid.h"
+#include "support/ui_fixture.h"
+
+namespace loantest {
+
+// The recorded row of a calculation, as the loan calculator records it.
+inline kinrido::LoanListRow recorded(double amount, double bonus, double rate, int period, const char* unit,
+                                     int firstBonusMonth, const char* kind = "A", const char* mode = "") {
+  kinrido::LoanInputs in;
+  in.LoanAmount = kinrido::Currency::fromDouble(amount);
+  in.LoanBonusPart = kinrido::Currency::fromDouble(bonus);
+  in.LoanRate = rate;
+  in.LoanPeriod = static_cast<std::int16_t>(period);
+  in.LoanPeriodUnit = unit;
+  in.LoanFirstBonusMonth = static_cast<std::int16_t>(firstBonusMonth);
+  in.RepaymentKind = kind;
+  in.LoanRemainderMode = mode;
+  return kinrido::Hensaikeisan(in).row;
+}
+
+class LoanScreenTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    loan::LoanList = {};
+    loan::LoanListCount = 0;
+    loan::LoanSelectedRow = 0;
+    loan::LoanRemainderMode.clear();
+    start();
+    type(QStringLiteral("2"));  // the loan calculator from the main menu; its load empties the list
+    takeEvents();
+  }
+
+  // Puts `row` in slot `slot`, chooses it and makes it the slot written last.
+  static void record(int slot, const kinrido::LoanListRow& row) {
+    loan::LoanList[static_cast<std::size_t>(slot)] = row;
+    loan::LoanListCount = slot;
+    loan::LoanSelectedRow = slot;
+  }
+
+  // The screen on top of the calculator, as the calculator's command opens it (the calculator
+  // again from the main menu when it has been closed).
+  void open(const QString& screen) {
+    if (!form(QStringLiteral("Form3"))) type(QStringLiteral("2"));
+    platform::Forms::show(screen);
+    settle();
+  }
+
+  frames::TableScreen* table(const QString& name) const { return qobject_cast<frames::TableScreen*>(form(name)); }
+  platform::Grid* grid(const QString& name) const { return control<platform::Grid>(name, QStringLiteral("MSFlexGrid1")); }
+  QString cell(const QString& name, int r, int c) const { return grid(name)->textMatrix(r, c); }
+
+  // Picks a start date as the user would, then presses the recompute button.
+  void startAt(const QString& name, const QString& date) {
+    control<platform::DateField>(name, QStringLiteral("xDate1"))->setByUser(date);
+    click(name, QStringLiteral("xCmdBtn2"));
+  }
+
+  QTemporaryDir dir;
+};
+
+}  // namespace loantest
