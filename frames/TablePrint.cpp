@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QWindow>
 
 #include "app/module1.h"
 #include "core/numbers.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
+#include "platform/window.h"
 
 namespace frames {
 
@@ -203,6 +205,12 @@ void TablePrint(const TablePrintLayout& layout, const TablePrintData& data) {
   try {
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::host().printerDialog(printer)) return;
+    // The progress window belongs to the window printed from: no task bar entry of its own.
+    if (platform::Window* progress = platform::Forms::load(kProgressWindow); progress && owner) {
+      progress->winId();
+      if (progress->windowHandle() && owner->windowHandle())
+        progress->windowHandle()->setTransientParent(owner->windowHandle());
+    }
     platform::Forms::show(kProgressWindow);
     progressShown = true;
     Module1::PrintCancelled = 0;
