@@ -3,6 +3,7 @@
 #include "app/frmAbout.h"
 #include "app/Form19.h"
 #include "loan/Form15.h"
+#include "loan/Form3.h"
 #include "loan/Form4.h"
 #include "loan/Form5.h"
 #include "app/calculators.h"
@@ -30,6 +31,7 @@ void defineForms() {
     const QString caption = QString::fromUtf8(c.caption);
     Forms::define(name, [name, caption] { return new PlaceholderCalculator(name, caption); });
   }
+  Forms::define(QStringLiteral("Form3"), [] { return new loan::Form3; });
   Forms::define(QStringLiteral("Form1"), [] { return new deposit::Form1; });
   Forms::define(QStringLiteral("Form2"), [] { return new deposit::Form2; });
   Forms::define(QStringLiteral("Form16"), [] { return new Form16; });

@@ -1,0 +1,397 @@
+#include "loan/Form3.h"
+
+#include "app/module1.h"
+#include "core/loan.h"
+#include "loan/LoanState.h"
+#include "loan/commands.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/twips.h"
+
+namespace loan {
+
+frames::CalculatorState Form3State;
+kinrido::Currency LoanAmount;
+kinrido::Currency LoanBonusPart;
+double LoanRate = 0;
+std::int16_t LoanPeriod = 0;
+std::string LoanPeriodUnit;
+std::int16_t LoanFirstBonusMonth = 0;
+std::string RecalcOnly;
+
+namespace {
+
+using frames::Align;
+using frames::Ctl;
+using frames::Face;
+using frames::Style;
+namespace colors = platform::colors;
+
+constexpr std::uint32_t kBlue = 0x00FF0000;
+constexpr std::uint32_t kDarkPanel = 0x00404040;
+constexpr std::uint32_t kYellow = 0x0000FFFF;
+constexpr std::uint32_t kRecordingOn = 0x00FFFF80;
+constexpr std::uint32_t kRecordingOff = 0x0080FF80;
+
+const QString kTitle = QStringLiteral("エラーメッセージ");
+const char* const kFirstInstalment = "初　回";
+const char* const kLastInstalment = "最終回";
+
+const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true};
+const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true};
+const Style kTotal{Face::Gothic, 9, true, colors::kWhite, kBlue, Align::Right, true};
+const Style kRuler{Face::Gothic, 7.5, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
+const Style kKeypad{Face::PGothic, 11.25, true};
+const Style kKind{Face::Window, 0, false, colors::kLightGrey};
+const Style kKindChosen{Face::Window, 0, false, colors::kCyan};
+const Style kChoice{Face::Window, 0, false, frames::kDefaultColor, kBlue};
+const Style kMonth{Face::Window, 0, false, colors::kLightGrey, kBlue};
+const Style kMonthChosen{Face::Window, 0, false, colors::kCyan, kBlue};
+const Style kGroupLine{Face::Window, 0, false, colors::kCyan};
+const Style kFirstBar{Face::Window, 0, false, kBlue};
+const Style kCursorBar{Face::Window, 0, false, colors::kDarkBlue};
+const Style kGreyPanel{Face::Window, 0, false, colors::kLightGrey};
+const Style kDarkPanelStyle{Face::Window, 0, false, kDarkPanel};
+const Style kGrid{Face::Gothic, 9};
+const Style kSwitch{Face::Window, 0, false, kRecordingOn, frames::kDefaultColor, Align::Centre, true};
+const Style kResultCaption{Face::Gothic, 9};
+const Style kRemainder{Face::Window, 0, false, kYellow, frames::kDefaultColor, Align::Centre, true};
+
+// left, top, width, height in twips; later rows lie on top of earlier ones.
+const frames::ControlSpec kLayout[] = {
+    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    {Ctl::KitButton, "xCmdBtn5", "", 510, 660, 180, 195},
+
+    // Entry fields with their prompts, the digit ruler over the loan amount and the digit
+    // group lines of both amounts.
+    {Ctl::Label, "Label3(9)", "十", 1890, 690, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(0)", "億", 2145, 690, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(8)", "千", 2385, 690, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(7)", "百", 2580, 690, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(6)", "十", 2820, 690, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(5)", "万", 3045, 705, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(4)", "千", 3270, 690, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(3)", "百", 3510, 690, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(2)", "十", 3735, 690, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(1)", "一", 3990, 690, 180, 180, &kRuler},
+    {Ctl::Label, "xLabel1(0)", "借入金(円)", 690, 885, 1065, 210},
+    {Ctl::Label, "Label13", "", 1800, 870, 2400, 255, &kEntry},
+    {Ctl::Line, "Line21", "", 2100, 900, 15, 220, &kGroupLine},
+    {Ctl::Line, "Line11", "", 2805, 900, 15, 220, &kGroupLine},
+    {Ctl::Line, "Line10", "", 3480, 900, 15, 220, &kGroupLine},
+    {Ctl::Label, "xLabel1(5)", "賞与返済金(円)", 285, 1170, 1455, 255},
+    {Ctl::Label, "Label1", "", 1785, 1155, 2415, 255, &kEntry},
+    {Ctl::Line, "Line17", "", 2100, 1185, 15, 210, &kGroupLine},
+    {Ctl::Line, "Line16", "", 2805, 1185, 15, 210, &kGroupLine},
+    {Ctl::Line, "Line7", "", 3480, 1185, 15, 210, &kGroupLine},
+    {Ctl::Label, "xLabel1(6)", "年利率(％)", 705, 1515, 1140, 195},
+    {Ctl::Label, "Label14", "", 2700, 1470, 1500, 255, &kEntry},
+    {Ctl::Label, "xLabel1(7)", "返済期間", 555, 1800, 915, 225},
+    {Ctl::KitButton, "xCmdBtn1", "（年）", 1530, 1740, 585, 360, &kChoice},
+    {Ctl::Label, "Label15", "", 3285, 1770, 915, 255, &kEntry},
+    {Ctl::Line, "Line12", "", 3990, 1080, 150, 45, &kFirstBar},
+    {Ctl::Line, "Line13", "", 3990, 1350, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line14", "", 3990, 1650, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line15", "", 3990, 1980, 150, 45, &kCursorBar},
+
+    // First bonus month; as designed 6 is chosen and 2 to 5 have the system's button colour.
+    {Ctl::Label, "xLabel1(4)", "賞与返済回 or月", 420, 2100, 1500, 315},
+    {Ctl::KitButton, "xCmdBtn6", "１", 2010, 2100, 345, 300, &kMonth},
+    {Ctl::KitButton, "xCmdBtn7", "２", 2370, 2100, 345, 300, &kChoice},
+    {Ctl::KitButton, "xCmdBtn8", "３", 2745, 2100, 345, 300, &kChoice},
+    {Ctl::KitButton, "xCmdBtn9", "４", 3120, 2100, 345, 300, &kChoice},
+    {Ctl::KitButton, "xCmdBtn10", "５", 3495, 2100, 345, 300, &kChoice},
+    {Ctl::KitButton, "xCmdBtn11", "６", 3885, 2100, 345, 300, &kMonthChosen},
+
+    // Results.
+    {Ctl::Frame, "Frame1", "", 345, 2430, 4020, 1272, &kGreyPanel},
+    {Ctl::Label, "Label4(0)", "初回月返済額", 60, 210, 1350, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label7", "", 1425, 210, 2250, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label10(0)", "円", 3720, 210, 240, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label5(0)", "初回賞与返済額", 60, 450, 1350, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label8", "", 1425, 450, 2250, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label11", "円", 3720, 450, 240, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label2", "総返済金", 60, 690, 1350, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label18", "", 1425, 690, 2250, 210, &kTotal, "Frame1"},
+    {Ctl::Label, "Label17", "円", 3720, 690, 240, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label6", "借入金対比", 1260, 912, 1140, 204, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label9", "", 2412, 912, 1236, 204, &kResult, "Frame1"},
+    {Ctl::Label, "Label16", "％", 3720, 912, 240, 204, &kResultCaption, "Frame1"},
+    {Ctl::Line, "Line1(0)", "", 1860, 210, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(1)", "", 2445, 210, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(2)", "", 3030, 210, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(3)", "", 1860, 450, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(4)", "", 2445, 450, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(5)", "", 3030, 450, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(6)", "", 1860, 690, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(7)", "", 2445, 690, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(8)", "", 3030, 690, 15, 210, &kGroupLine, "Frame1"},
+
+    // Keypad.
+    {Ctl::Panel, "Shape3", "", 405, 4005, 3930, 2010, &kGreyPanel},
+    {Ctl::KitButton, "Command7", "7", 705, 4170, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command8", "8", 1305, 4170, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command9", "9", 1905, 4170, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command13", "AC", 2505, 4170, 690, 315, &kKeypad},
+    {Ctl::KitButton, "Command4", "4", 705, 4620, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command5", "5", 1305, 4620, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command6", "6", 1905, 4620, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command14", "C", 2505, 4620, 690, 315, &kKeypad},
+    {Ctl::KitButton, "Command1", "1", 705, 5070, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command2", "2", 1305, 5070, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command3", "3", 1905, 5070, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command15", "BS", 2505, 5070, 690, 315, &kKeypad},
+    {Ctl::KitButton, "Command10", "0", 705, 5520, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command11", "・", 1305, 5520, 480, 315, &kKeypad},
+    {Ctl::KitButton, "Command12", "Ret", 1905, 5520, 1320, 315, &kKeypad},
+    {Ctl::KitButton, "Command16", "＝", 3345, 5505, 690, 315, &kKeypad},
+
+    // Remainder mode and recording switch.
+    {Ctl::KitButton, "Command23", "端数処理", 3270, 4155, 900, 315},
+    {Ctl::Label, "Label19", kLastInstalment, 3330, 4500, 765, 285, &kRemainder},
+    {Ctl::KitButton, "Command17", "記憶", 3405, 4845, 630, 315},
+    {Ctl::Label, "Label12", "す　る", 3315, 5190, 840, 270, &kSwitch},
+
+    // Record list.
+    {Ctl::Panel, "Shape4", "", 4590, 540, 4725, 3945, &kDarkPanelStyle},
+    {Ctl::Grid, "MSFlexGrid1", "", 4695, 645, 4515, 2835, &kGrid},
+    {Ctl::KitButton, "Command19", "詳細", 4890, 3660, 780, 361},
+    {Ctl::KitButton, "Command21", "月別返済一覧", 5910, 3645, 1440, 361},
+    {Ctl::KitButton, "Command22", "年集計一覧", 5910, 4035, 1440, 361},
+    {Ctl::KitButton, "Command18", "クリア", 7470, 3645, 780, 361},
+    {Ctl::KitButton, "Command20", "削除", 8355, 3645, 780, 361},
+
+    // Kinds.
+    {Ctl::KitButton, "xCmdBtn2", "元利均等返済", 4485, 4725, 1430, 400, &kKindChosen},
+    {Ctl::KitButton, "xCmdBtn3", "元金均等返済", 4485, 5175, 1430, 400, &kKind},
+    {Ctl::KitButton, "xCmdBtn4", "アドオン返済", 4485, 5595, 1430, 400, &kKind},
+};
+
+const char* const kMonthButtons[] = {"xCmdBtn6", "xCmdBtn7", "xCmdBtn8", "xCmdBtn9", "xCmdBtn10", "xCmdBtn11"};
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+QString money(double v) { return text(kinrido::moneyFormat(v)); }
+QString plain(double v) { return text(kinrido::plainText(v)); }
+const kinrido::LoanListRow& slot(int i) { return LoanList[static_cast<std::size_t>(i)]; }
+
+// The period column as a result writes it: with its unit, except in the row of a zero result
+// (loan or period 0), which shows the bare period.
+QString recordedPeriod(int i) {
+  const kinrido::LoanListRow& r = slot(i);
+  if (r.Amount == 0 || r.Period == 0) return plain(r.Period);
+  return plain(r.Period) + (r.PeriodUnit == "B" ? QStringLiteral("月") : QStringLiteral("年"));
+}
+
+// Record columns: a result writes amounts in money format, a row moved up by a delete shows
+// every number as plain text and the period without its unit.
+std::vector<frames::RecordColumn> recordColumns() {
+  return {
+      {"種別", 550, [](int i) { return text(slot(i).Kind); }, [](int i) { return text(slot(i).Kind); }},
+      {"借入金（円）", 1200, [](int i) { return money(slot(i).Amount); }, [](int i) { return plain(slot(i).Amount); }},
+      {"賞与返（円）", 1200, [](int i) { return money(slot(i).BonusPart); },
+       [](int i) { return plain(slot(i).BonusPart); }},
+      {"年利(%)", 750, [](int i) { return plain(slot(i).Rate); }, [](int i) { return plain(slot(i).Rate); }},
+      {"期間", 550, recordedPeriod, [](int i) { return plain(slot(i).Period); }},
+      {"総返済金(円)", 1500, [](int i) { return money(slot(i).Total); }, [](int i) { return plain(slot(i).Total); }},
+  };
+}
+
+frames::RecordListParams recordList() {
+  frames::RecordListParams p;
+  p.RecordColumns = recordColumns();
+  p.RecordCount = &LoanListCount;
+  p.CopySlot = [](int to, int from) { LoanList[static_cast<std::size_t>(to)] = LoanList[static_cast<std::size_t>(from)]; };
+  p.ClearSlot = [](int i) { LoanList[static_cast<std::size_t>(i)] = kinrido::LoanListRow{}; };
+  p.On = {"す　る", kRecordingOn};
+  p.Off = {"しない", kRecordingOff};
+  p.DetailForm = "Form5";
+  p.DeleteErrorTitle = "エラーメッセージ 1";
+  return p;
+}
+
+frames::CalculatorParams screenParams() {
+  frames::CalculatorParams p;
+  p.Layout = kLayout;
+  p.FieldTable = {
+      // letter, entry, cursor bar, advance length, limit, point, value
+      {'A', "Label13", "Line12", 10, 0, false, &LoanAmount},
+      {'B', "Label1", "Line13", 10, 0, false, &LoanBonusPart},
+      {'C', "Label14", "Line14", 6, 0, true, &LoanRate},
+      {'D', "Label15", "Line15", 0, 3, false, &LoanPeriod},
+  };
+  p.EscOrder = "DABC";
+  p.EnterOrder = "BCD=";
+  p.KindCycle = {{'A', "xCmdBtn2", nullptr}, {'B', "xCmdBtn3", nullptr}, {'C', "xCmdBtn4", nullptr}};
+  p.FocusHolder = "xCmdBtn5";
+  p.ResultFields = {"Label7", "Label8", "Label18", "Label9"};
+  p.KeyDownErrorTitle = "エラーメッセージ 2";
+  p.KeyPressErrorTitle = "エラーメッセージ 3";
+  p.LoadErrorTitle = "エラーメッセージ 4";
+  p.RecordList = recordList();
+  return p;
+}
+
+}  // namespace
+
+Form3::Form3()
+    : CalculatorScreen(QStringLiteral("Form3"),
+                       QStringLiteral(" Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］"),
+                       screenParams(), Form3State) {
+  namespace key = platform::key;
+  constexpr int kF2 = key::kF1 + 1, kF3 = key::kF1 + 2, kF4 = key::kF1 + 3, kF9 = key::kF1 + 8;
+  keyTable = {
+      {key::kHome, [this] { allClear(); }},
+      {key::kDelete, [this] { clearActiveField(); }},
+      {key::kF1, [this] { showMainMenu(false); }},
+      {kF2, [this] { openTable(QStringLiteral("Form4")); }},
+      {kF3, [this] { openTable(QStringLiteral("Form15")); }},
+      {kF4, [this] { switchRemainderMode(); }},
+      {key::kF5, [this] { records()->toggleSwitch(); }},
+      {key::kF6, [this] { records()->showDetail(); }},
+      {key::kF7, [this] { openTable(QStringLiteral("Form4")); }},
+      {key::kF8, [this] { records()->recordClear(); }},
+      {kF9, [this] { records()->recordDelete(); }},
+      {key::kF10, [this] { endProgram(); }},
+  };
+
+  onClick("xCmdBtn1", [this] { switchPeriodUnit(); });
+  for (int month = 1; month <= 6; ++month)
+    onClick(kMonthButtons[month - 1], [this, month] { chooseFirstBonusMonth(month); });
+  onClick("Command23", [this] { switchRemainderMode(); });
+  // The table commands leave the focus where the click put it.
+  connect(button("Command21"), &QPushButton::clicked, this, [this] { openTable(QStringLiteral("Form4")); });
+  connect(button("Command22"), &QPushButton::clicked, this, [this] { openTable(QStringLiteral("Form15")); });
+
+  // The menu bar and the buttons of toolbar() are the screen-commands frame's.
+  frames::installCommands(*this, form3Commands());
+}
+
+void Form3::screenLoad() {
+  LoanPeriodUnit = "A";
+  LoanFirstBonusMonth = 6;
+  // The indicator shows the mode in force, which outlives the window.
+  label("Label19")->setCaption(QString::fromUtf8(LoanRemainderMode == "A" ? kFirstInstalment : kLastInstalment));
+}
+
+// ---- checks ----
+
+double Form3::narrow(char letter) const { return kinrido::narrowValue(entryText(letter).toStdString()); }
+
+bool Form3::bonusPartFits() const { return !(narrow('A') < narrow('B')); }
+
+// A failed check: beep and message, then the field is emptied and made active.
+bool Form3::refuse(char letter) {
+  platform::showCheckMessage(QStringLiteral("入力値が不正です"), kTitle);
+  clearField(letter);
+  setActiveField(letter);
+  return false;
+}
+
+bool Form3::checksPass() {
+  if (!bonusPartFits()) return refuse('B');
+  const double period = narrow('D');
+  if ((LoanPeriodUnit == "A" && period > 50) || (LoanPeriodUnit == "B" && period > 600)) return refuse('D');
+  if (LoanPeriodUnit == "B" && period < LoanFirstBonusMonth) return refuse('D');
+  return true;
+}
+
+bool Form3::enterStep(char letter) {
+  if (letter != 'B') return false;
+  if (bonusPartFits()) setActiveField('C');
+  else refuse('B');
+  return true;
+}
+
+// ---- calculation ----
+
+void Form3::Hensaikeisan() {
+  try {
+    kinrido::LoanInputs in;
+    in.LoanAmount = LoanAmount;
+    in.LoanBonusPart = LoanBonusPart;
+    in.LoanRate = LoanRate;
+    in.LoanPeriod = LoanPeriod;
+    in.LoanPeriodUnit = LoanPeriodUnit;
+    in.LoanFirstBonusMonth = LoanFirstBonusMonth;
+    in.RepaymentKind = std::string(1, Form3State.Kind);
+    in.LoanRemainderMode = LoanRemainderMode;
+    const kinrido::LoanResult r = kinrido::Hensaikeisan(in);
+
+    switch (r.outcome) {
+      case kinrido::LoanOutcome::Exceeded:
+        platform::showCheckMessage(QStringLiteral("計算値が超過しました"), kTitle);
+        clearEntries();
+        RecalcOnly.clear();
+        return;
+      case kinrido::LoanOutcome::ZeroInput:
+        label("Label7")->setCaption(QStringLiteral("０"));
+        label("Label8")->setCaption(QStringLiteral("０"));
+        label("Label18")->setCaption(QStringLiteral("０"));
+        label("Label9")->setCaption(QStringLiteral("＊＊＊＊＊＊"));
+        break;
+      case kinrido::LoanOutcome::Calculated:
+        label("Label7")->setCaption(Module1::fullWidthNumber(r.firstPayment));
+        label("Label8")->setCaption(Module1::fullWidthNumber(r.firstBonusPayment));
+        label("Label18")->setCaption(Module1::fullWidthNumber(r.total));
+        label("Label9")->setCaption(Module1::fullWidthNumber(r.ratio));
+        break;
+    }
+    if (RecalcOnly != "A") records()->append([&r](int i) { LoanList[static_cast<std::size_t>(i)] = r.row; });
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ 5"));
+    // The bonus part keeps its text.
+    clearField('A');
+    clearField('C');
+    clearField('D');
+  }
+  RecalcOnly.clear();
+}
+
+// ---- choices ----
+
+void Form3::switchPeriodUnit() {
+  const bool years = LoanPeriodUnit == "A";
+  LoanPeriodUnit = years ? "B" : "A";
+  button("xCmdBtn1")->setCaption(years ? QStringLiteral("（月）") : QStringLiteral("（年）"));
+  clearResults();
+}
+
+void Form3::chooseFirstBonusMonth(int month) {
+  LoanFirstBonusMonth = static_cast<std::int16_t>(month);
+  for (int m = 1; m <= 6; ++m)
+    button(kMonthButtons[m - 1])->setBackColor(m == month ? colors::kCyan : colors::kLightGrey);
+  clearResults();
+}
+
+// ---- list commands of the screen's own ----
+
+void Form3::openTable(const QString& form) {
+  LoanSelectedRow = records()->grid()->rowSel();
+  const kinrido::LoanListRow& row = selectedLoan();
+  // No beep with these two.
+  if (row.Kind.empty())
+    platform::host().messageBox(kTitle, QStringLiteral("選択行にはデータがありません"), platform::MsgIcon::Exclamation,
+                                platform::MsgButtons::Ok);
+  else if (row.Period == 0)
+    platform::host().messageBox(kTitle, QStringLiteral("期間が０です"), platform::MsgIcon::Exclamation,
+                                platform::MsgButtons::Ok);
+  else
+    platform::Forms::show(form);
+}
+
+void Form3::switchRemainderMode() {
+  if (LoanRemainderMode == "A") {
+    LoanRemainderMode = " ";
+    label("Label19")->setCaption(QString::fromUtf8(kLastInstalment));
+  } else {
+    LoanRemainderMode = "A";
+    label("Label19")->setCaption(QString::fromUtf8(kFirstInstalment));
+  }
+  RecalcOnly = "A";
+  Hensaikeisan();
+}
+
+}  // namespace loan

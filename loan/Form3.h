@@ -1,0 +1,60 @@
+// The loan calculator: loan amount, the part of it repaid by half-yearly bonus instalments, annual
+// rate and repayment period typed on the keypad or the keyboard; the repayment kind (equal
+// payment, equal principal, add-on), the unit of the period (years or months) and the month of
+// the first bonus instalment on buttons. The calculation shows the first monthly and first bonus
+// payments, the total repayment and its ratio to the loan, and records each result in the loan
+// list while recording is on. The list's commands open the monthly schedule, the yearly summary
+// and the comparison screen, and switch where the rounding remainders go.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "core/numbers.h"
+#include "frames/CalculatorScreen.h"
+
+namespace loan {
+
+// The screen's state; it outlives the window (the load resets it). Kind is `RepaymentKind`.
+extern frames::CalculatorState Form3State;
+// The narrow values of the four fields, set only when a calculation passes its checks; the load
+// leaves them as they are, so a recalculation after a reload uses the last request's inputs.
+extern kinrido::Currency LoanAmount;
+extern kinrido::Currency LoanBonusPart;
+extern double LoanRate;
+extern std::int16_t LoanPeriod;
+// "A" years, "B" months; the month (1 to 6) of the first bonus instalment. Only Form3 writes them.
+extern std::string LoanPeriodUnit;
+extern std::int16_t LoanFirstBonusMonth;
+// "A" while the remainder-mode command recalculates (nothing is recorded then); empty otherwise.
+extern std::string RecalcOnly;
+
+class Form3 : public frames::CalculatorScreen {
+  Q_OBJECT
+
+ public:
+  Form3();
+
+  // The loan calculation on the value variables: result fields, limit, record.
+  void Hensaikeisan();
+
+  // The list commands that are the screen's own (the others are the record list's).
+  void openTable(const QString& form);  // "月別返済一覧" Form4, "年集計一覧" Form15
+  void switchRemainderMode();           // "端数処理": switch, then recalculate without recording
+
+ protected:
+  void calculate() override { Hensaikeisan(); }
+  bool checksPass() override;
+  bool enterStep(char letter) override;
+  void screenLoad() override;
+
+ private:
+  double narrow(char letter) const;
+  bool bonusPartFits() const;
+  bool refuse(char letter);
+  void switchPeriodUnit();
+  void chooseFirstBonusMonth(int month);
+};
+
+}  // namespace loan

@@ -1,0 +1,68 @@
+// The loan calculator under a long seeded run of random keys and clicks: no crash, no sanitizer
+// report, the frame's invariants and the loan screen's own after every step.
+#include "loan/Form3.h"
+#include "loan/LoanState.h"
+#include "platform/controls.h"
+#include "platform/twips.h"
+#include "support/calculator_monkey.h"
+
+namespace {
+
+class LoanRandom : public CalculatorMonkey {};
+
+TEST_F(LoanRandom, SurvivesLongRandomUse) {
+  loan::LoanList = {};
+  loan::LoanListCount = 0;
+  loan::LoanSelectedRow = 0;
+  loan::LoanRemainderMode.clear();
+  start();
+  key(QStringLiteral("2"));
+  ASSERT_NE(form(QStringLiteral("Form3")), nullptr);
+
+  MonkeyPlan plan;
+  plan.form = QStringLiteral("Form3");
+  // Short amounts and periods often enough that calculations pass the checks.
+  plan.characters = QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3", ".", "+", "=", "=", "x"};
+  plan.keys = QStringList{"Return", "Return", "Return", "Return", "Escape", "Home",  "Delete", "Backspace", "Tab",
+                          "F2",     "F3",     "F4",     "F4",     "F5",     "F6",    "F7",     "F8",        "F9"};
+  plan.clicks = QStringList{"Label13",   "Label1",    "Label14",   "Label15",   "Command12", "Command16", "Command11",
+                            "Command5",  "Command13", "Command14", "Command15", "Command17", "Command18", "Command19",
+                            "Command20", "Command20", "Command21", "Command22", "Command23", "xCmdBtn1",  "xCmdBtn1",
+                            "xCmdBtn2",  "xCmdBtn3",  "xCmdBtn4",  "xCmdBtn6",  "xCmdBtn8",  "xCmdBtn11", "Label19"};
+  plan.grid = QStringLiteral("MSFlexGrid1");
+  plan.seed = 20240603;
+  plan.steps = 1500;
+  // The loan screen's own: the chosen kind's and month's buttons alone are cyan, and the unit
+  // button, the switch label and the remainder label show their variables; a recalculation
+  // never outlives its command; every record that the grid shows is a calculated one.
+  plan.extraInvariants = [this](frames::CalculatorScreen* screen) {
+    const char kind = loan::Form3State.Kind;
+    ASSERT_TRUE(kind >= 'A' && kind <= 'C');
+    for (int k = 0; k < 3; ++k) {
+      auto* b = control<platform::KitButton>(QStringLiteral("Form3"), QStringLiteral("xCmdBtn%1").arg(k + 2));
+      ASSERT_EQ(b->backColor(), k == kind - 'A' ? platform::colors::kCyan : platform::colors::kLightGrey);
+    }
+    ASSERT_TRUE(loan::LoanFirstBonusMonth >= 1 && loan::LoanFirstBonusMonth <= 6);
+    for (int m = 1; m <= 6; ++m) {
+      auto* b = control<platform::KitButton>(QStringLiteral("Form3"), QStringLiteral("xCmdBtn%1").arg(m + 5));
+      ASSERT_EQ(b->backColor() == platform::colors::kCyan, m == loan::LoanFirstBonusMonth) << m;
+    }
+    ASSERT_EQ(screen->button("xCmdBtn1")->caption(),
+              loan::LoanPeriodUnit == "A" ? QStringLiteral("（年）") : QStringLiteral("（月）"));
+    ASSERT_EQ(screen->label("Label12")->caption(),
+              loan::Form3State.RecordSwitch == 'A' ? QStringLiteral("す　る") : QStringLiteral("しない"));
+    ASSERT_EQ(screen->label("Label19")->caption(),
+              loan::LoanRemainderMode == "A" ? QStringLiteral("初　回") : QStringLiteral("最終回"));
+    ASSERT_TRUE(loan::RecalcOnly.empty());
+    ASSERT_TRUE(loan::LoanSelectedRow >= 0 && loan::LoanSelectedRow <= loan::kLoanListSlots);
+    for (int i = 1; i <= loan::LoanListCount; ++i) {
+      const kinrido::LoanListRow& r = loan::LoanList[static_cast<std::size_t>(i)];
+      ASSERT_FALSE(r.Kind.empty()) << "slot " << i;
+      ASSERT_LE(r.BonusPart, r.Amount) << "slot " << i;
+      ASSERT_LE(r.Total, kinrido::kLoanTotalLimit) << "slot " << i;
+    }
+  };
+  runMonkey(plan);
+}
+
+}  // namespace
