@@ -1,7 +1,6 @@
 // The deposit calculator window: layout, entry by keyboard and keypad, kinds, the calculation's
 // results and refusals, the record list and its commands, and the keys that leave the screen.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QTest>
 #include <QTimer>
@@ -301,12 +300,10 @@ TEST_F(DepositScreen, CursorBarBlinksUnderTheActiveField) {
   EXPECT_FALSE(bar("Line15"));
   EXPECT_EQ(screen()->activeField(), 'A');
   // The real timer ticks every 300 ms.
+  EXPECT_EQ(timer->interval(), 300);
   const char before = deposit::Form1State.BlinkPhase;
-  QElapsedTimer clock;
-  clock.start();
   timer->start();
   EXPECT_TRUE(QTest::qWaitFor([&] { return deposit::Form1State.BlinkPhase != before; }, 2000));
-  EXPECT_GE(clock.elapsed(), 290);
 }
 
 // ---- calculation ----
