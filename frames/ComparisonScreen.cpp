@@ -173,11 +173,6 @@ void ComparisonScreen::formLoad() {
 }
 
 void ComparisonScreen::formActivate() {
-  // The activation that follows the rebuild's own error box is not a new visit to the screen.
-  if (skipActivation_) {
-    skipActivation_ = false;
-    return;
-  }
   ComparisonRebuild();
 }
 
@@ -220,7 +215,6 @@ void ComparisonScreen::ComparisonRebuild() {
   try {
     rebuild();
   } catch (const kinrido::RuntimeError& e) {
-    skipActivation_ = true;
     platform::showErrorBox(e.number(), kErrorTitle);
   }
 }

@@ -146,7 +146,6 @@ class ComparisonScreen : public platform::Window {
   platform::Label* topValue_ = nullptr;
   platform::Label* middleValue_ = nullptr;
   std::array<kinrido::ChartBar, 10> bars_{};
-  bool skipActivation_ = false;
 };
 
 }  // namespace frames

@@ -18,35 +18,6 @@ namespace {
 
 const QString kErrorTitle = QStringLiteral("エラーメッセージ");
 
-// Remembers whether the window deactivated last was a dialog box rather than one of the
-// program's windows: the activation that follows the closing of a message box or of the printer
-// dialog is then no visit to the screen (and a recompute error would otherwise show its box
-// again and again).
-class DeactivationWatch : public QObject {
- public:
-  static DeactivationWatch& instance() {
-    static auto* watch = [] {
-      auto* w = new DeactivationWatch;
-      qApp->installEventFilter(w);
-      return w;
-    }();
-    return *watch;
-  }
-  bool returningFromDialog() const { return fromDialog_; }
-  void forget() { fromDialog_ = false; }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowDeactivate && watched->isWidgetType()) {
-      auto* w = static_cast<QWidget*>(watched);
-      if (w->isWindow() && w->windowType() != Qt::Popup) fromDialog_ = qobject_cast<platform::Window*>(w) == nullptr;
-    }
-    return false;
-  }
-
- private:
-  bool fromDialog_ = false;
-};
-
 // A whole number at the start date's characters, or type mismatch.
 int dateNumber(const QString& text) {
   const QString t = text.trimmed();
@@ -59,7 +30,6 @@ int dateNumber(const QString& text) {
 }  // namespace
 
 TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.formName), p_(std::move(parameters)) {
-  DeactivationWatch::instance();
   setWindowTitle(p_.caption);
   setClientSizeTwips(p_.clientWidth, p_.clientHeight);
   setBackColor(p_.backColor);
@@ -101,11 +71,6 @@ void TableScreen::formLoad() {
 }
 
 void TableScreen::formActivate() {
-  DeactivationWatch& watch = DeactivationWatch::instance();
-  if (watch.returningFromDialog()) {
-    watch.forget();
-    return;
-  }
   Recompute();
 }
 

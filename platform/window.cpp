@@ -30,11 +30,31 @@ class KeyPreviewFilter : public QObject {
   }
 };
 
-void installKeyPreview() {
+// Remembers whether the window that lost the activation last was a dialog box (a message box,
+// the printer dialog) rather than one of the program's windows. A window that becomes active
+// again when such a box closes is only returning from it: that is not a new activation.
+class DialogReturnWatch : public QObject {
+ public:
+  bool returningFromDialog = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowDeactivate && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+        returningFromDialog = qobject_cast<Window*>(w) == nullptr;
+    }
+    return false;
+  }
+};
+
+DialogReturnWatch* dialogWatch = nullptr;
+
+void installFilters() {
   static KeyPreviewFilter* filter = nullptr;
   if (!filter) {
     filter = new KeyPreviewFilter;
     qApp->installEventFilter(filter);
+    dialogWatch = new DialogReturnWatch;
+    qApp->installEventFilter(dialogWatch);
   }
 }
 
@@ -46,7 +66,7 @@ Window::Window(const QString& name, QWidget* parent) : QMainWindow(parent), clie
   client_->setObjectName(name + QStringLiteral("_client"));
   client_->setAutoFillBackground(true);
   setCentralWidget(client_);
-  installKeyPreview();
+  installFilters();
 }
 
 Window::~Window() = default;
@@ -88,7 +108,9 @@ void Window::resizeEvent(QResizeEvent* event) {
 bool Window::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     const bool handled = QMainWindow::event(event);
-    if (Forms::find(formName()) == this) formActivate();
+    const bool fromDialog = dialogWatch && dialogWatch->returningFromDialog;
+    if (dialogWatch) dialogWatch->returningFromDialog = false;
+    if (!fromDialog && Forms::find(formName()) == this) formActivate();
     return handled;
   }
   if (event->type() == QEvent::Show && centresOnResize_) {
