@@ -4,6 +4,7 @@
 #include "core/deposit.h"
 #include "deposit/commands.h"
 #include "deposit/records.h"
+#include "frames/CalculatorStyles.h"
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -22,30 +23,19 @@ using frames::Align;
 using frames::Ctl;
 using frames::Face;
 using frames::Style;
+using namespace frames::styles;
 namespace colors = platform::colors;
 
-constexpr std::uint32_t kDarkPanel = 0x00404040;
 constexpr std::uint32_t kPaleGreen = 0x00C0FFC0;
-constexpr std::uint32_t kRecordingOn = 0x00FFFF80;
-constexpr std::uint32_t kRecordingOff = 0x0080FF80;
 
 // Digits keep the pitch of the ruler above the principal and of the group lines in the results.
 const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 235, 30};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true, 195, 30};
 const Style kRuler{Face::PGothic, 8.25, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
 const Style kUnit{Face::Window, 0, false, kPaleGreen, colors::kDarkBlue, Align::Centre};
-const Style kKeypad{Face::PGothic, 11.25, true};
-const Style kKind{Face::Window, 0, false, colors::kLightGrey};
-const Style kKindChosen{Face::Window, 0, false, colors::kCyan};
-const Style kGroupLine{Face::Window, 0, false, colors::kCyan};
-const Style kCursorBar{Face::Window, 0, false, colors::kDarkBlue};
-const Style kGreyPanel{Face::Window, 0, false, colors::kLightGrey};
-const Style kDarkPanelStyle{Face::Window, 0, false, kDarkPanel};
-const Style kGrid{Face::Gothic, 9};
-const Style kSwitch{Face::Window, 0, false, kRecordingOn, frames::kDefaultColor, Align::Centre, true};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
-const frames::ControlSpec kLayout[] = {
+const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
     {Ctl::KitButton, "xCmdBtn9", "", 480, 645, 105, 135},
 
@@ -91,32 +81,15 @@ const frames::ControlSpec kLayout[] = {
     {Ctl::Line, "Line4", "", 2490, 450, 15, 210, &kGroupLine, "Frame1"},
     {Ctl::Line, "Line5", "", 1905, 450, 15, 210, &kGroupLine, "Frame1"},
     {Ctl::Line, "Line6", "", 1320, 450, 15, 210, &kGroupLine, "Frame1"},
+};
 
-    // Keypad.
-    {Ctl::Panel, "Shape3", "", 285, 3405, 3930, 2010, &kGreyPanel},
-    {Ctl::KitButton, "Command7", "7", 585, 3570, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command8", "8", 1185, 3570, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command9", "9", 1785, 3570, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command13", "AC", 2385, 3570, 690, 315, &kKeypad},
-    {Ctl::KitButton, "Command4", "4", 585, 4020, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command5", "5", 1185, 4020, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command6", "6", 1785, 4020, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command14", "C", 2385, 4020, 690, 315, &kKeypad},
-    {Ctl::KitButton, "Command1", "1", 585, 4470, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command2", "2", 1185, 4470, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command3", "3", 1785, 4470, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command15", "BS", 2385, 4470, 690, 315, &kKeypad},
-    {Ctl::KitButton, "Command10", "0", 585, 4920, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command11", "・", 1185, 4920, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command12", "Ret", 1785, 4920, 1320, 315, &kKeypad},
-    {Ctl::KitButton, "Command16", "＝", 3210, 4935, 690, 315, &kKeypad},
-
+const frames::ControlSpec kSwitchListAndKinds[] = {
     // Recording switch.
     {Ctl::KitButton, "Command17", "変更", 3285, 4170, 630, 315},
-    {Ctl::Label, "Label12", "記 録", 3195, 4500, 840, 270, &kSwitch},
+    {Ctl::Label, "Label12", "記 録", 3195, 4500, 840, 270, &kRecordingSwitch},
 
     // Record list.
-    {Ctl::Panel, "Shape4", "", 4530, 600, 4725, 3405, &kDarkPanelStyle},
+    {Ctl::Panel, "Shape4", "", 4530, 600, 4725, 3405, &kDarkPanel},
     {Ctl::Grid, "MSFlexGrid1", "", 4635, 705, 4515, 2730, &kGrid},
     {Ctl::KitButton, "Command19", "詳細", 5190, 3525, 780, 361},
     {Ctl::KitButton, "Command18", "クリア", 6630, 3525, 780, 361},
@@ -132,6 +105,11 @@ const frames::ControlSpec kLayout[] = {
     {Ctl::KitButton, "xCmdBtn7", "月単利", 6600, 5040, 930, 390, &kKind},
     {Ctl::KitButton, "xCmdBtn8", "日単利", 7680, 5040, 930, 390, &kKind},
 };
+
+// The keypad lies between the results and the recording switch, which stands on its panel.
+std::vector<frames::ControlSpec> layout() {
+  return frames::joinLayout({kFieldsAndResults, frames::keypadLayout(585, 3570, 3210, 4935), kSwitchListAndKinds});
+}
 
 // Record columns: the appended form shows amounts in money format, a row moved up by a delete
 // shows every number as plain text.
@@ -178,7 +156,7 @@ frames::RecordListParams recordList() {
 
 frames::CalculatorParams screenParams() {
   frames::CalculatorParams p;
-  p.Layout = kLayout;
+  p.Layout = layout();
   p.FieldTable = {
       // letter, entry, cursor bar, advance length, limit, point, value
       {'A', "Label13", "Line13", 10, 0, false, &EnteredPrincipal},

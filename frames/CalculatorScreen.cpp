@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "frames/CalculatorStyles.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
@@ -38,6 +39,41 @@ const std::array<KeypadKey, 16> kKeypad = {{
     {"Command15", false, key::kBackspace},
     {"Command16", false, '='},
 }};
+
+std::vector<ControlSpec> keypadLayout(int left, int top, int equalsLeft, int equalsTop) {
+  // Keys stand 600 twips apart in a row and 450 between rows; the panel reaches 300 to the left
+  // of the keys and 165 above them.
+  constexpr int kStep = 600, kRow = 450, kWidth = 480, kWide = 690, kHeight = 315;
+  const auto key = [&](const char* name, const char* caption, int column, int row, int width) {
+    return ControlSpec{Ctl::KitButton, name, caption, left + column * kStep, top + row * kRow, width, kHeight,
+                       &styles::kKeypad};
+  };
+  return {
+      {Ctl::Panel, "Shape3", "", left - 300, top - 165, 3930, 2010, &styles::kGreyPanel},
+      key("Command7", "7", 0, 0, kWidth),
+      key("Command8", "8", 1, 0, kWidth),
+      key("Command9", "9", 2, 0, kWidth),
+      key("Command13", "AC", 3, 0, kWide),
+      key("Command4", "4", 0, 1, kWidth),
+      key("Command5", "5", 1, 1, kWidth),
+      key("Command6", "6", 2, 1, kWidth),
+      key("Command14", "C", 3, 1, kWide),
+      key("Command1", "1", 0, 2, kWidth),
+      key("Command2", "2", 1, 2, kWidth),
+      key("Command3", "3", 2, 2, kWidth),
+      key("Command15", "BS", 3, 2, kWide),
+      key("Command10", "0", 0, 3, kWidth),
+      key("Command11", "・", 1, 3, kWidth),
+      key("Command12", "Ret", 2, 3, 1320),
+      {Ctl::KitButton, "Command16", "＝", equalsLeft, equalsTop, kWide, kHeight, &styles::kKeypad},
+  };
+}
+
+std::vector<ControlSpec> joinLayout(std::initializer_list<std::span<const ControlSpec>> parts) {
+  std::vector<ControlSpec> layout;
+  for (std::span<const ControlSpec> part : parts) layout.insert(layout.end(), part.begin(), part.end());
+  return layout;
+}
 
 CalculatorScreen::CalculatorScreen(const QString& name, const QString& caption,
                                    const CalculatorParams& params, CalculatorState& state)

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -65,6 +66,13 @@ struct KeypadKey {
 // "1" to "9", "0", "・", "Ret", "AC", "C", "BS", "＝" on Command1 to Command16.
 extern const std::array<KeypadKey, 16> kKeypad;
 
+// The keypad's rows of a layout: its grey panel Shape3, then the keys in four rows of 7 8 9 AC,
+// 4 5 6 C, 1 2 3 BS, 0 ・ Ret, with "7" at (left, top) and "＝" at (equalsLeft, equalsTop), twips.
+std::vector<ControlSpec> keypadLayout(int left, int top, int equalsLeft, int equalsTop);
+
+// A screen's layout assembled from parts in order (later rows lie on top of earlier ones).
+std::vector<ControlSpec> joinLayout(std::initializer_list<std::span<const ControlSpec>> parts);
+
 // What a non-character key does on the screen.
 struct KeyBinding {
   int keyCode;
@@ -86,7 +94,7 @@ struct CalculatorParams {
   int ClientHeight = 6315;
   std::uint32_t BackColor = kDefaultColor;
   double FontPoints = 9.75;  // the window's "ＭＳ ゴシック"
-  std::span<const ControlSpec> Layout;
+  std::vector<ControlSpec> Layout;
 
   std::vector<EntryField> FieldTable;
   // For each field in table order, the letter of the field that Esc makes active, and the one

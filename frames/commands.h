@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -92,6 +93,42 @@ ToolItem tool(Command command, const QString& tooltip);
 ToolItem toolGo(const QString& target, const QString& tooltip);
 ToolItem toolSeparator();
 ToolItem toolGap();
+
+// The parts every calculator, comparison and table screen carries, built from what differs
+// between screens: object names, padded captions and tooltips.
+
+// The "終了" group: 画面印刷 (Ctrl+H), then 印刷 (Ctrl+P) on table screens or 環境設定 (Ctrl+W)
+// on calculators, a separator, and the end of the program (Ctrl+E).
+struct EndMenu {
+  QString name;
+  QString caption;
+  QString screenPrint;   // item names
+  QString tablePrint{};  // "印　　刷"; empty: none
+  QString settings{};    // "環境設定"; empty: none
+  QString separator;
+  QString end;
+  QString endCaption;
+};
+MenuGroup endMenu(const EndMenu& m);
+
+// The "メニュー" group: the calculators in their order (預金, ローン, 株投資, 年金, 定期積立,
+// 賃貸持家) but `calculator` (a calculator leaves itself out; empty: none left out), then the
+// main menu, named by `itemNames` in the same order.
+MenuGroup navigationMenu(const QString& name, const QString& calculator, const QStringList& itemNames);
+
+// The "複写" group: 全選択 (Ctrl+A) copies the whole grid, ｾﾙ選択 (Ctrl+B) the selected cells.
+MenuGroup copyMenu(const QString& name, const QString& caption, const QString& copyAll,
+                   const QString& copySelection);
+
+// The "ヘルプ" group: ヘルプの表示, a separator, バージョン情報.
+MenuGroup helpMenu(const QString& name, const QString& caption, const QString& help, const QString& separator,
+                   const QString& version);
+
+// The toolbar: separator, 終了, gap, 画面印刷, 表印刷 when `tablePrint`, gap, the calculators but
+// `calculator` and the main menu (as navigationMenu) with `goTips` as tooltips, separator, then
+// the screen's own `tail`.
+std::vector<ToolItem> navigationToolbar(const QString& calculator, const QStringList& goTips, bool tablePrint,
+                                        std::vector<ToolItem> tail);
 
 // The work of the commands that belong to the screen itself.
 struct ScreenCommands {

@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "core/loan.h"
+#include "frames/CalculatorStyles.h"
 #include "loan/LoanState.h"
 #include "loan/commands.h"
 #include "platform/controls.h"
@@ -28,13 +29,11 @@ using frames::Align;
 using frames::Ctl;
 using frames::Face;
 using frames::Style;
+using namespace frames::styles;
 namespace colors = platform::colors;
 
 constexpr std::uint32_t kBlue = 0x00FF0000;
-constexpr std::uint32_t kDarkPanel = 0x00404040;
 constexpr std::uint32_t kYellow = 0x0000FFFF;
-constexpr std::uint32_t kRecordingOn = 0x00FFFF80;
-constexpr std::uint32_t kRecordingOff = 0x0080FF80;
 
 const QString kTitle = QStringLiteral("エラーメッセージ");
 const char* const kFirstInstalment = "初　回";
@@ -44,24 +43,15 @@ const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true};
 const Style kTotal{Face::Gothic, 9, true, colors::kWhite, kBlue, Align::Right, true};
 const Style kRuler{Face::Gothic, 7.5, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
-const Style kKeypad{Face::PGothic, 11.25, true};
-const Style kKind{Face::Window, 0, false, colors::kLightGrey};
-const Style kKindChosen{Face::Window, 0, false, colors::kCyan};
 const Style kChoice{Face::Window, 0, false, frames::kDefaultColor, kBlue};
 const Style kMonth{Face::Window, 0, false, colors::kLightGrey, kBlue};
 const Style kMonthChosen{Face::Window, 0, false, colors::kCyan, kBlue};
-const Style kGroupLine{Face::Window, 0, false, colors::kCyan};
 const Style kFirstBar{Face::Window, 0, false, kBlue};
-const Style kCursorBar{Face::Window, 0, false, colors::kDarkBlue};
-const Style kGreyPanel{Face::Window, 0, false, colors::kLightGrey};
-const Style kDarkPanelStyle{Face::Window, 0, false, kDarkPanel};
-const Style kGrid{Face::Gothic, 9};
-const Style kSwitch{Face::Window, 0, false, kRecordingOn, frames::kDefaultColor, Align::Centre, true};
 const Style kResultCaption{Face::Gothic, 9};
 const Style kRemainder{Face::Window, 0, false, kYellow, frames::kDefaultColor, Align::Centre, true};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
-const frames::ControlSpec kLayout[] = {
+const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
     {Ctl::KitButton, "xCmdBtn5", "", 510, 660, 180, 195},
 
@@ -129,34 +119,17 @@ const frames::ControlSpec kLayout[] = {
     {Ctl::Line, "Line1(6)", "", 1860, 690, 15, 210, &kGroupLine, "Frame1"},
     {Ctl::Line, "Line1(7)", "", 2445, 690, 15, 210, &kGroupLine, "Frame1"},
     {Ctl::Line, "Line1(8)", "", 3030, 690, 15, 210, &kGroupLine, "Frame1"},
+};
 
-    // Keypad.
-    {Ctl::Panel, "Shape3", "", 405, 4005, 3930, 2010, &kGreyPanel},
-    {Ctl::KitButton, "Command7", "7", 705, 4170, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command8", "8", 1305, 4170, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command9", "9", 1905, 4170, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command13", "AC", 2505, 4170, 690, 315, &kKeypad},
-    {Ctl::KitButton, "Command4", "4", 705, 4620, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command5", "5", 1305, 4620, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command6", "6", 1905, 4620, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command14", "C", 2505, 4620, 690, 315, &kKeypad},
-    {Ctl::KitButton, "Command1", "1", 705, 5070, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command2", "2", 1305, 5070, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command3", "3", 1905, 5070, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command15", "BS", 2505, 5070, 690, 315, &kKeypad},
-    {Ctl::KitButton, "Command10", "0", 705, 5520, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command11", "・", 1305, 5520, 480, 315, &kKeypad},
-    {Ctl::KitButton, "Command12", "Ret", 1905, 5520, 1320, 315, &kKeypad},
-    {Ctl::KitButton, "Command16", "＝", 3345, 5505, 690, 315, &kKeypad},
-
+const frames::ControlSpec kSwitchesListAndKinds[] = {
     // Remainder mode and recording switch.
     {Ctl::KitButton, "Command23", "端数処理", 3270, 4155, 900, 315},
     {Ctl::Label, "Label19", kLastInstalment, 3330, 4500, 765, 285, &kRemainder},
     {Ctl::KitButton, "Command17", "記憶", 3405, 4845, 630, 315},
-    {Ctl::Label, "Label12", "す　る", 3315, 5190, 840, 270, &kSwitch},
+    {Ctl::Label, "Label12", "す　る", 3315, 5190, 840, 270, &kRecordingSwitch},
 
     // Record list.
-    {Ctl::Panel, "Shape4", "", 4590, 540, 4725, 3945, &kDarkPanelStyle},
+    {Ctl::Panel, "Shape4", "", 4590, 540, 4725, 3945, &kDarkPanel},
     {Ctl::Grid, "MSFlexGrid1", "", 4695, 645, 4515, 2835, &kGrid},
     {Ctl::KitButton, "Command19", "詳細", 4890, 3660, 780, 361},
     {Ctl::KitButton, "Command21", "月別返済一覧", 5910, 3645, 1440, 361},
@@ -169,6 +142,12 @@ const frames::ControlSpec kLayout[] = {
     {Ctl::KitButton, "xCmdBtn3", "元金均等返済", 4485, 5175, 1430, 400, &kKind},
     {Ctl::KitButton, "xCmdBtn4", "アドオン返済", 4485, 5595, 1430, 400, &kKind},
 };
+
+// The keypad lies between the results and the remainder and recording switches, which stand on
+// its panel.
+std::vector<frames::ControlSpec> layout() {
+  return frames::joinLayout({kFieldsAndResults, frames::keypadLayout(705, 4170, 3345, 5505), kSwitchesListAndKinds});
+}
 
 const char* const kMonthButtons[] = {"xCmdBtn6", "xCmdBtn7", "xCmdBtn8", "xCmdBtn9", "xCmdBtn10", "xCmdBtn11"};
 
@@ -214,7 +193,7 @@ frames::RecordListParams recordList() {
 
 frames::CalculatorParams screenParams() {
   frames::CalculatorParams p;
-  p.Layout = kLayout;
+  p.Layout = layout();
   p.FieldTable = {
       // letter, entry, cursor bar, advance length, limit, point, value
       {'A', "Label13", "Line12", 10, 0, false, &LoanAmount},

@@ -11,7 +11,7 @@
 #include "platform/grid.h"
 #include "platform/toolbar.h"
 #include "platform/twips.h"
-#include "support/ui_fixture.h"
+#include "support/calculator_test.h"
 
 namespace {
 
@@ -19,21 +19,10 @@ using platform::Grid;
 using platform::KitButton;
 using platform::Label;
 
-// "12.5" -> "１２．５": digits and point in their full-width forms, anything else kept.
-QString full(const QString& s) {
-  QString out;
-  for (QChar c : s) {
-    if (c.isDigit()) out += QChar(0xFF10 + (c.unicode() - '0'));
-    else if (c == QLatin1Char('.')) out += QChar(0xFF0E);
-    else out += c;
-  }
-  return out;
-}
-
-class DepositScreen : public UiTest {
+class DepositScreen : public CalculatorTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
+    CalculatorTest::SetUp();
     deposit::DepositRecords = {};
     deposit::DepositRecordCount = 0;
     start();
@@ -47,21 +36,7 @@ class DepositScreen : public UiTest {
   Grid* grid() const { return control<Grid>(QStringLiteral("Form1"), QStringLiteral("MSFlexGrid1")); }
   QString cell(int row, int col) const { return grid()->textMatrix(row, col); }
 
-  // Space-separated steps: "#Name" clicks a control, Esc Enter BS Home Del F5..F8 press keys,
-  // anything else is typed.
-  void play(const QString& steps) {
-    static const QHash<QString, QString> keys = {
-        {QStringLiteral("Esc"), QStringLiteral("Escape")}, {QStringLiteral("Enter"), QStringLiteral("Return")},
-        {QStringLiteral("BS"), QStringLiteral("Backspace")}, {QStringLiteral("Home"), QStringLiteral("Home")},
-        {QStringLiteral("Del"), QStringLiteral("Delete")},   {QStringLiteral("F5"), QStringLiteral("F5")},
-        {QStringLiteral("F6"), QStringLiteral("F6")},        {QStringLiteral("F7"), QStringLiteral("F7")},
-        {QStringLiteral("F8"), QStringLiteral("F8")}};
-    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      if (step.startsWith(QLatin1Char('#'))) click(QStringLiteral("Form1"), step.mid(1));
-      else if (keys.contains(step)) key(keys[step]);
-      else type(step);
-    }
-  }
+  void play(const QString& steps) { CalculatorTest::play(QStringLiteral("Form1"), steps); }
 
   // Chooses the kind by its button and calculates on the three typed entries.
   void calculate(int kindButton, const QString& principal, const QString& rate, const QString& periods) {
@@ -79,11 +54,7 @@ class DepositScreen : public UiTest {
 // ---- layout ----
 
 TEST_F(DepositScreen, ControlsStandWhereTheLayoutPutsThem) {
-  struct Case {
-    const char* name;
-    int left, top, width, height;  // twips, in the client area
-  };
-  const Case cases[] = {
+  const Placement placements[] = {
       {"Toolbar1", 0, 0, 9375, 420},        {"xCmdBtn9", 480, 645, 105, 135},
       {"Label13", 1560, 975, 2475, 255},    {"Label14", 2400, 1320, 1620, 255},
       {"Label2", 1260, 1650, 750, 285},     {"Label15", 3045, 1620, 975, 255},
@@ -99,14 +70,7 @@ TEST_F(DepositScreen, ControlsStandWhereTheLayoutPutsThem) {
       {"Command20", 7545, 3525, 780, 361},  {"xCmdBtn1", 4460, 4470, 930, 390},
       {"xCmdBtn8", 7680, 5040, 930, 390},
   };
-  QWidget* client = screen()->client();
-  EXPECT_EQ(client->size(), QSize(platform::twipsToPixels(9375), platform::twipsToPixels(6315)));
-  for (const Case& c : cases) {
-    QWidget* w = control(QStringLiteral("Form1"), QString::fromUtf8(c.name));
-    ASSERT_NE(w, nullptr);
-    const QRect at(w->mapTo(client, QPoint(0, 0)), w->size());
-    EXPECT_EQ(at, platform::twipsRect(c.left, c.top, c.width, c.height)) << c.name;
-  }
+  expectPlacements(QStringLiteral("Form1"), placements);
 }
 
 TEST_F(DepositScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
@@ -197,9 +161,9 @@ TEST_F(DepositScreen, KeysGoToTheActiveFieldByTheFieldRules) {
   for (const Case& c : cases) {
     play(QStringLiteral("Home"));
     play(QString::fromUtf8(c.steps));
-    EXPECT_EQ(cap("Label13"), full(QString::fromUtf8(c.a))) << c.steps;
-    EXPECT_EQ(cap("Label14"), full(QString::fromUtf8(c.b))) << c.steps;
-    EXPECT_EQ(cap("Label15"), full(QString::fromUtf8(c.c))) << c.steps;
+    EXPECT_EQ(cap("Label13"), fullWidth(QString::fromUtf8(c.a))) << c.steps;
+    EXPECT_EQ(cap("Label14"), fullWidth(QString::fromUtf8(c.b))) << c.steps;
+    EXPECT_EQ(cap("Label15"), fullWidth(QString::fromUtf8(c.c))) << c.steps;
     EXPECT_EQ(screen()->activeField(), c.active) << c.steps;
     for (char f : {'A', 'B', 'C'}) EXPECT_EQ(screen()->entryLength(f), screen()->entryText(f).size()) << c.steps;
   }
@@ -207,16 +171,16 @@ TEST_F(DepositScreen, KeysGoToTheActiveFieldByTheFieldRules) {
 
 TEST_F(DepositScreen, KeypadButtonsActAsTheirKeys) {
   play(QStringLiteral("#Command1 #Command2 #Command11 #Command3"));  // no point in the principal
-  EXPECT_EQ(cap("Label13"), full(QStringLiteral("123")));
+  EXPECT_EQ(cap("Label13"), fullWidth(QStringLiteral("123")));
   play(QStringLiteral("#Command12 #Command4 #Command11 #Command5 #Command15"));
-  EXPECT_EQ(cap("Label14"), full(QStringLiteral("4.")));
+  EXPECT_EQ(cap("Label14"), fullWidth(QStringLiteral("4.")));
   play(QStringLiteral("#Command12 #Command6 #Command7 #Command8 #Command9 #Command10"));
-  EXPECT_EQ(cap("Label15"), full(QStringLiteral("678")));
+  EXPECT_EQ(cap("Label15"), fullWidth(QStringLiteral("678")));
   play(QStringLiteral("#Command14"));  // "C": the active field only
   EXPECT_EQ(cap("Label15"), QString());
-  EXPECT_EQ(cap("Label13"), full(QStringLiteral("123")));
+  EXPECT_EQ(cap("Label13"), fullWidth(QStringLiteral("123")));
   play(QStringLiteral("#Command9 #Command16"));  // "＝": 123 yen at 4 % over 9 years
-  EXPECT_EQ(cap("Label7"), full(QStringLiteral(" 52")));
+  EXPECT_EQ(cap("Label7"), fullWidth(QStringLiteral(" 52")));
   EXPECT_EQ(screen()->activeField(), 'A');
   play(QStringLiteral("#Command13"));  // "AC"
   for (const char* name : {"Label13", "Label14", "Label15", "Label7", "Label8", "Label9"}) EXPECT_EQ(cap(name), QString()) << name;
@@ -243,10 +207,10 @@ TEST_F(DepositScreen, GridHoldsTheKeyboardUntilAButtonIsClicked) {
   play(QStringLiteral("1"));
   click(grid()->mouseTarget());
   play(QStringLiteral("2"));
-  EXPECT_EQ(cap("Label13"), full(QStringLiteral("1")));
+  EXPECT_EQ(cap("Label13"), fullWidth(QStringLiteral("1")));
   click(QStringLiteral("Form1"), QStringLiteral("Command17"));
   play(QStringLiteral("F5 3"));
-  EXPECT_EQ(cap("Label13"), full(QStringLiteral("13")));
+  EXPECT_EQ(cap("Label13"), fullWidth(QStringLiteral("13")));
   EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));  // toggled twice
 }
 
@@ -275,7 +239,7 @@ TEST_F(DepositScreen, KindButtonsAndPlusChooseTheKind) {
     for (const char* name : {"Label7", "Label8", "Label9"}) EXPECT_EQ(cap(name), QString()) << c.steps;
   }
   // Entries stay as they were.
-  EXPECT_EQ(cap("Label13"), full(QStringLiteral("1000")));
+  EXPECT_EQ(cap("Label13"), fullWidth(QStringLiteral("1000")));
 }
 
 TEST_F(DepositScreen, CursorBarBlinksUnderTheActiveField) {
@@ -324,16 +288,18 @@ TEST_F(DepositScreen, CalculatesEveryKindToTheYen) {
   };
   for (const Case& c : cases) {
     calculate(c.button, QString::fromUtf8(c.principal), QString::fromUtf8(c.rate), QString::fromUtf8(c.periods));
-    expectResults(full(QString::fromUtf8(c.interest)), full(QString::fromUtf8(c.total)), full(QString::fromUtf8(c.ratio)));
+    expectResults(fullWidth(QString::fromUtf8(c.interest)), fullWidth(QString::fromUtf8(c.total)),
+                  fullWidth(QString::fromUtf8(c.ratio)));
     EXPECT_EQ(screen()->activeField(), 'A');
-    EXPECT_EQ(cap("Label13"), full(QString::fromUtf8(c.principal)));  // entries stay
+    EXPECT_EQ(cap("Label13"), fullWidth(QString::fromUtf8(c.principal)));  // entries stay
   }
   EXPECT_EQ(takeEvents(), QStringList());
 }
 
 TEST_F(DepositScreen, EnterInThePeriodFieldCalculates) {
   play(QStringLiteral("#xCmdBtn5 1000000 Enter 2.5 Enter 3 Enter"));
-  expectResults(full(QStringLiteral(" 75000")), full(QStringLiteral(" 1075000")), full(QStringLiteral(" 107.5")));
+  expectResults(fullWidth(QStringLiteral(" 75000")), fullWidth(QStringLiteral(" 1075000")),
+                fullWidth(QStringLiteral(" 107.5")));
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(deposit::EnteredPrincipal, kinrido::Currency::fromDouble(1000000));
   EXPECT_EQ(deposit::EnteredRate, 2.5);
@@ -344,7 +310,7 @@ TEST_F(DepositScreen, ZeroEntriesGiveTheZeroResult) {
   play(QStringLiteral("="));
   expectResults(QStringLiteral("０"), QStringLiteral(" ０"), QStringLiteral("＊＊＊＊＊＊"));
   play(QStringLiteral("1000 Enter Enter 5 ="));
-  expectResults(QStringLiteral("０"), full(QStringLiteral(" 1000")), QStringLiteral("＊＊＊＊＊＊"));
+  expectResults(QStringLiteral("０"), fullWidth(QStringLiteral(" 1000")), QStringLiteral("＊＊＊＊＊＊"));
   EXPECT_EQ(deposit::DepositRecordCount, 2);
   EXPECT_EQ(cell(2, 2), QStringLiteral("1,000"));
   EXPECT_EQ(cell(2, 5), QString());  // interest 0 in money format
@@ -374,7 +340,8 @@ TEST_F(DepositScreen, RefusedCalculationKeepsTheShownResults) {
   play(QStringLiteral("1000000 Enter 2.5 Enter 3 ="));
   play(QStringLiteral("#Label13 Del 9999999999 #Label14 Del 50 #Label15 Del 10 ="));
   EXPECT_EQ(takeEvents().size(), 2);
-  expectResults(full(QStringLiteral(" 76890")), full(QStringLiteral(" 1076890")), full(QStringLiteral(" 107.68")));
+  expectResults(fullWidth(QStringLiteral(" 76890")), fullWidth(QStringLiteral(" 1076890")),
+                fullWidth(QStringLiteral(" 107.68")));
   EXPECT_EQ(deposit::DepositRecordCount, 2);
 }
 
@@ -394,7 +361,7 @@ TEST_F(DepositScreen, RunTimeErrorsAreTrapped) {
   play(QStringLiteral("1234567890 #Label13 1234567 Enter 1 ="));
   EXPECT_EQ(takeEvents(), (QStringList{QStringLiteral("beep"),
                                        QStringLiteral("msgbox \"エラーメッセージ\" \"エラー発生　番号＝6\" exclamation -> OK")}));
-  EXPECT_EQ(cap("Label13"), full(QStringLiteral("12345678901234567")));
+  EXPECT_EQ(cap("Label13"), fullWidth(QStringLiteral("12345678901234567")));
   EXPECT_EQ(screen()->activeField(), 'B');
   EXPECT_EQ(deposit::DepositRecordCount, 1);
 }
@@ -430,7 +397,7 @@ TEST_F(DepositScreen, RecordingSwitchStopsAndResumesRecording) {
   EXPECT_EQ(cap("Label12"), QStringLiteral("無記録"));
   EXPECT_EQ(control<Label>(QStringLiteral("Form1"), QStringLiteral("Label12"))->backColor(), 0x0080FF80u);
   calculate(5, QStringLiteral("2000"), QStringLiteral("1"), QStringLiteral("1"));
-  EXPECT_EQ(cap("Label8"), full(QStringLiteral(" 2020")));
+  EXPECT_EQ(cap("Label8"), fullWidth(QStringLiteral(" 2020")));
   EXPECT_EQ(deposit::DepositRecordCount, 1);
   EXPECT_EQ(cell(2, 2), QString());
   EXPECT_EQ(deposit::DepositRecords.Principal[2], 0);

@@ -11,7 +11,7 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
-#include "support/ui_fixture.h"
+#include "support/calculator_test.h"
 
 namespace {
 
@@ -24,24 +24,13 @@ const QString kForm = QStringLiteral("Form3");
 const QString kCheckBox = QStringLiteral("msgbox \"エラーメッセージ\" \"入力値が不正です\" exclamation -> OK");
 const QString kLimitBox = QStringLiteral("msgbox \"エラーメッセージ\" \"計算値が超過しました\" exclamation -> OK");
 
-// "12.5" -> "１２．５": digits and point in their full-width forms, anything else kept.
-QString full(const QString& s) {
-  QString out;
-  for (QChar c : s) {
-    if (c.isDigit()) out += QChar(0xFF10 + (c.unicode() - '0'));
-    else if (c == QLatin1Char('.')) out += QChar(0xFF0E);
-    else out += c;
-  }
-  return out;
-}
-
 // A result field's caption for a value: its number text in full-width digits.
-QString shown(const char* value) { return full(QStringLiteral(" ") + QString::fromUtf8(value)); }
+QString shown(const char* value) { return fullWidth(QStringLiteral(" ") + QString::fromUtf8(value)); }
 
-class LoanScreen : public UiTest {
+class LoanScreen : public CalculatorTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
+    CalculatorTest::SetUp();
     loan::LoanList = {};
     loan::LoanListCount = 0;
     loan::LoanSelectedRow = 0;
@@ -69,20 +58,7 @@ class LoanScreen : public UiTest {
     return control<KitButton>(kForm, QString::fromUtf8(button))->backColor();
   }
 
-  // Space-separated steps: "#Name" clicks a control, Esc Enter BS Home Del and F1 to F10 press
-  // keys, anything else is typed.
-  void play(const QString& steps) {
-    static const QHash<QString, QString> keys = {
-        {QStringLiteral("Esc"), QStringLiteral("Escape")}, {QStringLiteral("Enter"), QStringLiteral("Return")},
-        {QStringLiteral("BS"), QStringLiteral("Backspace")}, {QStringLiteral("Home"), QStringLiteral("Home")},
-        {QStringLiteral("Del"), QStringLiteral("Delete")}};
-    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      if (step.startsWith(QLatin1Char('#'))) click(kForm, step.mid(1));
-      else if (keys.contains(step)) key(keys[step]);
-      else if (step.size() >= 2 && step[0] == QLatin1Char('F') && step[1].isDigit()) key(step);
-      else type(step);
-    }
-  }
+  void play(const QString& steps) { CalculatorTest::play(kForm, steps); }
 
   // Types the four entries into their fields (clicked first) and calculates with Enter.
   void calculate(const QString& amount, const QString& bonus, const QString& rate, const QString& period) {
@@ -121,11 +97,7 @@ class LoanScreen : public UiTest {
 // ---- layout and load ----
 
 TEST_F(LoanScreen, ControlsStandWhereTheLayoutPutsThem) {
-  struct Case {
-    const char* name;
-    int left, top, width, height;  // twips, in the client area
-  };
-  const Case cases[] = {
+  const Placement placements[] = {
       {"Toolbar1", 0, 0, 9375, 420},          {"xCmdBtn5", 510, 660, 180, 195},
       {"Label3(9)", 1890, 690, 180, 180},     {"Label3(5)", 3045, 705, 180, 180},
       {"Label3(1)", 3990, 690, 180, 180},     {"Label13", 1800, 870, 2400, 255},
@@ -142,14 +114,7 @@ TEST_F(LoanScreen, ControlsStandWhereTheLayoutPutsThem) {
       {"Label12", 3315, 5190, 840, 270},      {"xCmdBtn2", 4485, 4725, 1430, 400},
       {"xCmdBtn4", 4485, 5595, 1430, 400},    {"MSFlexGrid1", 4695, 645, 4515, 2835},
   };
-  QWidget* client = screen()->client();
-  EXPECT_EQ(client->size(), QSize(platform::twipsToPixels(9375), platform::twipsToPixels(6315)));
-  for (const Case& c : cases) {
-    QWidget* w = control(kForm, QString::fromUtf8(c.name));
-    ASSERT_NE(w, nullptr);
-    const QRect at(w->mapTo(client, QPoint(0, 0)), w->size());
-    EXPECT_EQ(at, platform::twipsRect(c.left, c.top, c.width, c.height)) << c.name;
-  }
+  expectPlacements(kForm, placements);
   // The list buttons stand where the grid's panel ends.
   for (const char* b : {"Command19", "Command21", "Command22", "Command18", "Command20"})
     EXPECT_TRUE(control(kForm, QString::fromUtf8(b))->isVisible()) << b;
@@ -256,8 +221,8 @@ TEST_F(LoanScreen, KeysGoToTheActiveFieldByTheFieldRules) {
   for (const Case& c : cases) {
     play(QStringLiteral("Home"));
     play(QString::fromUtf8(c.steps));
-    const QStringList expected{full(QString::fromUtf8(c.a)), full(QString::fromUtf8(c.b)), full(QString::fromUtf8(c.c)),
-                               full(QString::fromUtf8(c.d))};
+    const QStringList expected{fullWidth(QString::fromUtf8(c.a)), fullWidth(QString::fromUtf8(c.b)),
+                               fullWidth(QString::fromUtf8(c.c)), fullWidth(QString::fromUtf8(c.d))};
     EXPECT_EQ(entries(), expected) << c.steps;
     EXPECT_EQ(screen()->activeField(), c.active) << c.steps;
     for (char f : {'A', 'B', 'C', 'D'}) EXPECT_EQ(screen()->entryLength(f), screen()->entryText(f).size()) << c.steps;
@@ -268,11 +233,11 @@ TEST_F(LoanScreen, KeysGoToTheActiveFieldByTheFieldRules) {
 TEST_F(LoanScreen, KeypadButtonsActAsTheirKeysAndGiveTheKeyboardBack) {
   play(QStringLiteral("#Command1 #Command2 #Command12 #Command3 #Command12 #Command4 #Command11 #Command5 #Command12"
                       " #Command6 #Command7 #Command15"));
-  EXPECT_EQ(entries(), (QStringList{full("12"), full("3"), full("4.5"), full("6")}));
+  EXPECT_EQ(entries(), (QStringList{fullWidth("12"), fullWidth("3"), fullWidth("4.5"), fullWidth("6")}));
   play(QStringLiteral("#Command14"));  // "C": the active field only
-  EXPECT_EQ(entries(), (QStringList{full("12"), full("3"), full("4.5"), QString()}));
+  EXPECT_EQ(entries(), (QStringList{fullWidth("12"), fullWidth("3"), fullWidth("4.5"), QString()}));
   play(QStringLiteral("8"));  // typed on the keyboard after the clicks
-  EXPECT_EQ(cap("Label15"), full("8"));
+  EXPECT_EQ(cap("Label15"), fullWidth("8"));
   play(QStringLiteral("#Command16"));  // "＝"
   EXPECT_FALSE(cap("Label18").isEmpty());
   EXPECT_EQ(loan::LoanAmount, kinrido::Currency::fromDouble(12));
@@ -320,8 +285,8 @@ TEST_F(LoanScreen, ChecksRefuseBadInputsAndEmptyTheirField) {
     play(QString::fromUtf8(c.steps));
     const QStringList events = takeEvents();
     EXPECT_EQ(events, c.refused ? (QStringList{"beep", kCheckBox}) : QStringList()) << c.steps;
-    const QStringList expected{full(QString::fromUtf8(c.a)), full(QString::fromUtf8(c.b)), full(QString::fromUtf8(c.c)),
-                               full(QString::fromUtf8(c.d))};
+    const QStringList expected{fullWidth(QString::fromUtf8(c.a)), fullWidth(QString::fromUtf8(c.b)),
+                               fullWidth(QString::fromUtf8(c.c)), fullWidth(QString::fromUtf8(c.d))};
     EXPECT_EQ(entries(), expected) << c.steps;
     EXPECT_EQ(screen()->activeField(), c.active) << c.steps;
     EXPECT_EQ(loan::LoanListCount, c.recorded) << c.steps;
@@ -383,7 +348,7 @@ TEST_F(LoanScreen, CalculatesEveryKindInBothRemainderModes) {
     EXPECT_EQ(results(), (QStringList{shown(c.first), shown(c.firstBonus), shown(c.total), shown(c.ratio)}));
     EXPECT_EQ(row(1), c.row);
     EXPECT_EQ(screen()->activeField(), 'A');
-    EXPECT_EQ(cap("Label13"), full(QString::fromUtf8(c.amount)));  // entries stay
+    EXPECT_EQ(cap("Label13"), fullWidth(QString::fromUtf8(c.amount)));  // entries stay
     EXPECT_TRUE(control(kForm, QStringLiteral("Line15"))->isHidden());
     const kinrido::LoanListRow& r = loan::LoanList[1];
     EXPECT_EQ(r.FirstPayment, QString::fromUtf8(c.first).toDouble());
@@ -412,7 +377,7 @@ TEST_F(LoanScreen, CalculatesEveryKindInBothRemainderModes) {
 TEST_F(LoanScreen, EnterTypedThroughTheKeyboardCalculates) {
   // 10,000,000 yen, no bonus part, 3 %, 35 years, typed field by field with Enter.
   play(QStringLiteral("10000000 Enter Enter 3 Enter 35 Enter"));
-  EXPECT_EQ(results(), (QStringList{full(" 38485"), full(" 0"), full(" 16163707"), full(" 161")}));
+  EXPECT_EQ(results(), (QStringList{fullWidth(" 38485"), fullWidth(" 0"), fullWidth(" 16163707"), fullWidth(" 161")}));
   EXPECT_EQ(cap("Label7"), QStringLiteral(" ３８４８５"));
   EXPECT_EQ(loan::LoanAmount, kinrido::Currency::fromDouble(10000000));
   EXPECT_EQ(loan::LoanBonusPart, kinrido::Currency());
@@ -420,9 +385,9 @@ TEST_F(LoanScreen, EnterTypedThroughTheKeyboardCalculates) {
   EXPECT_EQ(loan::LoanPeriod, 35);
   // First-instalment mode, then a new calculation records with it.
   play(QStringLiteral("F4"));
-  EXPECT_EQ(cap("Label7"), full(QStringLiteral(" 38492")));
+  EXPECT_EQ(cap("Label7"), fullWidth(QStringLiteral(" 38492")));
   play(QStringLiteral("="));
-  EXPECT_EQ(cap("Label7"), full(QStringLiteral(" 38492")));
+  EXPECT_EQ(cap("Label7"), fullWidth(QStringLiteral(" 38492")));
   EXPECT_EQ(loan::LoanListCount, 2);
   EXPECT_EQ(loan::LoanList[2].FirstPayment, 38492);
 }
@@ -486,7 +451,7 @@ TEST_F(LoanScreen, RunTimeErrorsAreTrappedWithTheirNumberedTitles) {
   click(kForm, QStringLiteral("xCmdBtn1"));  // months: the last inputs now mean 1 month
   play(QStringLiteral("F4"));
   EXPECT_EQ(takeEvents(), (QStringList{"beep", "msgbox \"エラーメッセージ 5\" \"エラー発生　番号＝11\" exclamation -> OK"}));
-  EXPECT_EQ(entries(), (QStringList{"", full("500"), "", ""}));
+  EXPECT_EQ(entries(), (QStringList{"", fullWidth("500"), "", ""}));
   EXPECT_EQ(screen()->entryLength('B'), 3);
   EXPECT_EQ(loan::LoanListCount, 1);
   EXPECT_EQ(loan::RecalcOnly, "");
@@ -520,7 +485,7 @@ TEST_F(LoanScreen, ChoiceButtonsEmptyTheResultsAndKeepTheEntries) {
       EXPECT_EQ(colour(QStringLiteral("xCmdBtn%1").arg(k + 2).toUtf8().constData()),
                 c.kind - 'A' == k ? colors::kCyan : colors::kLightGrey) << c.steps << k;
     EXPECT_EQ(colour("xCmdBtn1"), colors::kButtonFace);
-    EXPECT_EQ(entries(), (QStringList{full("1000000"), "", full("2"), full("12")})) << c.steps;
+    EXPECT_EQ(entries(), (QStringList{fullWidth("1000000"), "", fullWidth("2"), fullWidth("12")})) << c.steps;
     EXPECT_EQ(QApplication::focusWidget(), control(kForm, QStringLiteral("xCmdBtn5"))) << c.steps;
   }
   // After the first month click every month button is cyan or light grey.
@@ -736,7 +701,7 @@ TEST_F(LoanScreen, F1KeepsTheCalculatorAndF10EndsTheProgram) {
   platform::Forms::show(kForm);
   settle();
   play(QStringLiteral("3"));
-  EXPECT_EQ(cap("Label13"), full("123"));
+  EXPECT_EQ(cap("Label13"), fullWidth("123"));
   key(QStringLiteral("F10"));
   EXPECT_TRUE(host.ended());
   EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("quit")});

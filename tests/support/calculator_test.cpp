@@ -1,0 +1,39 @@
+#include "support/calculator_test.h"
+
+#include <QHash>
+
+#include "platform/twips.h"
+
+QString fullWidth(const QString& s) {
+  QString out;
+  for (QChar c : s) {
+    if (c.isDigit()) out += QChar(0xFF10 + (c.unicode() - '0'));
+    else if (c == QLatin1Char('.')) out += QChar(0xFF0E);
+    else out += c;
+  }
+  return out;
+}
+
+void CalculatorTest::play(const QString& form, const QString& steps) {
+  static const QHash<QString, QString> keys = {
+      {QStringLiteral("Esc"), QStringLiteral("Escape")}, {QStringLiteral("Enter"), QStringLiteral("Return")},
+      {QStringLiteral("BS"), QStringLiteral("Backspace")}, {QStringLiteral("Home"), QStringLiteral("Home")},
+      {QStringLiteral("Del"), QStringLiteral("Delete")}};
+  for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (step.startsWith(QLatin1Char('#'))) click(form, step.mid(1));
+    else if (keys.contains(step)) key(keys[step]);
+    else if (step.size() >= 2 && step[0] == QLatin1Char('F') && step[1].isDigit()) key(step);
+    else type(step);
+  }
+}
+
+void CalculatorTest::expectPlacements(const QString& form, std::span<const Placement> placements) {
+  QWidget* client = this->form(form)->client();
+  EXPECT_EQ(client->size(), QSize(platform::twipsToPixels(9375), platform::twipsToPixels(6315)));
+  for (const Placement& p : placements) {
+    QWidget* w = control(form, QString::fromUtf8(p.name));
+    ASSERT_NE(w, nullptr);
+    const QRect at(w->mapTo(client, QPoint(0, 0)), w->size());
+    EXPECT_EQ(at, platform::twipsRect(p.left, p.top, p.width, p.height)) << p.name;
+  }
+}
