@@ -30,8 +30,10 @@ TEST_F(About, SystemInformationIsNotAvailableHere) {
   EXPECT_EQ(takeEvents(), QStringList{"msgbox \"Kinrido\" \"現時点ではｼｽﾃﾑ情報を使用できません\" none -> OK"});
   EXPECT_TRUE(form("frmAbout")->isVisible());
   key("Alt+S");
-  QTest::qWait(200);  // a mnemonic presses its button with a short animation
-  EXPECT_EQ(takeEvents().size(), 1);
+  // A mnemonic presses its button with a short animation.
+  QStringList events;
+  EXPECT_TRUE(QTest::qWaitFor([&] { events += takeEvents(); return !events.isEmpty(); }, 5000));
+  EXPECT_EQ(events.size(), 1);
 }
 
 TEST_F(About, OkEnterAndEscCloseIt) {
