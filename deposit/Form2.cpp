@@ -57,6 +57,9 @@ frames::ComparisonParameters form2Parameters() {
 
   frames::ComparisonLayout& l = p.layout;
   l.grid = {750, 465, 8430, 2595};
+  l.gridFontPoints = 9;
+  l.gridRowHeight = 225;
+  l.gridHeadingHeight = 270;
   l.optionLeft = 300;
   l.optionTops = {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2550, 2790};
   l.chartPanel = {585, 3090, 7050, 3075};

@@ -78,6 +78,13 @@ ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
   grid_->setCols(static_cast<int>(p_.columns.size()));
   grid_->setFixedRows(1);
   grid_->setFixedCols(1);
+  // No frame of its own: the columns fill the table's width, and a frame would take the pixels
+  // that the column widths, each rounded to whole pixels, need, bringing scroll bars to a table
+  // that fits.
+  grid_->setFrameShape(QFrame::NoFrame);
+  if (l.gridFontPoints > 0) grid_->setFont(platform::gothicFont(l.gridFontPoints));
+  if (l.gridRowHeight > 0) grid_->setRowHeightTwips(-1, l.gridRowHeight);
+  if (l.gridHeadingHeight > 0) grid_->setRowHeightTwips(0, l.gridHeadingHeight);
 
   for (int k = 1; k <= 10; ++k) {
     auto* option = add(new QRadioButton, l.optionLeft, l.optionTops[static_cast<std::size_t>(k - 1)], 240, 210);

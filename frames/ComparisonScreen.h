@@ -54,6 +54,12 @@ struct ComparisonColumn {
 // Places in twips (left, top, width, height).
 struct ComparisonLayout {
   TwipsRect grid;
+  // The table's own font, the height of its data rows and of its heading row, in twips (0: the
+  // window's font, rows follow the font). The heights put each data row beside its base option
+  // and all eleven rows in the table's height.
+  double gridFontPoints = 0;
+  int gridRowHeight = 0;
+  int gridHeadingHeight = 0;
   int optionLeft = 0;
   std::array<int, 10> optionTops{};
   TwipsRect chartPanel;

@@ -66,6 +66,9 @@ frames::ComparisonParameters form5Parameters() {
 
   frames::ComparisonLayout& l = p.layout;
   l.grid = {795, 420, 8160, 2805};
+  l.gridFontPoints = 9;
+  l.gridRowHeight = 225;
+  l.gridHeadingHeight = 285;
   l.optionLeft = 375;
   l.optionTops = {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775};
   l.chartPanel = {405, 3225, 7050, 3000};

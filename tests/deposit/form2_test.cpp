@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "deposit/Form2.h"
@@ -131,6 +132,20 @@ TEST_F(Form2Test, ThreeRecordsInEachChartMode) {
   EXPECT_FALSE(shown("Label8(2)"));
   EXPECT_FLOAT_EQ(f->bars()[2].Height, height(112, 200));
   EXPECT_EQ(deposit::Form2State.ChartMode, 'C');
+}
+
+TEST_F(Form2Test, TheTableShowsAllTenRowsEachBesideItsOption) {
+  deposit::Form2* w = open(three);
+  auto* g = control<platform::Grid>("Form2", "MSFlexGrid1");
+  // The columns fill the table's width and the rows its height: no scroll bar.
+  EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+  for (int k = 1; k <= 10; ++k) {
+    QWidget* option = control("Form2", QStringLiteral("Option%1").arg(k));
+    const int centre = option->mapTo(w, option->rect().center()).y();
+    const QRect row = g->cellRect(k, 1).translated(g->mouseTarget()->mapTo(w, QPoint(0, 0)));
+    EXPECT_TRUE(!row.isEmpty() && row.top() <= centre && centre <= row.bottom()) << "row " << k;
+  }
 }
 
 TEST_F(Form2Test, FullScaleBarReachesTheTopLine) {

@@ -2,8 +2,10 @@
 // row and the chart scale in twips.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
 
 #include "loan/Form5.h"
+#include "platform/grid.h"
 #include "loan/loan_table_fixture.h"
 
 namespace {
@@ -53,6 +55,23 @@ TEST_F(Form5Test, ComparesEveryRowWithTheBaseRow) {
   EXPECT_TRUE(screen->bars()[2].Minus);
   EXPECT_NEAR(screen->bars()[2].Height, 2500.0 * 1000000 / 1150000, 0.01);
   EXPECT_TRUE(takeEvents().isEmpty());
+}
+
+TEST_F(Form5Test, TheTableShowsAllTenRowsEachBesideItsOption) {
+  record(1, totalOf(5000000));
+  open(QStringLiteral("Form5"));
+  QWidget* w = form(QStringLiteral("Form5"));
+  auto* g = w->findChild<platform::Grid*>(QStringLiteral("MSFlexGrid1"));
+  ASSERT_NE(g, nullptr);
+  // The twelve columns are wider than the table, which scrolls sideways only.
+  EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+  for (int k = 1; k <= 10; ++k) {
+    auto* option = w->findChild<QWidget*>(QStringLiteral("Option%1").arg(k));
+    ASSERT_NE(option, nullptr);
+    const int centre = option->mapTo(w, option->rect().center()).y();
+    const QRect row = g->cellRect(k, 1).translated(g->mouseTarget()->mapTo(w, QPoint(0, 0)));
+    EXPECT_TRUE(!row.isEmpty() && row.top() <= centre && centre <= row.bottom()) << "row " << k;
+  }
 }
 
 TEST_F(Form5Test, ModeAOfThirtyMillionUsesTheHundredMillionTier) {
