@@ -43,9 +43,13 @@ class PageBuilder {
 
   void newPage() { pages_.emplace_back(); }
 
-  void text(double x, double y, double points, bool bold, const QString& text) {
+  void text(double x, double y, double points, bool bold, const QString& text, bool proportional = false) {
     if (text.isEmpty()) return;
-    pages_.back().push_back({static_cast<float>(x), static_cast<float>(y), points, bold, text});
+    pages_.back().push_back({static_cast<float>(x), static_cast<float>(y), points, bold, text, proportional});
+  }
+
+  void heading(double x, double y, double points, bool bold, const QString& text) {
+    this->text(x, y, points, bold, text, true);
   }
 
   // The header of page `pageNumber`: title, page number, summary heading and values, column
@@ -54,7 +58,7 @@ class PageBuilder {
     text(50, 10, kTitlePoints, true, layout.title);
     text(160, 10, kBodyPoints, false, QStringLiteral("Page"));
     text(170, 10, kBodyPoints, false, pageNumber == 1 ? QStringLiteral("1") : numberTextOf(pageNumber));
-    text(layout.summaryHeadingX, 18, kBodyPoints, false, layout.summaryHeading);
+    heading(layout.summaryHeadingX, 18, kBodyPoints, false, layout.summaryHeading);
     digitWidthNow_ = digitWidth_();
     for (std::size_t i = 0; i < layout.summary.size(); ++i) {
       const QString caption = i < static_cast<std::size_t>(summary.size()) ? summary[static_cast<qsizetype>(i)] : QString();
@@ -64,7 +68,7 @@ class PageBuilder {
       // x = base + (w − L) × DigitWidth
       text(item.x + (item.width - L) * digitWidthNow_, 21, kBodyPoints, false, caption);
     }
-    text(layout.columnHeadingX, 27, kBodyPoints, false, pageNumber == 1 ? layout.firstHeading : layout.laterHeading);
+    heading(layout.columnHeadingX, 27, kBodyPoints, false, pageNumber == 1 ? layout.firstHeading : layout.laterHeading);
   }
 
   void row(const TablePrintLayout& layout, const std::vector<PrintCell>& cells, int pageLine) {
@@ -98,7 +102,9 @@ class PageBuilder {
   std::vector<PrintedPage> pages_;
 };
 
-QFont printFont(double points, bool bold) { return platform::gothicFont(points, bold); }
+QFont printFont(double points, bool bold, bool proportional = false) {
+  return proportional ? platform::proportionalGothicFont(points, bold) : platform::gothicFont(points, bold);
+}
 
 // The width of "0" in the body font on this printer, in mm.
 float printerDigitWidth(QPrinter& printer) {
@@ -133,7 +139,7 @@ bool sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
     }
     first = false;
     for (const PrintedText& t : page) {
-      const QFont font = printFont(t.points, t.bold);
+      const QFont font = printFont(t.points, t.bold, t.proportional);
       if (font != current) {
         current = font;
         painter.setFont(font);

@@ -58,13 +58,17 @@ struct TablePrintData {
   std::vector<std::vector<PrintCell>> rows;
 };
 
-// One printed text: position in mm (the top left corner of the text), size and weight.
+// One printed text: position in mm (the top left corner of the text), size and weight. The
+// summary heading and the column heading are set in the proportional gothic, whose narrow blanks
+// put each heading word over its column; the title, the numbers and the values in the fixed-pitch
+// gothic in which `DigitWidth` is measured.
 struct PrintedText {
   float x;
   float y;
   double points;
   bool bold;
   QString text;
+  bool proportional = false;
 };
 using PrintedPage = std::vector<PrintedText>;
 

@@ -1,5 +1,7 @@
 // The monthly repayment schedule Form4: its summary, grid, start date, recompute, copies, print
 // and keys.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -248,6 +250,33 @@ TEST_F(Form4PrintTest, SixtyOnePaymentsPrintASecondPageWithItsHeader) {
   EXPECT_TRUE(testpdf::lineText(pages[1], 27).startsWith(QStringLiteral("回 数 年 月 月返済元金")));
   EXPECT_TRUE(testpdf::lineText(pages[1], 31).startsWith(QStringLiteral("61 2031/ 11 ")));
   EXPECT_EQ(testpdf::line(pages[1], 35).size(), 0u);
+}
+
+TEST_F(Form4PrintTest, EachColumnHeadingStandsOverItsColumn) {
+  const auto pages = printMonths(60, QStringLiteral("h.pdf"));
+  ASSERT_EQ(pages.size(), 1u);
+  const auto heading = testpdf::line(pages[0], 27);
+  const double digit = 8 / 72.0 * 25.4 / 2;
+  // Each heading word starts within its column: after the right edge of the column before it
+  // (the year and month label, then the amounts, which end at base + (k0 - 1) digits) and before
+  // its own column's right edge.
+  const struct {
+    const char* word;
+    double from, to;
+  } columns[] = {
+      {"月返済元金", 24 + 5 * digit, 33 + 9.5 * digit},  {"月返済利息", 33 + 9.5 * digit, 52 + 8.5 * digit},
+      {"期返済元金", 52 + 8.5 * digit, 68 + 9.5 * digit}, {"期返済利息", 68 + 9.5 * digit, 84 + 9.5 * digit},
+      {"当月返済計", 84 + 9.5 * digit, 95 + 14.5 * digit}, {"借入金残高", 95 + 14.5 * digit, 116 + 14.5 * digit},
+      {"返済元金累計", 116 + 14.5 * digit, 137 + 14.5 * digit},
+      {"返済金累計", 137 + 14.5 * digit, 158 + 14.5 * digit},
+  };
+  for (const auto& c : columns) {
+    const auto word = std::find_if(heading.begin(), heading.end(),
+                                   [&](const testpdf::Word& w) { return w.text == QString::fromUtf8(c.word); });
+    ASSERT_NE(word, heading.end()) << c.word;
+    EXPECT_GT(word->x, c.from) << c.word;
+    EXPECT_LT(word->x, c.to) << c.word;
+  }
 }
 
 TEST_F(Form4PrintTest, ATableWithoutRowsPrintsItsHeaderAlone) {
