@@ -235,6 +235,9 @@ void Form16::Command3_Click() {
     opener_->raise();
     opener_->activateWindow();
   }
+  // The user closed every other window meanwhile: closing the last one ends the program, as
+  // from the title bar.
+  if (!platform::Forms::anyVisible()) platform::Forms::endProgram();
 }
 
 }  // namespace app

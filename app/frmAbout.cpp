@@ -92,6 +92,9 @@ void frmAbout::cmdOK_Click() {
     opener->raise();
     opener->activateWindow();
   }
+  // The user closed every other window meanwhile: closing the last one ends the program, as
+  // from the title bar.
+  if (!platform::Forms::anyVisible()) platform::Forms::endProgram();
 }
 
 void frmAbout::StartSysInfo() {

@@ -1,0 +1,447 @@
+// The whole program under a long seeded run of random user actions on whatever window is active:
+// keys, clicks on buttons and labels, menu items, toolbar buttons, grid selections, settings
+// fields, date fields, message boxes answered with any of their buttons and printer dialogs
+// mostly cancelled (sometimes printing to a PDF file). The program may end on the way; it is
+// then started again. After every step: no crash, no sanitizer report, and the program-wide
+// invariants hold.
+//
+// KINRIDO_RANDOM_SEED and KINRIDO_RANDOM_STEPS run other sequences locally; KINRIDO_RANDOM_TRACE=1
+// prints every action.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <cstdio>
+#include <random>
+
+#include "app/module1.h"
+#include "app/placeholder.h"
+#include "deposit/records.h"
+#include "loan/LoanState.h"
+#include "platform/DateField.h"
+#include "platform/NumField.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/toolbar.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using platform::Forms;
+
+// Answers each message box with one of its own buttons and each printer dialog with a cancel
+// (mostly) or a PDF file in `pdfFolder`, chosen by the run's random numbers.
+class RandomHost : public platform::ScriptedHost {
+ public:
+  std::mt19937* random = nullptr;
+  QString pdfFolder;
+  int pdfs = 0;
+
+  platform::MsgResult messageBox(const QString& title, const QString& text, platform::MsgIcon icon,
+                                 platform::MsgButtons buttons) override {
+    using platform::MsgButtons;
+    using platform::MsgResult;
+    std::vector<MsgResult> choices{MsgResult::Ok};
+    switch (buttons) {
+      case MsgButtons::Ok: break;
+      case MsgButtons::OkCancel: choices = {MsgResult::Ok, MsgResult::Cancel}; break;
+      case MsgButtons::YesNo: choices = {MsgResult::Yes, MsgResult::No}; break;
+      case MsgButtons::YesNoCancel: choices = {MsgResult::Yes, MsgResult::No, MsgResult::Cancel}; break;
+      case MsgButtons::RetryCancel: choices = {MsgResult::Retry, MsgResult::Cancel}; break;
+    }
+    queueAnswer(choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(*random)]);
+    return ScriptedHost::messageBox(title, text, icon, buttons);
+  }
+
+  bool printerDialog(QPrinter& printer) override {
+    // Table prints (long, with the progress window) get a file more often than screen prints.
+    const QWidget* active = QApplication::activeWindow();
+    const bool table = active && (active->objectName() == QLatin1String("Form4") ||
+                                  active->objectName() == QLatin1String("Form15"));
+    if (std::uniform_int_distribution<int>(0, table ? 1 : 7)(*random) == 0)
+      queuePrinter(pdfFolder + QStringLiteral("/print%1.pdf").arg(++pdfs));
+    else
+      queuePrinter(QString());
+    return ScriptedHost::printerDialog(printer);
+  }
+};
+
+// A caption or tooltip of a control that ends the program ("終　了", " 　０　 終　　了 ").
+bool endsProgram(const QString& text) {
+  QString plain = text;
+  plain.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+  return plain.contains(QStringLiteral("終了"));
+}
+
+QString textOf(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text() + b->toolTip();
+  return {};
+}
+
+class ProgramRandom : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_TRUE(pdfFolder_.isValid());
+    randomHost_.sink = host.sink;
+    randomHost_.random = &random_;
+    randomHost_.pdfFolder = pdfFolder_.path();
+    platform::setHost(&randomHost_);
+  }
+
+  void run(unsigned seed, int steps);
+
+ private:
+  template <class T>
+  T pick(const std::vector<T>& list) {
+    return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random_)];
+  }
+  bool chance(int oneIn) { return std::uniform_int_distribution<int>(1, oneIn)(random_) == 1; }
+
+  // One random action on `window`; returns what it did.
+  QString act(platform::Window* window);
+  QString clickSomething(platform::Window* window);
+  QString menuItem(platform::Window* window);
+  QString toolbarButton(platform::Window* window);
+  QString selectCells(platform::Window* window);
+  QString editField(platform::Window* window);
+
+  void checkInvariants(const QString& where);
+
+  std::mt19937 random_;
+  RandomHost randomHost_;
+  QTemporaryDir pdfFolder_;
+};
+
+const std::vector<QString> kCharacters{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "9", "0", "5",
+                                       ".", ".", "+", "=", "=", "x"};
+const std::vector<QString> kKeys{"Return", "Return", "Return", "Escape", "Escape", "Home", "Delete",
+                                 "Backspace", "Backspace", "Tab", "Up", "Down", "Left", "Right", "Space", "PgUp", "PgDown",
+                                 "Alt+Down", "Ctrl+C",
+                                 "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
+                                 "Ctrl+A", "Ctrl+B", "Ctrl+H", "Ctrl+P", "Ctrl+W", "Ctrl+Y", "Ctrl+L",
+                                 "Ctrl+K", "Ctrl+M", "Ctrl+N", "Ctrl+T", "Ctrl+J"};
+const std::vector<QString> kEndingKeys{"F10", "Ctrl+E"};
+const std::vector<QString> kDates{"2024/05", "1950/01", "2059/12", "1999/12/31", "2000/02/29",
+                                  "2026/11/15", "1949/12", "2060/01", "abc", ""};
+const std::vector<QString> kNumbers{"0", "1", "12.5", "99", "100", "0.001", "999999", "", "-1", "1e3", "abc",
+                                    "123456789"};
+
+QString ProgramRandom::clickSomething(platform::Window* window) {
+  std::vector<QWidget*> candidates, ending;
+  for (QWidget* w : window->client()->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->width() <= 0 || w->height() <= 0) continue;
+    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)) continue;
+    if (qobject_cast<QToolButton*>(w)) continue;  // the toolbar's own action
+    if (w->objectName().isEmpty()) continue;      // parts of composite widgets
+    // The main menu's exit entry is a button and a picture.
+    const bool exitEntry = window->formName() == QLatin1String("Form11") &&
+                           (w->objectName() == QLatin1String("Picture5") || w->objectName() == QLatin1String("xCmdBtn5"));
+    (exitEntry || endsProgram(textOf(w)) ? ending : candidates).push_back(w);
+  }
+  if (!ending.empty() && (candidates.empty() || chance(150))) candidates = ending;
+  if (candidates.empty()) return QStringLiteral("no control to click");
+  QWidget* w = pick(candidates);
+  const QString action = QStringLiteral("click ") + w->objectName();
+  click(w);
+  return action;
+}
+
+QString ProgramRandom::menuItem(platform::Window* window) {
+  if (!window->menuWidget()) return QStringLiteral("no menu");
+  std::vector<QAction*> candidates, ending;
+  for (QMenu* menu : window->menuWidget()->findChildren<QMenu*>())
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator() || !a->isEnabled() || a->menu()) continue;
+      (endsProgram(a->text()) ? ending : candidates).push_back(a);
+    }
+  if (!ending.empty() && (candidates.empty() || chance(150))) candidates = ending;
+  if (candidates.empty()) return QStringLiteral("no menu item");
+  QAction* a = pick(candidates);
+  const QString action = QStringLiteral("menu ") + a->objectName();
+  a->trigger();
+  settle();
+  return action;
+}
+
+QString ProgramRandom::toolbarButton(platform::Window* window) {
+  auto* bar = window->client()->findChild<platform::Toolbar*>(QStringLiteral("Toolbar1"));
+  if (!bar || !bar->isVisible()) return QStringLiteral("no toolbar");
+  std::vector<QWidget*> candidates, ending;
+  for (int n = 1; n <= bar->count(); ++n) {
+    auto* b = qobject_cast<QToolButton*>(bar->itemWidget(n));
+    if (!b || !b->isVisible()) continue;
+    (endsProgram(b->toolTip()) ? ending : candidates).push_back(b);
+  }
+  if (!ending.empty() && (candidates.empty() || chance(150))) candidates = ending;
+  if (candidates.empty()) return QStringLiteral("no toolbar button");
+  QWidget* b = pick(candidates);
+  const QString action = QStringLiteral("toolbar ") + b->objectName();
+  click(b);
+  return action;
+}
+
+QString ProgramRandom::selectCells(platform::Window* window) {
+  std::vector<platform::Grid*> grids;
+  for (auto* g : window->findChildren<platform::Grid*>())
+    if (g->isVisible() && g->rows() > 0 && g->cols() > 0) grids.push_back(g);
+  if (grids.empty()) return QStringLiteral("no grid");
+  platform::Grid* g = pick(grids);
+  std::uniform_int_distribution<int> row(0, g->rows() - 1), col(0, g->cols() - 1);
+  const int r1 = row(random_), c1 = col(random_), r2 = row(random_), c2 = col(random_);
+  QWidget* target = g->mouseTarget();
+  const QPoint from = g->cellCenter(r1, c1);
+  QTest::mousePress(target, Qt::LeftButton, {}, from);
+  const QPoint to = g->cellCenter(r2, c2);
+  QTest::mouseMove(target, to);
+  QTest::mouseRelease(target, Qt::LeftButton, {}, to);
+  settle();
+  return QStringLiteral("select %1 %2,%3 to %4,%5").arg(g->objectName()).arg(r1).arg(c1).arg(r2).arg(c2);
+}
+
+QString ProgramRandom::editField(platform::Window* window) {
+  std::vector<QWidget*> fields;
+  for (QWidget* w : window->client()->findChildren<QWidget*>())
+    if (w->isVisible() && w->isEnabled() &&
+        (qobject_cast<platform::DateField*>(w) || qobject_cast<platform::NumField*>(w) || qobject_cast<QComboBox*>(w)))
+      fields.push_back(w);
+  if (fields.empty()) return QStringLiteral("no field");
+  QWidget* w = pick(fields);
+  QString action = QStringLiteral("set ") + w->objectName() + QLatin1Char(' ');
+  if (auto* d = qobject_cast<platform::DateField*>(w)) {
+    const QString text = pick(kDates);
+    action += text;
+    d->setByUser(text);
+  } else if (auto* n = qobject_cast<platform::NumField*>(w)) {
+    const QString text = pick(kNumbers);
+    action += text;
+    n->setByUser(text);
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (c->count() == 0) return QStringLiteral("empty combo");
+    const int index = std::uniform_int_distribution<int>(0, c->count() - 1)(random_);
+    action += QString::number(index);
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+  }
+  settle();
+  return action;
+}
+
+QString ProgramRandom::act(platform::Window* window) {
+  // A calculator not built yet has nothing but its keys: the user soon goes back.
+  if (qobject_cast<app::PlaceholderCalculator*>(window) && chance(3)) {
+    key(QStringLiteral("F1"));
+    return QStringLiteral("key F1");
+  }
+  // The settings screen is left by its close button before long.
+  if (window->formName() == QLatin1String("Form16") && chance(10)) {
+    click(window->findChild<QWidget*>(QStringLiteral("Command3")));
+    return QStringLiteral("click Command3");
+  }
+  // A whole loan calculation now and then, so that the schedule screens have rows to show.
+  if (window->formName() == QLatin1String("Form3") && chance(8)) {
+    key(QStringLiteral("Home"));
+    for (const char* v : {"10000000", "", "3", "35"}) {
+      type(QString::fromLatin1(v));
+      key(QStringLiteral("Return"));
+    }
+    return QStringLiteral("loan calculation");
+  }
+  const int kind = std::uniform_int_distribution<int>(0, 99)(random_);
+  if (kind < 12) {
+    // A whole value and Enter, the way calculations get done and recorded.
+    static const std::vector<QString> values{"10000000", "3", "35", "1000", "2.5", "12", "1", "500000", "0"};
+    QString v = pick(values);
+    if (v == QLatin1String("0") && window->formName() == QLatin1String("Form11")) v = QStringLiteral("2");
+    type(v);
+    key(QStringLiteral("Return"));
+    return QStringLiteral("enter ") + v;
+  }
+  if (kind < 30) {
+    QString c = pick(kCharacters);
+    // "0" is the main menu's exit entry: seldom.
+    if (c == QLatin1String("0") && window->formName() == QLatin1String("Form11") && !chance(40))
+      c = QStringLiteral("1");
+    type(c);
+    return QStringLiteral("type ") + c;
+  }
+  if (kind < 47) {
+    const QString k = chance(200) ? pick(kEndingKeys) : pick(kKeys);
+    key(k);
+    return QStringLiteral("key ") + k;
+  }
+  if (kind < 70) return clickSomething(window);
+  if (kind < 78) return menuItem(window);
+  if (kind < 85) return toolbarButton(window);
+  if (kind < 93) return selectCells(window);
+  if (kind < 96) return editField(window);
+  if (kind < 98) {
+    // The title bar's close button; on the last visible window it ends the program: seldom.
+    const QString name = window->formName();
+    if (visibleWindows().size() == 1 && !chance(15)) return QStringLiteral("no close");
+    window->close();
+    settle();
+    return QStringLiteral("close ") + name;
+  }
+  // The user clicks on another visible window.
+  std::vector<QString> visible;
+  for (platform::Window* w : Forms::loaded())
+    if (w->isVisible()) visible.push_back(w->formName());
+  const QString name = pick(visible);
+  Forms::show(name);
+  settle();
+  return QStringLiteral("activate ") + name;
+}
+
+void ProgramRandom::checkInvariants(const QString& where) {
+  const std::string at = where.toStdString();
+  QSet<QString> names;
+  for (platform::Window* w : Forms::loaded()) {
+    ASSERT_FALSE(names.contains(w->formName())) << w->formName().toStdString() << " loaded twice after " << at;
+    names.insert(w->formName());
+  }
+  ASSERT_TRUE(names.contains(QStringLiteral("Form11"))) << "main menu unloaded after " << at;
+  ASSERT_TRUE(Forms::anyVisible()) << "no window visible after " << at;
+  ASSERT_GE(deposit::DepositRecordCount, 0) << at;
+  ASSERT_LE(deposit::DepositRecordCount, 10) << at;
+  ASSERT_GE(loan::LoanListCount, 0) << at;
+  ASSERT_LE(loan::LoanListCount, 10) << at;
+  ASSERT_TRUE(Module1::PrintCancelled == 0 || Module1::PrintCancelled == -1) << Module1::PrintCancelled << " after " << at;
+}
+
+void ProgramRandom::run(unsigned seed, int steps) {
+  if (const QByteArray s = qgetenv("KINRIDO_RANDOM_SEED"); !s.isEmpty()) seed = s.toUInt();
+  if (const QByteArray s = qgetenv("KINRIDO_RANDOM_STEPS"); !s.isEmpty()) steps = s.toInt();
+  const bool trace = !qgetenv("KINRIDO_RANDOM_TRACE").isEmpty();
+  random_.seed(seed);
+  // The program-wide variables as a fresh process has them.
+  auto freshStart = [this] {
+    deposit::DepositRecords = {};
+    deposit::DepositRecordCount = 0;
+    loan::LoanList = {};
+    loan::LoanListCount = 0;
+    loan::LoanSelectedRow = 0;
+    loan::LoanRemainderMode.clear();
+    Module1::PrintCancelled = 0;
+    start();
+  };
+  freshStart();
+
+  QStringList trail;  // the last actions, for the failure message
+  int starts = 1;
+  for (int step = 0; step < steps; ++step) {
+    QString action;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      // A popup (the date field's calendar) takes the keys until it closes.
+      static const std::vector<QString> popupKeys{"Escape", "Return", "Right", "Down", "PgUp"};
+      const QString k = pick(popupKeys);
+      action = QStringLiteral("popup %1 key %2").arg(popup->objectName(), k);
+      key(k);  // may close and delete the popup
+    } else {
+      auto* window = qobject_cast<platform::Window*>(QApplication::activeWindow());
+      if (!window || !window->isVisible() || !Forms::find(window->formName())) {
+        // Nothing active: the user clicks on one of the visible windows.
+        QString name;
+        for (platform::Window* w : Forms::loaded())
+          if (w->isVisible()) name = w->formName();
+        window = Forms::show(name);
+        settle();
+        ASSERT_NE(window, nullptr) << "no window to activate after " << trail.join(QStringLiteral("; ")).toStdString();
+      }
+      // An action the window has no place for (a grid, a menu...) gives way to another.
+      QString did = act(window);
+      for (int again = 0; again < 4 && did.startsWith(QStringLiteral("no ")) && !HasFatalFailure(); ++again)
+        did = act(window);
+      action = window->formName() + QStringLiteral(": ") + did;
+    }
+    if (trace) std::fprintf(stderr, "%d %s\n", step, action.toUtf8().constData());
+    trail << action;
+    if (trail.size() > 16) trail.removeFirst();
+    const QString where = QStringLiteral("step %1 (start %2): %3").arg(step).arg(starts).arg(trail.join(QStringLiteral("; ")));
+    ASSERT_FALSE(HasFatalFailure()) << where.toStdString();
+
+    bool quit = false;
+    for (const QString& e : takeEvents()) {
+      if (trace) std::fprintf(stderr, "  %s\n", e.toUtf8().constData());
+      quit = quit || e == QLatin1String("quit");
+      ASSERT_TRUE(e.startsWith(QStringLiteral("msgbox")) || e == QLatin1String("beep") || e.startsWith(QStringLiteral("help")) ||
+                  e.startsWith(QStringLiteral("printer")) || e == QLatin1String("quit"))
+          << "unexpected " << e.toStdString() << " after " << where.toStdString();
+    }
+    ASSERT_EQ(quit, Forms::ending()) << where.toStdString();
+    if (Forms::ending()) {
+      // The program ended: start it again, as the user would.
+      Forms::closeAll();
+      settle();
+      Forms::resetEnding();
+      freshStart();
+      ++starts;
+      trail << QStringLiteral("restart");
+    }
+    checkInvariants(where);
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST_F(ProgramRandom, SurvivesLongRandomUse) { run(20261217, 3000); }
+
+// Found by the run above: the settings screen or the version window, opened from a calculator
+// that the user then closed from its title bar, was the last window; closing it left the
+// program running with no window at all. Closing the last window ends the program.
+class LastWindowClosed : public UiTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(LastWindowClosed, EndsTheProgram) {
+  const QString opened = QString::fromLatin1(GetParam().first);
+  const QString closeButton = QString::fromLatin1(GetParam().second);
+  start();
+  key(QStringLiteral("1"));
+  platform::Window* calculator = form(QStringLiteral("Form1"));
+  ASSERT_NE(calculator, nullptr);
+  auto* action = calculator->findChild<QAction*>(opened == QLatin1String("Form16") ? QStringLiteral("m14")
+                                                                                   : QStringLiteral("m32"));
+  ASSERT_NE(action, nullptr);
+  action->trigger();
+  settle();
+  ASSERT_EQ(visibleWindows(), (QStringList{QStringLiteral("Form1"), opened}));
+
+  calculator->close();
+  settle();
+  EXPECT_EQ(visibleWindows(), QStringList{opened});
+  EXPECT_TRUE(takeEvents().isEmpty());
+  EXPECT_FALSE(Forms::ending());
+
+  click(opened, closeButton);
+  EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("quit")});
+  EXPECT_TRUE(Forms::ending());
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsAndVersion, LastWindowClosed,
+                         ::testing::Values(std::pair{"Form16", "Command3"}, std::pair{"frmAbout", "cmdOK"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+// While another window stays visible, the two close buttons do not end anything.
+TEST_F(LastWindowClosed, OtherWindowVisibleKeepsTheProgram) {
+  start();
+  key(QStringLiteral("1"));
+  platform::Window* calculator = form(QStringLiteral("Form1"));
+  ASSERT_NE(calculator, nullptr);
+  calculator->findChild<QAction*>(QStringLiteral("m14"))->trigger();
+  settle();
+  click(QStringLiteral("Form16"), QStringLiteral("Command3"));
+  calculator->findChild<QAction*>(QStringLiteral("m32"))->trigger();
+  settle();
+  click(QStringLiteral("frmAbout"), QStringLiteral("cmdOK"));
+  EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("Form1")});
+  EXPECT_TRUE(takeEvents().isEmpty());
+  EXPECT_FALSE(Forms::ending());
+}
+
+}  // namespace
