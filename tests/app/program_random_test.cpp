@@ -310,10 +310,15 @@ void ProgramRandom::checkInvariants(const QString& where) {
   }
   ASSERT_TRUE(names.contains(QStringLiteral("Form11"))) << "main menu unloaded after " << at;
   ASSERT_TRUE(Forms::anyVisible()) << "no window visible after " << at;
+  // A print runs to its end within the step: its progress window does not stay behind.
+  ASSERT_FALSE(names.contains(QStringLiteral("Form19")) && Forms::find(QStringLiteral("Form19"))->isVisible())
+      << "print progress window left after " << at;
   ASSERT_GE(deposit::DepositRecordCount, 0) << at;
   ASSERT_LE(deposit::DepositRecordCount, 10) << at;
   ASSERT_GE(loan::LoanListCount, 0) << at;
   ASSERT_LE(loan::LoanListCount, 10) << at;
+  ASSERT_GE(loan::LoanSelectedRow, 0) << at;
+  ASSERT_LE(loan::LoanSelectedRow, 10) << at;
   ASSERT_TRUE(Module1::PrintCancelled == 0 || Module1::PrintCancelled == -1) << Module1::PrintCancelled << " after " << at;
 }
 
