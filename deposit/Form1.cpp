@@ -5,6 +5,7 @@
 #include "deposit/commands.h"
 #include "deposit/records.h"
 #include "frames/CalculatorStyles.h"
+#include "frames/CellText.h"
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -114,19 +115,21 @@ std::vector<frames::ControlSpec> layout() {
 // Record columns: the appended form shows amounts in money format, a row moved up by a delete
 // shows every number as plain text.
 QString text(const std::string& s) { return QString::fromStdString(s); }
+using frames::money;
+using frames::plain;
 
 std::vector<frames::RecordColumn> recordColumns() {
   auto& r = DepositRecords;
   return {
       {"種別", 500, [&r](int i) { return text(r.KindText[i]); }, [&r](int i) { return text(r.KindText[i]); }},
-      {" 元 金（円）", 1300, [&r](int i) { return text(kinrido::moneyFormat(r.Principal[i])); },
-       [&r](int i) { return text(kinrido::plainText(r.Principal[i])); }},
-      {"年利(%)", 750, [&r](int i) { return text(kinrido::plainText(r.AnnualRate[i])); },
-       [&r](int i) { return text(kinrido::plainText(r.AnnualRate[i])); }},
-      {"期間", 500, [&r](int i) { return text(kinrido::plainText(r.Periods[i])); },
-       [&r](int i) { return text(kinrido::plainText(r.Periods[i])); }},
-      {" 利 子（円）", 1300, [&r](int i) { return text(kinrido::moneyFormat(r.Interest[i])); },
-       [&r](int i) { return text(kinrido::plainText(r.Interest[i])); }},
+      {" 元 金（円）", 1300, [&r](int i) { return money(r.Principal[i]); },
+       [&r](int i) { return plain(r.Principal[i]); }},
+      {"年利(%)", 750, [&r](int i) { return plain(r.AnnualRate[i]); },
+       [&r](int i) { return plain(r.AnnualRate[i]); }},
+      {"期間", 500, [&r](int i) { return plain(r.Periods[i]); },
+       [&r](int i) { return plain(r.Periods[i]); }},
+      {" 利 子（円）", 1300, [&r](int i) { return money(r.Interest[i]); },
+       [&r](int i) { return plain(r.Interest[i]); }},
   };
 }
 

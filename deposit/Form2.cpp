@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "deposit/commands.h"
 #include "deposit/records.h"
+#include "frames/CellText.h"
 
 namespace deposit {
 
@@ -11,8 +12,8 @@ frames::ComparisonState Form2State;
 
 namespace {
 
-QString money(double v) { return QString::fromStdString(kinrido::moneyFormat(v)); }
-QString plain(double v) { return QString::fromStdString(kinrido::plainText(v)); }
+using frames::money;
+using frames::plain;
 std::size_t slot(int i) { return static_cast<std::size_t>(i); }
 
 frames::ComparisonParameters form2Parameters() {

@@ -10,6 +10,7 @@
 
 #include "app/module1.h"
 #include "core/numbers.h"
+#include "frames/CellText.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
@@ -88,7 +89,7 @@ class PageBuilder {
           break;
         case PrintColumnKind::Amount:
           text(amountX(column.x, column.width, numberTextLength(cell.value), digitWidthNow_), y, kBodyPoints,
-               false, QString::fromStdString(kinrido::moneyFormat(cell.value)));
+               false, money(cell.value));
           break;
       }
     }

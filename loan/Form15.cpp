@@ -1,6 +1,7 @@
 #include "loan/Form15.h"
 
 #include "core/numbers.h"
+#include "frames/CellText.h"
 #include "loan/LoanState.h"
 #include "loan/TableCommon.h"
 #include "loan/commands.h"
@@ -19,8 +20,8 @@ using frames::Ctl;
 using frames::Face;
 using frames::Style;
 
-QString money(double v) { return QString::fromStdString(kinrido::moneyFormat(v)); }
-QString plain(double v) { return QString::fromStdString(kinrido::plainText(v)); }
+using frames::money;
+using frames::plain;
 const kinrido::YearlySummaryRow& year(int y) { return YearlySummaryRows[static_cast<std::size_t>(y - 1)]; }
 
 const Style kStartCaption{Face::PGothic, 9.75};

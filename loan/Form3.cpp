@@ -3,6 +3,7 @@
 #include "app/module1.h"
 #include "core/loan.h"
 #include "frames/CalculatorStyles.h"
+#include "frames/CellText.h"
 #include "loan/LoanState.h"
 #include "loan/commands.h"
 #include "platform/controls.h"
@@ -152,8 +153,8 @@ std::vector<frames::ControlSpec> layout() {
 const char* const kMonthButtons[] = {"xCmdBtn6", "xCmdBtn7", "xCmdBtn8", "xCmdBtn9", "xCmdBtn10", "xCmdBtn11"};
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
-QString money(double v) { return text(kinrido::moneyFormat(v)); }
-QString plain(double v) { return text(kinrido::plainText(v)); }
+using frames::money;
+using frames::plain;
 const kinrido::LoanListRow& slot(int i) { return LoanList[static_cast<std::size_t>(i)]; }
 
 // The period column as a result writes it: with its unit, except in the row of a zero result

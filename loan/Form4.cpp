@@ -1,6 +1,7 @@
 #include "loan/Form4.h"
 
 #include "core/numbers.h"
+#include "frames/CellText.h"
 #include "loan/LoanState.h"
 #include "loan/TableCommon.h"
 #include "loan/commands.h"
@@ -18,8 +19,8 @@ using frames::Ctl;
 using frames::Face;
 using frames::Style;
 
-QString money(double v) { return QString::fromStdString(kinrido::moneyFormat(v)); }
-QString plain(double v) { return QString::fromStdString(kinrido::plainText(v)); }
+using frames::money;
+using frames::plain;
 const kinrido::ScheduleRow& payment(int k) { return Form4Schedule[static_cast<std::size_t>(k - 1)]; }
 
 const Style kCaption{Face::PGothic, 9};

@@ -1,6 +1,7 @@
 #include "loan/Form5.h"
 
 #include "core/numbers.h"
+#include "frames/CellText.h"
 #include "loan/LoanState.h"
 #include "loan/commands.h"
 
@@ -10,8 +11,8 @@ frames::ComparisonState Form5State;
 
 namespace {
 
-QString money(double v) { return QString::fromStdString(kinrido::moneyFormat(v)); }
-QString plain(double v) { return QString::fromStdString(kinrido::plainText(v)); }
+using frames::money;
+using frames::plain;
 const kinrido::LoanListRow& row(int i) { return LoanList[static_cast<std::size_t>(i)]; }
 
 // The period with its unit: "35年", "420月"; empty for a unit that is neither.

@@ -1,14 +1,15 @@
 #include "loan/TableCommon.h"
 
 #include "core/numbers.h"
+#include "frames/CellText.h"
 #include "loan/LoanState.h"
 
 namespace loan {
 
 namespace {
 
-QString money(double v) { return QString::fromStdString(kinrido::moneyFormat(v)); }
-QString plain(double v) { return QString::fromStdString(kinrido::plainText(v)); }
+using frames::money;
+using frames::plain;
 
 }  // namespace
 
