@@ -1,5 +1,6 @@
 #include "core/loan.h"
 #include "core/yen.h"
+#include "support/loan_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,10 @@ using namespace kinrido;
 
 namespace {
 
+// Kind and mode before the first bonus month, the order most cases here give.
 LoanInputs loan(double amount, double bonus, double rate, int period, const char* unit = "A",
                 const char* kind = "A", const char* mode = "", int firstBonusMonth = 6) {
-  LoanInputs in;
-  in.LoanAmount = Currency::fromDouble(amount);
-  in.LoanBonusPart = Currency::fromDouble(bonus);
-  in.LoanRate = rate;
-  in.LoanPeriod = static_cast<std::int16_t>(period);
-  in.LoanPeriodUnit = unit;
-  in.LoanFirstBonusMonth = static_cast<std::int16_t>(firstBonusMonth);
-  in.RepaymentKind = kind;
-  in.LoanRemainderMode = mode;
-  return in;
+  return loanInputs(amount, bonus, rate, period, unit, firstBonusMonth, kind, mode);
 }
 
 int errorNumber(const LoanInputs& in) {

@@ -1,4 +1,5 @@
 #include "core/schedule.h"
+#include "support/loan_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,7 @@ namespace {
 
 LoanInputs loan(double amount, double bonus, double rate, int period, const char* unit,
                 int firstBonusMonth, const char* kind = "A", const char* mode = "") {
-  LoanInputs in;
-  in.LoanAmount = Currency::fromDouble(amount);
-  in.LoanBonusPart = Currency::fromDouble(bonus);
-  in.LoanRate = rate;
-  in.LoanPeriod = static_cast<std::int16_t>(period);
-  in.LoanPeriodUnit = unit;
-  in.LoanFirstBonusMonth = static_cast<std::int16_t>(firstBonusMonth);
-  in.RepaymentKind = kind;
-  in.LoanRemainderMode = mode;
-  return in;
+  return loanInputs(amount, bonus, rate, period, unit, firstBonusMonth, kind, mode);
 }
 
 // The record the calculator keeps for a loan.

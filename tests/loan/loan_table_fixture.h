@@ -9,6 +9,7 @@
 #include "loan/LoanState.h"
 #include "platform/DateField.h"
 #include "platform/grid.h"
+#include "support/loan_inputs.h"
 #include "support/ui_fixture.h"
 
 namespace loantest {
@@ -16,16 +17,7 @@ namespace loantest {
 // The recorded row of a calculation, as the loan calculator records it.
 inline kinrido::LoanListRow recorded(double amount, double bonus, double rate, int period, const char* unit,
                                      int firstBonusMonth, const char* kind = "A", const char* mode = "") {
-  kinrido::LoanInputs in;
-  in.LoanAmount = kinrido::Currency::fromDouble(amount);
-  in.LoanBonusPart = kinrido::Currency::fromDouble(bonus);
-  in.LoanRate = rate;
-  in.LoanPeriod = static_cast<std::int16_t>(period);
-  in.LoanPeriodUnit = unit;
-  in.LoanFirstBonusMonth = static_cast<std::int16_t>(firstBonusMonth);
-  in.RepaymentKind = kind;
-  in.LoanRemainderMode = mode;
-  return kinrido::Hensaikeisan(in).row;
+  return kinrido::Hensaikeisan(loanInputs(amount, bonus, rate, period, unit, firstBonusMonth, kind, mode)).row;
 }
 
 class LoanScreenTest : public UiTest {
