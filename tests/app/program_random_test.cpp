@@ -197,13 +197,7 @@ QString ProgramRandom::selectCells(platform::Window* window) {
   platform::Grid* g = pick(grids);
   std::uniform_int_distribution<int> row(0, g->rows() - 1), col(0, g->cols() - 1);
   const int r1 = row(random_), c1 = col(random_), r2 = row(random_), c2 = col(random_);
-  QWidget* target = g->mouseTarget();
-  const QPoint from = g->cellCenter(r1, c1);
-  QTest::mousePress(target, Qt::LeftButton, {}, from);
-  const QPoint to = g->cellCenter(r2, c2);
-  QTest::mouseMove(target, to);
-  QTest::mouseRelease(target, Qt::LeftButton, {}, to);
-  settle();
+  dragSelect(g, r1, c1, r2, c2);
   return QStringLiteral("select %1 %2,%3 to %4,%5").arg(g->objectName()).arg(r1).arg(c1).arg(r2).arg(c2);
 }
 

@@ -439,11 +439,7 @@ class DepositDelete : public DepositScreen {
     for (int i = 1; i <= count; ++i) calculate(5, QString::number(i * 1000), QStringLiteral("1"), QStringLiteral("1"));
   }
   void selectRows(int from, int to) {
-    QWidget* target = grid()->mouseTarget();
-    QTest::mousePress(target, Qt::LeftButton, {}, grid()->cellCenter(from, 1));
-    QTest::mouseMove(target, grid()->cellCenter(to, 3));
-    QTest::mouseRelease(target, Qt::LeftButton, {}, grid()->cellCenter(to, 3));
-    settle();
+    dragSelect(grid(), from, 1, to, 3);
     ASSERT_EQ(grid()->row(), from);
     ASSERT_EQ(grid()->rowSel(), to);
   }

@@ -258,11 +258,7 @@ TEST_F(Form2Test, CopySelectionGivesTheBlockWithCrLf) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "34,857");
 
   auto* g = control<platform::Grid>("Form2", "MSFlexGrid1");
-  QWidget* target = g->mouseTarget();
-  QTest::mousePress(target, Qt::LeftButton, {}, g->cellCenter(1, 3));
-  QTest::mouseMove(target, g->cellCenter(2, 4));
-  QTest::mouseRelease(target, Qt::LeftButton, {}, g->cellCenter(2, 4));
-  settle();
+  dragSelect(g, 1, 3, 2, 4);
   key("Ctrl+B");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "2.5\t10\r\n1.5\t5");
 }

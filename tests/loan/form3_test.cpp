@@ -84,11 +84,7 @@ class LoanScreen : public CalculatorTest {
   }
 
   void selectRows(int from, int to) {
-    QWidget* target = grid()->mouseTarget();
-    QTest::mousePress(target, Qt::LeftButton, {}, grid()->cellCenter(from, 1));
-    QTest::mouseMove(target, grid()->cellCenter(to, 3));
-    QTest::mouseRelease(target, Qt::LeftButton, {}, grid()->cellCenter(to, 3));
-    settle();
+    dragSelect(grid(), from, 1, to, 3);
     ASSERT_EQ(grid()->row(), from);
     ASSERT_EQ(grid()->rowSel(), to);
   }

@@ -73,13 +73,7 @@ void CalculatorMonkey::runMonkey(const MonkeyPlan& plan) {
       std::uniform_int_distribution<int> row(1, g->rows() - 1), col(0, g->cols() - 1);
       const int r1 = row(random), c1 = col(random), r2 = row(random), c2 = std::max(1, col(random));
       action = QStringLiteral("select %1,%2 to %3,%4").arg(r1).arg(c1).arg(r2).arg(c2);
-      QWidget* target = g->mouseTarget();
-      const QPoint from = g->cellCenter(r1, c1);
-      QTest::mousePress(target, Qt::LeftButton, {}, from);
-      const QPoint to = g->cellCenter(r2, c2);
-      QTest::mouseMove(target, to);
-      QTest::mouseRelease(target, Qt::LeftButton, {}, to);
-      settle();
+      dragSelect(g, r1, c1, r2, c2);
       if (!plan.afterSelection.isEmpty() && std::uniform_int_distribution<int>(0, 1)(random)) {
         const QString button = pick(plan.afterSelection);
         action += QStringLiteral(", click ") + button;

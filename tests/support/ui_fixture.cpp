@@ -68,6 +68,16 @@ void UiTest::click(QWidget* c) {
 
 void UiTest::click(const QString& f, const QString& name) { click(control(f, name)); }
 
+void UiTest::dragSelect(platform::Grid* grid, int row, int col, int rowSel, int colSel) {
+  QWidget* target = grid->mouseTarget();
+  const QPoint from = grid->cellCenter(row, col);
+  QTest::mousePress(target, Qt::LeftButton, {}, from);
+  const QPoint to = grid->cellCenter(rowSel, colSel);
+  QTest::mouseMove(target, to);
+  QTest::mouseRelease(target, Qt::LeftButton, {}, to);
+  settle();
+}
+
 platform::Window* UiTest::form(const QString& name) const { return platform::Forms::find(name); }
 
 QWidget* UiTest::control(const QString& f, const QString& name) const {

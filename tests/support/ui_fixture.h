@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/forms.h"
+#include "platform/grid.h"
 #include "platform/scripted_host.h"
 #include "platform/window.h"
 
@@ -30,6 +31,8 @@ class UiTest : public ::testing::Test {
   // A left click in the middle of a visible control.
   void click(QWidget* control);
   void click(const QString& form, const QString& control);
+  // A mouse drag over a grid from one cell to another, as a user selects cells.
+  static void dragSelect(platform::Grid* grid, int row, int col, int rowSel, int colSel);
 
   platform::Window* form(const QString& name) const;
   QWidget* control(const QString& form, const QString& name) const;
