@@ -29,8 +29,6 @@ const Style kCaptionRight{Face::Window, 0, false, frames::kDefaultColor, frames:
 const Style kCaptionSmallRight{Face::PGothic, 8.25, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
 const Style kCaptionCentre{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Centre};
 const Style kCaptionGreen{Face::Window, 0, false, frames::kDefaultColor, 0x00008000, Align::Centre};
-const Style kValue{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Centre, true};
-const Style kAmount{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Right, true};
 
 // The start-date caption at the top left, the summary band to the right of the start date.
 const ControlSpec kControls[] = {
@@ -42,13 +40,13 @@ const ControlSpec kControls[] = {
     {Ctl::Label, "Label1(4)", "期　間", 6900, 525, 660, 210, &kCaptionCentre},
     {Ctl::Label, "Label1(5)", "賞返回", 7620, 525, 600, 210, &kCaptionCentre},
     {Ctl::Label, "Label3", "端数処理", 8340, 525, 780, 210, &kCaptionGreen},
-    {Ctl::Label, "xLabel1(0)", "", 2475, 765, 810, 240, &kValue},
-    {Ctl::Label, "xLabel1(1)", "", 3345, 765, 1290, 240, &kAmount},
-    {Ctl::Label, "xLabel1(2)", "", 4710, 765, 1290, 240, &kAmount},
-    {Ctl::Label, "xLabel1(3)", "", 6075, 765, 750, 240, &kValue},
-    {Ctl::Label, "xLabel1(4)", "", 6900, 765, 660, 240, &kValue},
-    {Ctl::Label, "xLabel1(5)", "", 7635, 765, 600, 240, &kValue},
-    {Ctl::Label, "xLabel2", "", 8325, 765, 780, 255, &kValue},
+    {Ctl::Label, "xLabel1(0)", "", 2475, 765, 810, 240, &kSummaryValue},
+    {Ctl::Label, "xLabel1(1)", "", 3345, 765, 1290, 240, &kSummaryAmount},
+    {Ctl::Label, "xLabel1(2)", "", 4710, 765, 1290, 240, &kSummaryAmount},
+    {Ctl::Label, "xLabel1(3)", "", 6075, 765, 750, 240, &kSummaryValue},
+    {Ctl::Label, "xLabel1(4)", "", 6900, 765, 660, 240, &kSummaryValue},
+    {Ctl::Label, "xLabel1(5)", "", 7635, 765, 600, 240, &kSummaryValue},
+    {Ctl::Label, "xLabel2", "", 8325, 765, 780, 255, &kSummaryValue},
 };
 
 frames::TableScreenParameters form15Parameters() {

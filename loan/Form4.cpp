@@ -13,7 +13,6 @@ std::int16_t ScheduleRowCount = 0;
 
 namespace {
 
-using frames::Align;
 using frames::ControlSpec;
 using frames::Ctl;
 using frames::Face;
@@ -27,8 +26,6 @@ const Style kCaption{Face::PGothic, 9};
 const Style kCaptionSmall{Face::PGothic, 8.25};
 const Style kCaptionGreen{Face::PGothic, 9, false, frames::kDefaultColor, 0x00008000};
 const Style kCaptionBlue{Face::PGothic, 8.25, false, frames::kDefaultColor, 0x00FF0000};
-const Style kValue{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Centre, true};
-const Style kAmount{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Right, true};
 
 // The summary: caption labels at top 600, value labels below them.
 const ControlSpec kControls[] = {
@@ -41,15 +38,15 @@ const ControlSpec kControls[] = {
     {Ctl::Label, "Label1(6)", "端数処理", 6135, 600, 780, 210, &kCaptionGreen},
     {Ctl::Label, "Label1(7)", "総返済金（円）", 7095, 600, 1200, 210, &kCaptionBlue},
     {Ctl::Label, "Label1(8)", "返済回数", 8325, 615, 780, 210, &kCaptionBlue},
-    {Ctl::Label, "xLabel1(0)", "", 270, 810, 780, 255, &kValue},
-    {Ctl::Label, "xLabel1(1)", "", 1095, 825, 1290, 255, &kAmount},
-    {Ctl::Label, "xLabel1(2)", "", 2490, 855, 1290, 255, &kAmount},
-    {Ctl::Label, "xLabel1(3)", "", 3870, 870, 780, 255, &kValue},
-    {Ctl::Label, "xLabel1(4)", "", 4740, 870, 600, 255, &kValue},
-    {Ctl::Label, "xLabel1(5)", "", 5430, 855, 510, 255, &kValue},
-    {Ctl::Label, "xLabel2", "", 6045, 855, 780, 255, &kValue},
-    {Ctl::Label, "xLabel1(6)", "", 7005, 840, 1290, 255, &kAmount},
-    {Ctl::Label, "xLabel1(7)", "", 8400, 840, 600, 255, &kValue},
+    {Ctl::Label, "xLabel1(0)", "", 270, 810, 780, 255, &kSummaryValue},
+    {Ctl::Label, "xLabel1(1)", "", 1095, 825, 1290, 255, &kSummaryAmount},
+    {Ctl::Label, "xLabel1(2)", "", 2490, 855, 1290, 255, &kSummaryAmount},
+    {Ctl::Label, "xLabel1(3)", "", 3870, 870, 780, 255, &kSummaryValue},
+    {Ctl::Label, "xLabel1(4)", "", 4740, 870, 600, 255, &kSummaryValue},
+    {Ctl::Label, "xLabel1(5)", "", 5430, 855, 510, 255, &kSummaryValue},
+    {Ctl::Label, "xLabel2", "", 6045, 855, 780, 255, &kSummaryValue},
+    {Ctl::Label, "xLabel1(6)", "", 7005, 840, 1290, 255, &kSummaryAmount},
+    {Ctl::Label, "xLabel1(7)", "", 8400, 840, 600, 255, &kSummaryValue},
 };
 
 frames::TableScreenParameters form4Parameters() {

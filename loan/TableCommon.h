@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frames/ControlTable.h"
 #include "frames/TablePrint.h"
 #include "frames/TableScreen.h"
 
@@ -19,6 +20,12 @@ std::optional<QString> kindName(const std::string& kind);
 std::optional<QString> periodText(std::int16_t period, const std::string& unit);
 // "初　回" for remainder mode "A", "最終回" otherwise.
 QString remainderText(const std::string& mode);
+
+// The summary's value labels: white and bordered, amounts right-aligned, the others centred.
+inline const frames::Style kSummaryValue{frames::Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor,
+                                         frames::Align::Centre, true};
+inline const frames::Style kSummaryAmount{frames::Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor,
+                                          frames::Align::Right, true};
 
 // The seven value labels xLabel1(0) to xLabel1(5) and xLabel2, set from the chosen row before
 // the computation, and their names in print order.
