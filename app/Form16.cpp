@@ -110,6 +110,7 @@ QComboBox* combo(const char* name) {
 }  // namespace
 
 Form16::Form16() : Window(QStringLiteral("Form16")) {
+  remembersOpener_ = true;
   setWindowTitle(QStringLiteral("   Kinrido 環境設定画面"));
   setBackColor(0x00E0E0E0);
   setFont(platform::gothicFont(9));
@@ -223,21 +224,9 @@ void Form16::Command2_Click() {
                               platform::MsgButtons::Ok);
 }
 
-void Form16::showEvent(QShowEvent* event) {
-  if (QWidget* active = QApplication::activeWindow(); active && active != this) opener_ = active;
-  Window::showEvent(event);
-}
-
 void Form16::Command3_Click() {
   platform::Forms::hide(formName());
-  // The window the screen was opened from is where the user goes on working.
-  if (opener_ && opener_->isVisible()) {
-    opener_->raise();
-    opener_->activateWindow();
-  }
-  // The user closed every other window meanwhile: closing the last one ends the program, as
-  // from the title bar.
-  if (!platform::Forms::anyVisible()) platform::Forms::endProgram();
+  returnToOpener();
 }
 
 }  // namespace app

@@ -26,16 +26,12 @@ class Form16 : public platform::Window {
   void Command2_Click();  // 登　録
   void Command3_Click();  // 閉じる
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void showSettings();
   platform::NumField* field(int number) const;
 
   QComboBox* combo1_;
   QComboBox* combo2_;
-  QPointer<QWidget> opener_;  // the window that was active when the screen was shown
 };
 
 }  // namespace app

@@ -23,6 +23,7 @@ constexpr int kRevision = 0;
 
 frmAbout::frmAbout() : Window(QStringLiteral("frmAbout")) {
   centresOnResize_ = false;
+  remembersOpener_ = true;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   setKeyPreview(true);
@@ -80,21 +81,9 @@ void frmAbout::formKeyPress(int ascii) {
   }
 }
 
-void frmAbout::showEvent(QShowEvent* event) {
-  if (QWidget* active = QApplication::activeWindow(); active && active != this) opener_ = active;
-  Window::showEvent(event);
-}
-
 void frmAbout::cmdOK_Click() {
-  const QPointer<QWidget> opener = opener_;
-  platform::Forms::unload(formName());
-  if (opener && opener->isVisible()) {
-    opener->raise();
-    opener->activateWindow();
-  }
-  // The user closed every other window meanwhile: closing the last one ends the program, as
-  // from the title bar.
-  if (!platform::Forms::anyVisible()) platform::Forms::endProgram();
+  platform::Forms::unload(formName());  // destroyed later: returning from here is safe
+  returnToOpener();
 }
 
 void frmAbout::StartSysInfo() {

@@ -20,12 +20,6 @@ class frmAbout : public platform::Window {
   void StartSysInfo();
   // OK: unloads the window and gives the activation back to the window it was opened from.
   void cmdOK_Click();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
-  QPointer<QWidget> opener_;
 };
 
 }  // namespace app

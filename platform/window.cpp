@@ -100,6 +100,20 @@ void Window::centre() {
   move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
+void Window::showEvent(QShowEvent* event) {
+  if (remembersOpener_)
+    if (QWidget* active = QApplication::activeWindow(); active && active != this) opener_ = active;
+  QMainWindow::showEvent(event);
+}
+
+void Window::returnToOpener() {
+  if (opener_ && opener_->isVisible()) {
+    opener_->raise();
+    opener_->activateWindow();
+  }
+  if (!Forms::anyVisible()) Forms::endProgram();
+}
+
 void Window::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (centresOnResize_) centre();

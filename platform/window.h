@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 
 namespace platform {
@@ -41,16 +42,25 @@ class Window : public QMainWindow {
   // Moves the window to the middle of its screen (the resize rule of every window).
   void centre();
 
+  // For windows opened over another one (the settings screen, the version window): after the
+  // window has closed itself, the window it was opened from is activated again; when no window
+  // is visible any more, the program ends, as when the last window is closed from its title bar.
+  void returnToOpener();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // Whether the window centres itself when resized.
   bool centresOnResize_ = true;
+  // Whether the window remembers, at each show, the window that was active before it.
+  bool remembersOpener_ = false;
 
  private:
   QWidget* client_;
   bool keyPreview_ = false;
+  QPointer<QWidget> opener_;
 };
 
 }  // namespace platform
