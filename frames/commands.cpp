@@ -155,6 +155,11 @@ class CommandFrame : public QObject {
         Forms::unload(self);
         Forms::show(target);
         return;
+      case Navigation::ShowThenHide:
+        Forms::show(target);
+        Forms::hide(self);
+        return;
+      case Navigation::ShowOnly: Forms::show(target); return;
     }
   }
 

@@ -63,6 +63,8 @@ enum class Navigation {
   ShowThenUnloadWithOwner,  // show the target, unload this screen, then its calculator;
                             // the calculator itself as target is the back button
   UnloadThenShow,           // unload this screen, then show the target; the calculator stays
+  ShowThenHide,             // show the target, then hide this screen, which stays loaded
+  ShowOnly,                 // show the target; this screen stays as it is
 };
 
 // What F1 does.
