@@ -7,7 +7,7 @@
 #include <fstream>
 #include <functional>
 
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "core/settings.h"
 #include "support/ui_fixture.h"
 
