@@ -135,6 +135,7 @@ class ComparisonScreen : public platform::Window {
   // screen without a chart.
   const std::array<kinrido::ChartBar, 10>& bars() const;
   platform::Grid* grid(std::size_t table = 0) const { return grids_.at(table); }
+  QRadioButton* option(int k) const { return options_.at(static_cast<std::size_t>(k - 1)); }
   BarChart* chart() const { return chart_.get(); }
   const ComparisonParameters& parameters() const { return p_; }
 

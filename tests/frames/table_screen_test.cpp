@@ -233,6 +233,28 @@ TEST_F(TableScreenTest, GridOptionsOfTheLongerTables) {
   EXPECT_EQ(caption(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn3")), QStringLiteral("選択表示"));
 }
 
+TEST_F(TableScreenTest, APlannedRowCountSizesTheGridBeforeAComputationThatFails) {
+  for (const bool rowsFirst : {false, true}) {
+    probe = Probe{};
+    auto* w = open(frames::StartDateUse::YearAndMonth, frames::BackAction::Unload,
+                   [rowsFirst](frames::TableScreenParameters& p) {
+                     p.maxRows = 0;
+                     p.gridWidth = frames::GridWidthRule{20, 3000, 3240};
+                     p.plannedRows = [] { return 25; };
+                     p.rowsFirst = rowsFirst;
+                   });
+    ASSERT_EQ(w->grid()->rows(), 4);
+    probe.fail = true;
+    click(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn2"));
+    EXPECT_EQ(takeEvents().size(), 2);  // the beep and the error box
+    EXPECT_EQ(w->grid()->width(), platform::twipsToPixels(3240));
+    EXPECT_EQ(w->grid()->rows(), rowsFirst ? 26 : 4);
+    EXPECT_EQ(w->grid()->textMatrix(3, 1), QStringLiteral("300"));
+    platform::Forms::unload(QStringLiteral("TestTable"));
+    settle();
+  }
+}
+
 TEST_F(TableScreenTest, WithoutKeyHandlingF1AndF10DoNothing) {
   open(frames::StartDateUse::YearAndMonth, frames::BackAction::Hide,
        [](frames::TableScreenParameters& p) { p.keyHandling = false; });
