@@ -29,6 +29,14 @@ const std::array<kinrido::ChartBar, 10> kNoBars{};
 
 }  // namespace
 
+std::function<CellValue(int record)> percentOfBase(const ComparisonState& state) {
+  return [&state](int i) { return number(state.comparison.ComparePercent[static_cast<std::size_t>(i)]); };
+}
+
+std::function<CellValue(int record)> yenAgainstBase(const ComparisonState& state) {
+  return [&state](int i) { return number(state.comparison.CompareYen[static_cast<std::size_t>(i)]); };
+}
+
 ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
     : Window(parameters.formName), p_(std::move(parameters)) {
   setWindowTitle(p_.caption);

@@ -132,13 +132,18 @@ void TableScreen::recompute() {
   const int startYear = dateNumber(date.mid(0, 4));
   const int startMonth = p_.startDateUse == StartDateUse::YearAndMonth ? dateNumber(date.mid(5, 2)) : 0;
 
+  auto checked = [this](int rows) {
+    if (rows < 0 || (p_.maxRows > 0 && rows > p_.maxRows)) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
+    return rows;
+  };
   setSummary(SummaryWhen::BeforeComputation);
-  const int rows = p_.computation(startYear, startMonth);
-  if (rows < 0 || (p_.maxRows > 0 && rows > p_.maxRows)) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
-  if (p_.gridWidth) {
-    const GridWidthRule& w = *p_.gridWidth;
-    grid_->resize(platform::twipsToPixels(rows <= w.rows ? w.width : w.widerWidth), grid_->height());
+  if (p_.plannedRows) {
+    const int planned = checked(p_.plannedRows());
+    fitWidth(planned);
+    if (p_.rowsFirst) grid_->setRows(planned + 1);
   }
+  const int rows = checked(p_.computation(startYear, startMonth));
+  fitWidth(rows);
 
   grid_->setRows(rows + 1);
   for (int i = 1; i <= rows; ++i) writeRow(*grid_, p_.columns, i);
@@ -152,6 +157,12 @@ void TableScreen::recompute() {
 
   setSummary(SummaryWhen::AfterComputation);
   if (p_.keptRowCount) *p_.keptRowCount = static_cast<std::int16_t>(rows);
+}
+
+void TableScreen::fitWidth(int rows) {
+  if (!p_.gridWidth) return;
+  const GridWidthRule& w = *p_.gridWidth;
+  grid_->resize(platform::twipsToPixels(rows <= w.rows ? w.width : w.widerWidth), grid_->height());
 }
 
 TablePrintLayout TableScreen::printLayout() const {
@@ -174,7 +185,7 @@ void TableScreen::TablePrint() {
   data.rows = printRows(p_.columns, rows_);
   // The print lets input through, which may unload this window: it gets copies of everything it
   // reads, and nothing of this window is touched once it has started.
-  frames::TablePrint(printLayout(), std::move(data));
+  frames::TablePrint(printLayout(), std::move(data), this);
 }
 
 void TableScreen::CopyAll() {

@@ -105,6 +105,11 @@ struct TableScreenParameters {
   std::vector<SummaryValue> summary;
   // SizeRule: none when the grid keeps its width.
   std::optional<GridWidthRule> gridWidth;
+  // The row count as the record gives it before the computation (none: only the computation
+  // tells it). With it the grid takes its width, and with `rowsFirst` its row count too, before
+  // the computation runs, so that a computation that fails leaves the grid sized.
+  std::function<int()> plannedRows;
+  bool rowsFirst = false;
   // The grid row count kept for the whole-grid copy (LastRow): the screen's own variable, which
   // outlives the window. LastCol is the last column of the ColumnTable.
   std::int16_t* keptRowCount = nullptr;
@@ -159,6 +164,7 @@ class TableScreen : public platform::Window {
  private:
   void recompute();
   void setSummary(SummaryWhen when);
+  void fitWidth(int rows);
 
   TableScreenParameters p_;
   platform::Grid* grid_ = nullptr;
