@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QWindow>
+#include <cstdio>
+#include <new>
 
 #include "app/module1.h"
 #include "core/numbers.h"
@@ -24,6 +26,11 @@ constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 8;
 constexpr int kRowsPerPage = 60;
 const QString kProgressWindow = QStringLiteral("Form19");
+// Error numbers of a failed print: out of memory, path/file access error (a print to a file),
+// printer error.
+constexpr int kOutOfMemory = 7;
+constexpr int kFileAccessError = 75;
+constexpr int kPrinterError = 482;
 
 bool running = false;
 
@@ -199,16 +206,23 @@ std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const 
 
 bool tablePrintRunning() { return running; }
 
-void TablePrint(const TablePrintLayout& layout, const TablePrintData& data) {
+void TablePrint(const TablePrintLayout& screenLayout, const TablePrintData& screenData) {
   if (running) return;
   running = true;
   struct Reset {
     ~Reset() { running = false; }
   } reset;
+  // The print reads only its own copy: the input processed between rows may close the screen
+  // that owns the originals.
+  const TablePrintLayout layout = screenLayout;
+  const TablePrintData data = screenData;
 
-  // The window the user printed from gets the keyboard back when the print ends.
+  // The window the user printed from gets the keyboard back when the print ends; when it is
+  // closed while the print runs, the job is not sent.
   QPointer<QWidget> owner = QApplication::activeWindow();
+  const bool hadOwner = owner;
   bool progressShown = false;
+  int failure = 0;  // the number of the error box when the print failed
   try {
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::host().printerDialog(printer)) return;
@@ -236,12 +250,24 @@ void TablePrint(const TablePrintLayout& layout, const TablePrintData& data) {
           return Module1::PrintCancelled != -1 && !platform::Forms::ending();
         },
         &abandoned);
+    const bool ownerClosed = hadOwner && (!owner || !owner->isVisible());
     // An abandoned job never reaches the printer; a failing printer abandons it itself.
-    if (!abandoned && Module1::PrintCancelled == 0) sendPages(printer, pages);
+    if (!abandoned && !ownerClosed && Module1::PrintCancelled == 0 && !sendPages(printer, pages)) {
+      const QString file = printer.outputFileName();
+      failure = file.isEmpty() ? kPrinterError : kFileAccessError;
+      std::fprintf(stderr, "Kinrido: the print to %s failed\n",
+                   (file.isEmpty() ? printer.printerName() : file).toLocal8Bit().constData());
+    }
+  } catch (const kinrido::RuntimeError& e) {
+    failure = e.number();
+  } catch (const std::bad_alloc&) {
+    failure = kOutOfMemory;
   } catch (...) {
-    // A failure ends the print silently.
+    failure = kPrinterError;
   }
   if (progressShown) unloadProgressWindow();
+  // A print that failed says so, after its job is gone.
+  if (failure && !platform::Forms::ending()) platform::showErrorBox(failure, QStringLiteral("エラーメッセージ"));
   if (owner && owner->isVisible() && !platform::Forms::ending()) {
     owner->raise();
     owner->activateWindow();
