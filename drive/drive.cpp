@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
@@ -244,6 +245,11 @@ void execute(const QString& line) {
     if (args.size() != 2) fail(QStringLiteral("screenshot FORM PATH"));
     settle();
     if (!formNamed(args[0])->grab().save(args[1])) fail(QStringLiteral("cannot write %1").arg(args[1]));
+  } else if (cmd == QLatin1String("exists")) {
+    // exists PATH: whether a file (a print, say) is there, relative to the working folder.
+    if (rest.trimmed().isEmpty()) fail(QStringLiteral("exists PATH"));
+    out(QStringLiteral("exists %1 = %2").arg(ScriptedHost::quoted(rest.trimmed()),
+                                              QFileInfo::exists(rest.trimmed()) ? QStringLiteral("1") : QStringLiteral("0")));
   } else if (cmd == QLatin1String("clipboard")) {
     out(QStringLiteral("clipboard = %1").arg(ScriptedHost::quoted(QGuiApplication::clipboard()->text())));
   } else {
