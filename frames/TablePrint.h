@@ -85,9 +85,11 @@ double amountX(double x, double k0, int L, float digitWidth);
 
 // The print command of a table screen: the printer dialog (a cancel prints nothing), `Form19`,
 // `PrintCancelled` set to 0, A4 portrait, the pages, and pending input processed after every row
-// so that the cancel of `Form19` (or Esc there) abandons the job. A failure abandons the job
-// silently. `Form19` is unloaded at the end in every case. A print command while a print runs
-// does nothing.
+// so that the cancel of `Form19` (or Esc there) abandons the job. The print works on its own
+// copy of the layout and data; when the window printed from is closed meanwhile, the job is not
+// sent. `Form19` is unloaded at the end in every case; a failure abandons the job and then shows
+// the error box with its number (75 for a file that cannot be written). A print command while a
+// print runs does nothing.
 void TablePrint(const TablePrintLayout& layout, const TablePrintData& data);
 
 // Whether a table print is running.
