@@ -245,6 +245,11 @@ void execute(const QString& line) {
     if (args.size() != 2) fail(QStringLiteral("screenshot FORM PATH"));
     settle();
     if (!formNamed(args[0])->grab().save(args[1])) fail(QStringLiteral("cannot write %1").arg(args[1]));
+  } else if (cmd == QLatin1String("close")) {
+    // close FORM: the close button of the window's title bar.
+    platform::Window* w = formNamed(rest.trimmed());
+    if (!w->isVisible()) fail(QStringLiteral("%1 is not visible").arg(rest.trimmed()));
+    w->close();
   } else if (cmd == QLatin1String("exists")) {
     // exists PATH: whether a file (a print, say) is there, relative to the working folder.
     if (rest.trimmed().isEmpty()) fail(QStringLiteral("exists PATH"));

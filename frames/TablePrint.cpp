@@ -272,6 +272,9 @@ void TablePrint(const TablePrintLayout& screenLayout, const TablePrintData& scre
     owner->raise();
     owner->activateWindow();
   }
+  // The last window was closed during the print: with the progress window gone the program
+  // ends, as it does when the last window closes.
+  if (progressShown && !platform::Forms::ending() && !platform::Forms::anyVisible()) platform::Forms::endProgram();
 }
 
 }  // namespace frames
