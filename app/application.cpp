@@ -6,6 +6,8 @@
 
 #include "app/calculators.h"
 #include "platform/forms.h"
+#include "platform/pictures.h"
+#include "platform/translations.h"
 
 namespace app {
 
@@ -13,9 +15,11 @@ void setUpApplication(QApplication& application) {
   QFont font(QStringLiteral("IPAGothic"));
   font.setPointSizeF(9);
   application.setFont(font);
+  platform::loadQtJapanese();
   application.setQuitOnLastWindowClosed(false);
   application.setApplicationName(QStringLiteral("Kinrido"));
   application.setApplicationVersion(QStringLiteral("3.1.0"));
+  application.setWindowIcon(platform::toolPicture(platform::ToolPicture::Program));
   defineForms();
 }
 
