@@ -1,13 +1,10 @@
 #include "app/Form11.h"
 
-#include <QApplication>
-#include <QPainter>
-#include <QPixmap>
-
 #include "app/startup.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/keys.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 
 namespace app {
@@ -23,7 +20,7 @@ struct Entry {
   const char* target;  // empty: the exit
   bool enterOpens;     // Enter on the focused button
   bool pictureOpens;   // click on the icon
-  std::uint32_t tile;  // colour of the entry's icon
+  platform::ToolPicture icon;
 };
 
 // Top to bottom, as the menu shows them. The savings entry also opens by Enter and by its icon,
@@ -31,36 +28,21 @@ struct Entry {
 const Entry kEntries[] = {
     {480, "xCmdBtn1", "Picture1", '1',
      "             　　１　預　金　の　計　算　　　　　　　　　　　  ", "Form1", true, true,
-     0x00C08000},
+     platform::ToolPicture::Deposit},
     {1275, "xCmdBtn2", "Picture2", '2', "  ２　ロ ー ン 返 済 の 計 算　", "Form3", true, true,
-     0x000060C0},
+     platform::ToolPicture::Loan},
     {2085, "xCmdBtn3", "Picture3", '3', "            ３　株 投 資 利 益 率 の 計 算　　　　　",
-     "Form6", true, true, 0x00008000},
+     "Form6", true, true, platform::ToolPicture::Stock},
     {2895, "xCmdBtn4", "Picture4", '4', "       ４　 年 金 の 計 算　　　　　　          ", "Form9",
-     true, true, 0x00800080},
+     true, true, platform::ToolPicture::Pension},
     {3690, "xCmdBtn6", "Picture6", '5', "       ５　 定 期 積 立 の 計 算　　          ", "Form13",
-     true, true, 0x00808000},
+     true, true, platform::ToolPicture::Savings},
     {4500, "xCmdBtn7", "Picture7", '6',
      "     　　　  ６　 住宅の賃貸・持家損得計算　　          ", "Form17", true, true,
-     0x00004080},
+     platform::ToolPicture::Housing},
     {5355, "xCmdBtn5", "Picture5", '0', " 　０　 終　　　　　　　了      　　　　　", "", true, true,
-     0x00404040},
+     platform::ToolPicture::End},
 };
-
-// An entry's icon, drawn here rather than looked up in an icon theme (a theme look-up at start-up
-// costs more than the rest of the window): a coloured tile with a white coin.
-QIcon entryIcon(std::uint32_t tile) {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(platform::colorFromBgr(tile));
-  painter.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-  painter.setBrush(Qt::white);
-  painter.drawEllipse(QRectF(9, 9, 14, 14));
-  return QIcon(pixmap);
-}
 
 }  // namespace
 
@@ -88,7 +70,7 @@ Form11::Form11() : Window(QStringLiteral("Form11")) {
         if (ascii == platform::key::kEnter) openEntry(target);
       };
     }
-    auto* picture = add(new platform::Picture(QString::fromUtf8(e.picture), entryIcon(e.tile)),
+    auto* picture = add(new platform::Picture(QString::fromUtf8(e.picture), platform::toolPicture(e.icon)),
                         1350, e.top + 90, 510, 510);
     if (e.pictureOpens) connect(picture, &platform::Picture::clicked, this, [this, target] { openEntry(target); });
     picture->raise();

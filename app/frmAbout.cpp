@@ -1,13 +1,12 @@
 #include "app/frmAbout.h"
 
-#include <QApplication>
 #include <QFontMetrics>
-#include <QStyle>
 
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 
 namespace app {
@@ -24,12 +23,13 @@ constexpr int kRevision = 0;
 frmAbout::frmAbout() : Window(QStringLiteral("frmAbout")) {
   centresOnResize_ = false;
   remembersOpener_ = true;
+  centresOverOpener_ = true;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   setKeyPreview(true);
 
-  add(new platform::Picture(QStringLiteral("picIcon"), QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)),
-      120, 240, 2325, 2100);
+  add(new platform::Picture(QStringLiteral("picIcon"), platform::toolPicture(platform::ToolPicture::Program)), 120,
+      240, 2325, 2100);
 
   // Captions are at least a line of their font tall.
   auto caption = [this](const char* name, double points, int left, int top, int width, int height) {

@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QStyle>
 #include <algorithm>
 
 #include "core/numbers.h"
 #include "platform/forms.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
@@ -32,18 +32,18 @@ struct Destination {
   const char* form;
   const char* caption;
   const char* shortcut;
-  QStyle::StandardPixmap icon;
+  platform::ToolPicture picture;
 };
 
 // The six calculators in the order of the menus and toolbars, then the main menu.
 const Destination kDestinations[] = {
-    {"Form1", "預金計算", "Ctrl+Y", QStyle::SP_DriveHDIcon},
-    {"Form3", "ローン計算", "Ctrl+L", QStyle::SP_DirHomeIcon},
-    {"Form6", "株投資計算", "Ctrl+K", QStyle::SP_ArrowUp},
-    {"Form9", "年金計算", "Ctrl+N", QStyle::SP_FileDialogDetailedView},
-    {"Form13", "定期積立計算", "Ctrl+T", QStyle::SP_FileDialogListView},
-    {"Form17", "賃貸持家損得", "Ctrl+J", QStyle::SP_ComputerIcon},
-    {"Form11", "メインメニュー", "Ctrl+M", QStyle::SP_DirOpenIcon},
+    {"Form1", "預金計算", "Ctrl+Y", platform::ToolPicture::Deposit},
+    {"Form3", "ローン計算", "Ctrl+L", platform::ToolPicture::Loan},
+    {"Form6", "株投資計算", "Ctrl+K", platform::ToolPicture::Stock},
+    {"Form9", "年金計算", "Ctrl+N", platform::ToolPicture::Pension},
+    {"Form13", "定期積立計算", "Ctrl+T", platform::ToolPicture::Savings},
+    {"Form17", "賃貸持家損得", "Ctrl+J", platform::ToolPicture::Housing},
+    {"Form11", "メインメニュー", "Ctrl+M", platform::ToolPicture::MainMenu},
 };
 
 const Destination* destination(const QString& form) {
@@ -52,20 +52,21 @@ const Destination* destination(const QString& form) {
   return nullptr;
 }
 
+// Every button's picture says what the button does.
 QIcon iconFor(const ToolItem& t) {
-  QStyle* style = QApplication::style();
+  using platform::ToolPicture;
   switch (t.command) {
-    case Command::End: return style->standardIcon(QStyle::SP_DialogCloseButton);
-    case Command::ScreenPrint: return style->standardIcon(QStyle::SP_DesktopIcon);
-    case Command::TablePrint: return style->standardIcon(QStyle::SP_FileDialogContentsView);
-    case Command::Settings: return style->standardIcon(QStyle::SP_FileDialogInfoView);
-    case Command::Help: return style->standardIcon(QStyle::SP_DialogHelpButton);
-    case Command::Version: return style->standardIcon(QStyle::SP_MessageBoxInformation);
-    case Command::Back: return style->standardIcon(QStyle::SP_ArrowBack);
-    case Command::CopyAll: return style->standardIcon(QStyle::SP_FileIcon);
-    case Command::CopySelection: return style->standardIcon(QStyle::SP_FileLinkIcon);
+    case Command::End: return platform::toolPicture(ToolPicture::End);
+    case Command::ScreenPrint: return platform::toolPicture(ToolPicture::ScreenPrint);
+    case Command::TablePrint: return platform::toolPicture(ToolPicture::TablePrint);
+    case Command::Settings: return platform::toolPicture(ToolPicture::Settings);
+    case Command::Help: return platform::toolPicture(ToolPicture::Help);
+    case Command::Version: return platform::toolPicture(ToolPicture::Version);
+    case Command::Back: return platform::toolPicture(ToolPicture::Back);
+    case Command::CopyAll: return platform::toolPicture(ToolPicture::CopyAll);
+    case Command::CopySelection: return platform::toolPicture(ToolPicture::CopySelection);
     case Command::Go:
-      if (const Destination* d = destination(t.target)) return style->standardIcon(d->icon);
+      if (const Destination* d = destination(t.target)) return platform::toolPicture(d->picture);
       return {};
     case Command::None: break;
   }

@@ -49,3 +49,22 @@ TEST_F(About, OkEnterAndEscCloseIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class AboutPlace : public UiTest {};
+
+TEST_F(AboutPlace, StandsCentredOverTheWindowItWasOpenedFrom) {
+  start();
+  key("2");
+  platform::Window* calculator = form("Form3");
+  ASSERT_NE(calculator, nullptr);
+  calculator->move(40, 30);
+  settle();
+  platform::Forms::show("frmAbout");
+  settle();
+  const QPoint offset = form("frmAbout")->frameGeometry().center() - calculator->frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+}
+
+}  // namespace
