@@ -47,7 +47,7 @@ frmAbout::frmAbout() : Window(QStringLiteral("frmAbout")) {
   add(new platform::Shape(QStringLiteral("Line1(1)"), 0x00808080), 90, 2445, 5550, 15);
 
   auto* text = add(new platform::Label(QStringLiteral("lblDescription"),
-                                       QStringLiteral("利息等計算ツール for Windows\n"
+                                       QStringLiteral("利息等計算ツール\n"
                                                       "預金・ローン・株投資・年金・\n"
                                                       "定期積立・住宅の損得計算")),
                    255, 2625, 3870, 780);

@@ -65,15 +65,15 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Line, "Line14", "", 3780, 1530, 150, 45, &kCursorBar},
     {Ctl::Line, "Line15", "", 3780, 1830, 150, 45, &kCursorBar},
 
-    // Results.
+    // Results; the captions keep a few pixels from their fields.
     {Ctl::Frame, "Frame1", "", 510, 2070, 3585, 930, &kGreyPanel},
-    {Ctl::Label, "Label4(0)", "利　　息", 120, 210, 780, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label4(0)", "利　　息", 60, 210, 780, 210, nullptr, "Frame1"},
     {Ctl::Label, "Label7", "", 900, 210, 2235, 210, &kResult, "Frame1"},
     {Ctl::Label, "Label10(0)", "円", 3195, 210, 300, 210, nullptr, "Frame1"},
-    {Ctl::Label, "Label5", "元利合計", 120, 450, 780, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label5", "元利合計", 60, 450, 780, 210, nullptr, "Frame1"},
     {Ctl::Label, "Label8", "", 930, 450, 2220, 210, &kResult, "Frame1"},
     {Ctl::Label, "Label11", "円", 3195, 450, 300, 210, nullptr, "Frame1"},
-    {Ctl::Label, "Label6", "元金対比", 120, 660, 780, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label6", "元金対比", 60, 660, 780, 210, nullptr, "Frame1"},
     {Ctl::Label, "Label9", "", 1650, 660, 1485, 210, &kResult, "Frame1"},
     {Ctl::Label, "Label16", "％", 3195, 660, 300, 210, nullptr, "Frame1"},
     {Ctl::Line, "Line1(0)", "", 2490, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
