@@ -169,9 +169,10 @@ void back(QPainter& p) {
   p.drawPath(arrow);
 }
 
-// A gold coin with the character of interest, over a second coin.
+// A gold coin with a yen sign, over a second coin. Drawn with lines, not a font: the window icon
+// is made while the first window opens.
 void program(QPainter& p) {
-  const QColor gold(230, 180, 30), rim(170, 120, 10);
+  const QColor gold(230, 180, 30), rim(170, 120, 10), ink(110, 60, 0);
   p.setPen(QPen(rim, 1.2));
   p.setBrush(gold.darker(115));
   p.drawEllipse(QRectF(6, 8, 24, 22));
@@ -180,14 +181,24 @@ void program(QPainter& p) {
   p.setPen(QPen(rim, 0.8));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QRectF(4.5, 4.5, 20, 20));
-  centredText(p, QStringLiteral("利"), 13, QColor(110, 60, 0), true, QRectF(2, 2, 25, 25));
+  p.setPen(QPen(ink, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QPointF fork(14.5, 14.5);
+  p.drawLine(QPointF(9.5, 8), fork);
+  p.drawLine(QPointF(19.5, 8), fork);
+  p.drawLine(fork, QPointF(14.5, 22));
+  p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(10.5, 15.5), QPointF(18.5, 15.5));
+  p.drawLine(QPointF(10.5, 19), QPointF(18.5, 19));
 }
 
 void draw(QPainter& p, ToolPicture picture) {
   for (const Calculator& c : kCalculators) {
     if (c.picture != picture) continue;
     tile(p, colorFromBgr(c.tile));
-    centredText(p, QString::fromUtf16(c.initial), 20, Qt::white, true);
+    // The initial fills a toolbar's small tile; on a larger one it takes the main menu captions'
+    // 16 pixels, whose glyphs are then drawn once for both.
+    const qreal side = p.worldTransform().m11() * kUnit;
+    centredText(p, QString::fromUtf16(c.initial), side >= 30 ? 16 * kUnit / side : 20, Qt::white, true);
     return;
   }
   switch (picture) {
