@@ -1,9 +1,13 @@
-// Start-up benchmark: time from process start to the first paint of the main menu, against a
-// bare Qt window built the same way, with the peak memory of each. Run without arguments; it
-// starts itself as a child for every measured run (offscreen unless QT_QPA_PLATFORM is set).
+// Start-up benchmark: time from process start to the first frame of the main menu flushed to the
+// screen, against a bare Qt window of the same size that draws one Japanese label in the same
+// font, with the peak memory of each. Run without arguments (or with the number of rounds); it
+// starts itself as a child for every measured run, the two kinds in turn (offscreen unless
+// QT_QPA_PLATFORM is set).
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPaintEvent>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -21,27 +25,33 @@
 
 namespace {
 
-// Quits the child at the first paint of the watched window and reports it on stdout.
-class FirstPaint : public QObject {
+// Reports the first frame on stdout and quits. A frame is on the screen when the window event
+// that painted it (an expose or an update request) returns: the backing store is flushed right
+// after the widgets have painted, inside that event.
+class FrameWatch : public QApplication {
  public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() && !done_) {
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Paint) painted_ = true;
+    const bool result = QApplication::notify(receiver, event);
+    if (painted_ && !done_ && (type == QEvent::Expose || type == QEvent::UpdateRequest) &&
+        qobject_cast<QWindow*>(receiver)) {
       done_ = true;
-      std::puts("painted");
+      std::puts("flushed");
       std::fflush(stdout);
-      QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+      std::_Exit(0);
     }
-    return false;
+    return result;
   }
 
  private:
+  bool painted_ = false;
   bool done_ = false;
 };
 
 int child(const char* which) {
-  QApplication application(*new int(1), new char*[2]{const_cast<char*>("kinrido"), nullptr});
-  FirstPaint watcher;
-  application.installEventFilter(&watcher);
+  FrameWatch application(*new int(1), new char*[2]{const_cast<char*>("kinrido"), nullptr});
   if (std::strcmp(which, "main") == 0) {
     app::setUpApplication(application);
     app::start();
@@ -49,6 +59,9 @@ int child(const char* which) {
     application.setFont(QFont(QStringLiteral("IPAGothic"), 9));
     auto* window = new QMainWindow;
     window->setWindowTitle(QStringLiteral("Kinrido"));
+    auto* label = new QLabel(QStringLiteral("利息等計算ツール"));
+    label->setAlignment(Qt::AlignCenter);
+    window->setCentralWidget(label);
     window->setFixedSize(625, 440);
     window->show();
   }
@@ -57,6 +70,7 @@ int child(const char* which) {
 
 struct Run {
   double millis;
+  double cpuMillis;  // the child's own processor time, user and system: steadier on a busy machine
   long peakKb;
 };
 
@@ -79,11 +93,13 @@ Run measure(const char* self, const char* which) {
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  if (n <= 0 || std::strncmp(buf, "painted", 7) != 0) {
-    std::fprintf(stderr, "child %s did not paint\n", which);
+  if (n <= 0 || std::strncmp(buf, "flushed", 7) != 0) {
+    std::fprintf(stderr, "child %s showed no frame\n", which);
     std::exit(1);
   }
-  return {std::chrono::duration<double, std::milli>(painted - begin).count(), usage.ru_maxrss};
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return {std::chrono::duration<double, std::milli>(painted - begin).count(),
+          ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss};
 }
 
 double median(std::vector<double> v) {
@@ -98,8 +114,10 @@ int main(int argc, char** argv) {
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QTemporaryDir config;  // a fresh settings folder, as on a first start
   setenv("XDG_CONFIG_HOME", config.path().toUtf8().constData(), 1);
-  const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
-  std::vector<double> mainTimes, bareTimes;
+  QTemporaryDir runtime;  // private to the user, as a desktop session's
+  if (!getenv("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", runtime.path().toUtf8().constData(), 1);
+  const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
+  std::vector<double> mainTimes, bareTimes, mainCpu, bareCpu;
   long mainPeak = 0, barePeak = 0;
   measure(argv[0], "main");  // warm-up
   measure(argv[0], "bare");
@@ -107,15 +125,21 @@ int main(int argc, char** argv) {
     Run m = measure(argv[0], "main");
     Run b = measure(argv[0], "bare");
     mainTimes.push_back(m.millis);
+    mainCpu.push_back(m.cpuMillis);
+    bareCpu.push_back(b.cpuMillis);
     bareTimes.push_back(b.millis);
     mainPeak = std::max(mainPeak, m.peakKb);
     barePeak = std::max(barePeak, b.peakKb);
   }
   const double mainMedian = median(mainTimes), bareMedian = median(bareTimes);
   std::printf("platform %s, %d runs each (median)\n", getenv("QT_QPA_PLATFORM"), runs);
-  std::printf("start to first paint, main menu:  %.1f ms\n", mainMedian);
-  std::printf("start to first paint, bare window: %.1f ms\n", bareMedian);
+  std::printf("start to first frame, main menu:   %.1f ms\n", mainMedian);
+  std::printf("start to first frame, bare window: %.1f ms\n", bareMedian);
   std::printf("ratio main menu / bare window:     %.2f\n", mainMedian / bareMedian);
+  const double mainCpuMedian = median(mainCpu), bareCpuMedian = median(bareCpu);
+  std::printf("processor time, main menu:         %.1f ms\n", mainCpuMedian);
+  std::printf("processor time, bare window:       %.1f ms\n", bareCpuMedian);
+  std::printf("ratio of processor times:          %.2f\n", mainCpuMedian / bareCpuMedian);
   std::printf("peak memory, main menu:            %.1f MB\n", mainPeak / 1024.0);
   std::printf("peak memory, bare window:          %.1f MB\n", barePeak / 1024.0);
   return 0;
