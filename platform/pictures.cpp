@@ -191,13 +191,13 @@ void program(QPainter& p) {
   p.drawLine(QPointF(10.5, 19), QPointF(18.5, 19));
 }
 
-void draw(QPainter& p, ToolPicture picture) {
+void draw(QPainter& p, ToolPicture picture, qreal ratio) {
   for (const Calculator& c : kCalculators) {
     if (c.picture != picture) continue;
     tile(p, colorFromBgr(c.tile));
     // The initial fills a toolbar's small tile; on a larger one it takes the main menu captions'
     // 16 pixels, whose glyphs are then drawn once for both.
-    const qreal side = p.worldTransform().m11() * kUnit;
+    const qreal side = p.worldTransform().m11() * kUnit / ratio;  // in pixels of the window
     centredText(p, QString::fromUtf16(c.initial), side >= 30 ? 16 * kUnit / side : 20, Qt::white, true);
     return;
   }
@@ -225,14 +225,14 @@ void draw(QPainter& p, ToolPicture picture) {
 
 int drawnCount = 0;
 
-QPixmap render(ToolPicture picture, int devicePixels) {
+QPixmap render(ToolPicture picture, int devicePixels, qreal ratio) {
   QPixmap pixmap(devicePixels, devicePixels);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.scale(devicePixels / kUnit, devicePixels / kUnit);
-  draw(p, picture);
+  draw(p, picture, ratio);
   ++drawnCount;
   return pixmap;
 }
@@ -278,7 +278,7 @@ QPixmap toolPixmap(ToolPicture picture, int side, qreal ratio) {
   const quint64 key = (quint64(picture) << 40) | (quint64(std::lround(ratio * 100)) << 20) | quint64(devicePixels);
   auto it = cache.find(key);
   if (it == cache.end()) {
-    QPixmap pixmap = render(picture, devicePixels);
+    QPixmap pixmap = render(picture, devicePixels, ratio);
     pixmap.setDevicePixelRatio(ratio);
     it = cache.insert(key, pixmap);
   }
