@@ -66,23 +66,42 @@ void KitButton::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void KitButton::paintEvent(QPaintEvent* event) {
-  // A button without a caption too small for the style's push button (a focus holder) is drawn
-  // as the kit draws it, a plain raised face, rather than as whatever the style makes of it.
-  if (!text().isEmpty() || (width() >= 20 && height() >= 20)) {
-    QPushButton::paintEvent(event);
-    return;
-  }
+void KitButton::paintEvent(QPaintEvent*) {
+  // The kit's plain raised face, drawn here: a face in the back colour with a light top-left edge
+  // and a dark bottom-right one, sunken while pressed, the caption in the middle. (The style's
+  // rounded gradient costs more than all else in the main menu's first frame.) A focus holder
+  // too small for a caption is the bare face.
   QPainter p(this);
   const QRect r = rect();
-  const bool down = isDown();
+  const bool down = isDown() || isChecked();
   p.fillRect(r, palette().color(QPalette::Button));
-  const QColor light = down ? QColor(64, 64, 64) : QColor(255, 255, 255);
-  const QColor dark = down ? QColor(255, 255, 255) : QColor(64, 64, 64);
-  p.fillRect(r.left(), r.top(), r.width(), 1, light);
-  p.fillRect(r.left(), r.top(), 1, r.height(), light);
-  p.fillRect(r.left(), r.bottom(), r.width(), 1, dark);
-  p.fillRect(r.right(), r.top(), 1, r.height(), dark);
+  const QColor white(255, 255, 255), shadow(128, 128, 128), dark(64, 64, 64);
+  auto edges = [&p](const QRect& e, const QColor& topLeft, const QColor& bottomRight) {
+    p.fillRect(e.left(), e.top(), e.width(), 1, topLeft);
+    p.fillRect(e.left(), e.top(), 1, e.height(), topLeft);
+    p.fillRect(e.left(), e.bottom(), e.width(), 1, bottomRight);
+    p.fillRect(e.right(), e.top(), 1, e.height(), bottomRight);
+  };
+  const bool small = width() < 20 || height() < 20;
+  if (down) {
+    edges(r, dark, white);
+    if (!small) edges(r.adjusted(1, 1, -1, -1), shadow, palette().color(QPalette::Button));
+  } else {
+    edges(r, white, dark);
+    if (!small) edges(r.adjusted(1, 1, -1, -1), palette().color(QPalette::Button), shadow);
+  }
+  if (text().isEmpty()) return;
+  QRect textRect = r.adjusted(3, 2, -3, -2);
+  if (down) textRect.translate(1, 1);
+  p.setFont(font());
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+  if (hasFocus() && !small) {
+    QPen pen(dark, 1, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(3, 3, -4, -4));
+  }
 }
 
 Label::Label(const QString& name, const QString& caption, QWidget* parent)

@@ -1,13 +1,10 @@
 // Start-up benchmark: time from process start to the first frame of the main menu flushed to the
 // screen, against a bare Qt window of the same size that draws one Japanese label in the same
-// font, with the peak memory of each. Run without arguments (or with the number of rounds); it
-// starts itself as a child for every measured run, the two kinds in turn (offscreen unless
-// QT_QPA_PLATFORM is set).
+// font (kinrido-bare-window, a program of its own), with the peak memory of each. Run without
+// arguments (or with the number of rounds); every measured run is a fresh process, the program
+// (this executable as a child) and the bare window in turn (offscreen unless QT_QPA_PLATFORM is
+// set).
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QPaintEvent>
-#include <QWindow>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -20,51 +17,15 @@
 #include <vector>
 
 #include "app/application.h"
-#include "platform/forms.h"
-#include "platform/window.h"
+#include "bench/startup/frame_watch.h"
 
 namespace {
 
-// Reports the first frame on stdout and quits. A frame is on the screen when the window event
-// that painted it (an expose or an update request) returns: the backing store is flushed right
-// after the widgets have painted, inside that event.
-class FrameWatch : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Paint) painted_ = true;
-    const bool result = QApplication::notify(receiver, event);
-    if (painted_ && !done_ && (type == QEvent::Expose || type == QEvent::UpdateRequest) &&
-        qobject_cast<QWindow*>(receiver)) {
-      done_ = true;
-      std::puts("flushed");
-      std::fflush(stdout);
-      std::_Exit(0);
-    }
-    return result;
-  }
-
- private:
-  bool painted_ = false;
-  bool done_ = false;
-};
-
-int child(const char* which) {
+// The program as it starts, until its first frame.
+int child() {
   FrameWatch application(*new int(1), new char*[2]{const_cast<char*>("kinrido"), nullptr});
-  if (std::strcmp(which, "main") == 0) {
-    app::setUpApplication(application);
-    app::start();
-  } else {
-    application.setFont(QFont(QStringLiteral("IPAGothic"), 9));
-    auto* window = new QMainWindow;
-    window->setWindowTitle(QStringLiteral("Kinrido"));
-    auto* label = new QLabel(QStringLiteral("利息等計算ツール"));
-    label->setAlignment(Qt::AlignCenter);
-    window->setCentralWidget(label);
-    window->setFixedSize(625, 440);
-    window->show();
-  }
+  app::setUpApplication(application);
+  app::start();
   return application.exec();
 }
 
@@ -82,7 +43,9 @@ Run measure(const char* self, const char* which) {
   if (pid == 0) {
     dup2(pipeFd[1], 1);
     close(pipeFd[0]);
-    execl(self, self, "--child", which, static_cast<char*>(nullptr));
+    // The bare window is a program of its own that links Qt Widgets only.
+    if (std::strcmp(which, "main") == 0) execl(self, self, "--child", static_cast<char*>(nullptr));
+    else execl(KINRIDO_BARE_WINDOW, KINRIDO_BARE_WINDOW, static_cast<char*>(nullptr));
     std::_Exit(127);
   }
   close(pipeFd[1]);
@@ -110,7 +73,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return child(argv[2]);
+  if (argc == 2 && std::strcmp(argv[1], "--child") == 0) return child();
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QTemporaryDir config;  // a fresh settings folder, as on a first start
   setenv("XDG_CONFIG_HOME", config.path().toUtf8().constData(), 1);
