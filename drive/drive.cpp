@@ -240,6 +240,9 @@ void execute(const QString& line) {
       for (int c = 0; c < g->cols(); ++c) cells << ScriptedHost::quoted(g->textMatrix(r, c));
       out(QStringLiteral("row %1: %2").arg(r).arg(cells.join(QLatin1Char('\t'))));
     }
+  } else if (cmd == QLatin1String("show")) {
+    // show FORM: shows a window as the program does (the print progress window, for a picture).
+    if (args.size() != 1 || !platform::Forms::show(args[0])) fail(QStringLiteral("cannot show %1").arg(rest));
   } else if (cmd == QLatin1String("screenshot")) {
     // screenshot FORM PATH: the window's image as a PNG (or any format the name's suffix says).
     if (args.size() != 2) fail(QStringLiteral("screenshot FORM PATH"));

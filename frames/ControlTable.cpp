@@ -118,6 +118,16 @@ void buildControls(platform::Window* window, std::span<const ControlSpec> table)
       window->place(w, c.left, c.top, c.width, c.height);
     }
   }
+  // Digit marks, once every control of the table exists.
+  for (const ControlSpec& c : table) {
+    if (!c.marks) continue;
+    auto* field = window->client()->findChild<platform::Label*>(QString::fromUtf8(c.marks));
+    auto* mark = window->client()->findChild<QWidget*>(QString::fromUtf8(c.name));
+    Q_ASSERT(field && mark);
+    if (!field || !mark) continue;
+    if (c.kind == Ctl::Line) field->addGroupLine(mark);
+    else field->addRulerMark(mark);
+  }
 }
 
 }  // namespace frames

@@ -63,6 +63,9 @@ struct ControlSpec {
   int left, top, width, height;
   const Style* style = nullptr;
   const char* in = nullptr;  // the Frame whose inside these coordinates are
+  // A group line or a digit ruler's caption: the field or result whose digits it marks. That
+  // label then draws each digit in a cell of its own between its lines or under its ruler.
+  const char* marks = nullptr;
 };
 
 // Creates the controls of `table` on `window`'s client area in table order.

@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 
 #include "core/numbers.h"
 #include "frames/GridCopy.h"
@@ -30,31 +27,6 @@ int dateNumber(const QString& text) {
   return t.toInt();
 }
 
-// A start-date field too narrow for its year and month beside the spin buttons shows the text
-// without the buttons (the arrow keys, the wheel and the calendar still step and pick it), and in
-// a smaller size of its font when even that is too narrow.
-void fitStartDate(platform::DateField& field) {
-  auto fits = [&field](QAbstractSpinBox::ButtonSymbols buttons) {
-    QStyleOptionSpinBox option;
-    option.initFrom(&field);
-    option.rect = field.rect();
-    option.buttonSymbols = buttons;
-    option.subControls = QStyle::SC_SpinBoxEditField;
-    if (buttons != QAbstractSpinBox::NoButtons) option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.frame = true;
-    const QRect edit = field.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, &field);
-    // The widest display text and the line edit's margins of a few pixels.
-    return edit.width() >= QFontMetrics(field.font()).horizontalAdvance(QStringLiteral("0000/00")) + 4;
-  };
-  if (fits(QAbstractSpinBox::UpDownArrows)) return;
-  field.setButtonSymbols(QAbstractSpinBox::NoButtons);
-  QFont font = field.font();
-  while (!fits(QAbstractSpinBox::NoButtons) && font.pointSizeF() > 6.5) {
-    font.setPointSizeF(font.pointSizeF() - 0.75);
-    field.setFont(font);
-  }
-}
-
 }  // namespace
 
 TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.formName), p_(std::move(parameters)) {
@@ -74,7 +46,6 @@ TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.f
 
   startDate_ = add(new platform::DateField(QStringLiteral("xDate1")), p_.startDate.left, p_.startDate.top,
                    p_.startDate.width, p_.startDate.height);
-  fitStartDate(*startDate_);
 
   auto* recompute = add(new platform::KitButton(p_.recomputeName, p_.recomputeCaption), p_.recompute.left,
                         p_.recompute.top, p_.recompute.width, p_.recompute.height);

@@ -24,6 +24,8 @@ const kinrido::ScheduleRow& payment(int k) { return Form4Schedule[static_cast<st
 
 const Style kCaption{Face::PGothic, 9};
 const Style kCaptionSmall{Face::PGothic, 8.25};
+// Centred over its value, clear of the rate's caption just left of it.
+const Style kCaptionCentre{Face::PGothic, 9, false, frames::kDefaultColor, frames::kDefaultColor, frames::Align::Centre};
 const Style kCaptionGreen{Face::PGothic, 9, false, frames::kDefaultColor, 0x00008000};
 const Style kCaptionBlue{Face::PGothic, 8.25, false, frames::kDefaultColor, 0x00FF0000};
 
@@ -33,7 +35,7 @@ const ControlSpec kControls[] = {
     {Ctl::Label, "Label1(0)", "借入金（円）", 1320, 600, 1080, 210, &kCaption},
     {Ctl::Label, "Label1(1)", "賞与返済金（円）", 2655, 600, 1320, 210, &kCaptionSmall},
     {Ctl::Label, "Label1(2)", "年利(％)", 4035, 600, 660, 210, &kCaption},
-    {Ctl::Label, "Label1(4)", "期　間", 4710, 600, 660, 210, &kCaption},
+    {Ctl::Label, "Label1(4)", "期　間", 4710, 600, 660, 210, &kCaptionCentre},
     {Ctl::Label, "Label1(5)", "賞返回", 5415, 600, 600, 210, &kCaption},
     {Ctl::Label, "Label1(6)", "端数処理", 6135, 600, 780, 210, &kCaptionGreen},
     {Ctl::Label, "Label1(7)", "総返済金（円）", 7095, 600, 1200, 210, &kCaptionBlue},
