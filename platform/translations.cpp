@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace platform {
@@ -40,6 +41,8 @@ bool loadQtJapanese() {
     delete t;
     return false;
   }
+  // Names of months and days, paper sizes and units as in Japan, whatever the user's locale.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   // Searched after Qt's own, which is installed last.
   QCoreApplication::installTranslator(new PrintDialogTexts(QCoreApplication::instance()));
   QCoreApplication::installTranslator(t);

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Installs Qt's Japanese translation from Qt's translations folder; false when it is missing.
+// Installs Qt's Japanese translation from Qt's translations folder and makes Japan's the default
+// locale of Qt's widgets; false when the translation is missing.
 bool loadQtJapanese();
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTest>
 
 #include "platform/DateField.h"
@@ -126,6 +127,10 @@ TEST_F(DateFieldKeys, ItsButtonOpensTheCalendarAndTheTextFitsBesideIt) {
     ASSERT_NE(calendar, nullptr);
     EXPECT_TRUE(calendar->isVisible());
     EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 1));
+    // Its month and year read in Japanese.
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QStringLiteral("12月"));
     calendar->close();
     delete calendar;
   }
