@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "bench/startup/frame_watch.h"
+#include "frame_watch.h"
 
 int main(int argc, char** argv) {
   FrameWatch application(argc, argv);

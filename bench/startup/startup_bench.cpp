@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "bench/startup/frame_watch.h"
+#include "frame_watch.h"
 
 namespace {
 
