@@ -13,7 +13,7 @@ namespace app {
 
 void defineForms() {
   using platform::Forms;
-  Forms::define(QStringLiteral("Form11"), [] { return new Form11; });
+  Forms::define(frames::mainMenuForm(), [] { return new Form11; });
   for (const frames::Destination& d : frames::destinations()) {
     if (d.registerWindows) {
       d.registerWindows();

@@ -1,11 +1,13 @@
 #include "support/calculator_suite.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include "frames/CalculatorScreen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/twips.h"
 
 namespace {
 
@@ -147,4 +149,87 @@ TEST_P(SharedCalculator, TheCursorBlinksUnderTheActiveFieldOnly) {
     for (const frames::EntryField& f : fields)
       EXPECT_EQ(bar(f)->isVisible(), visible && f.letter == second) << f.letter << visible;
   }
+}
+
+namespace {
+
+// The named controls of the client area that show, with their places in the client area.
+struct Placed {
+  QWidget* widget;
+  QRect rect;
+};
+
+std::vector<Placed> placedControls(QWidget* client) {
+  std::vector<Placed> list;
+  for (QWidget* c : client->findChildren<QWidget*>()) {
+    if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) || c->isHidden()) continue;
+    list.push_back({c, QRect(c->mapTo(client, QPoint(0, 0)), c->size())});
+  }
+  return list;
+}
+
+}  // namespace
+
+TEST_P(SharedCalculator, EveryControlLiesInsideItsWindowAndOverlapsOnlyWhereDrawnSo) {
+  frames::CalculatorScreen* screen = screenOf(this, GetParam().form);
+  QWidget* client = screen->client();
+  const frames::CalculatorParams& params = screen->params();
+  EXPECT_EQ(client->size(), QSize(platform::twipsToPixels(params.ClientWidth), platform::twipsToPixels(params.ClientHeight)));
+  const std::vector<Placed> controls = placedControls(client);
+  ASSERT_GT(controls.size(), 40u);
+  for (const Placed& p : controls) {
+    EXPECT_TRUE(client->rect().contains(p.rect)) << p.widget->objectName().toStdString();
+    EXPECT_TRUE(QRect(QPoint(0, 0), p.widget->parentWidget()->size()).contains(p.widget->geometry()))
+        << p.widget->objectName().toStdString() << " outside " << p.widget->parentWidget()->objectName().toStdString();
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const QRect a = controls[i].rect, b = controls[j].rect;
+      if (!a.intersects(b) || a.contains(b) || b.contains(a)) continue;
+      const QString pair = controls[i].widget->objectName() + QLatin1Char('+') + controls[j].widget->objectName();
+      const QString reversed = controls[j].widget->objectName() + QLatin1Char('+') + controls[i].widget->objectName();
+      const QStringList drawn = QString::fromUtf8(GetParam().drawnOverlaps).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (drawn.contains(pair) || drawn.contains(reversed)) continue;
+      ADD_FAILURE() << "overlap " << controls[i].widget->objectName().toStdString() << " "
+                    << controls[j].widget->objectName().toStdString();
+    }
+  }
+}
+
+TEST_P(SharedCalculator, EveryDigitOfAFullMoneyFieldStandsUnderItsRulerMark) {
+  if (!GetParam().rulerField) GTEST_SKIP() << "no digit ruler";
+  frames::CalculatorScreen* screen = screenOf(this, GetParam().form);
+  QWidget* client = screen->client();
+  auto* field = control<platform::Label>(QString::fromUtf8(GetParam().form), QString::fromUtf8(GetParam().rulerField));
+  ASSERT_NE(field, nullptr);
+  const QString digits(10, QChar(0xFF10 + 8));
+  field->setCaption(digits);
+  // The digits are right-aligned: digit k from the right ends k advances left of the text's end.
+  const QFontMetricsF metrics(field->font());
+  const double advance = metrics.horizontalAdvance(digits) / digits.size();
+  const QRect area = field->contentsRect();
+  const double end = field->mapTo(client, QPoint(0, 0)).x() + area.right() + 1 - field->indent();
+  // From the right: 一 Label3(1) ... 千万 Label3(8), then 億 Label3(0) and 十億 Label3(9).
+  const int marks[] = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9};
+  for (int k = 1; k <= 10; ++k) {
+    auto* mark = control(QString::fromUtf8(GetParam().form), QStringLiteral("Label3(%1)").arg(marks[k - 1]));
+    const double markCentre = mark->mapTo(client, QPoint(0, 0)).x() + mark->width() / 2.0;
+    const double digitCentre = end - (k - 0.5) * advance;
+    EXPECT_NEAR(markCentre, digitCentre, advance / 2) << "digit " << k << " from the right";
+  }
+  field->setCaption(QString());
+}
+
+TEST_P(SharedCalculator, EveryListHeadingFitsItsColumn) {
+  if (!GetParam().recordList) GTEST_SKIP() << "no record list";
+  frames::RecordList* list = screenOf(this, GetParam().form)->records();
+  const QFontMetrics metrics(list->grid()->font());
+  for (std::size_t ring = 0; ring < list->params().Rings.size(); ++ring) {
+    list->showRing(ring);
+    for (int c = 1; c < list->grid()->cols(); ++c) {
+      const QString heading = list->grid()->textMatrix(0, c);
+      EXPECT_LE(metrics.horizontalAdvance(heading), list->grid()->colWidthTwips(c) / 15) << heading.toStdString();
+    }
+  }
+  list->showRing(0);
 }

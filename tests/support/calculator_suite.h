@@ -21,6 +21,12 @@ struct CalculatorRow {
   const char* switchKey = "F5";  // the recording switch
   const char* deleteKey = "F8";  // deletes the selected rows
   bool recordList = true;        // false: a screen without a record list
+  // Pairs of controls that the screen draws over each other in part ("Label13+Line13 ..."); any
+  // other two controls either stand apart or one lies wholly inside the other.
+  const char* drawnOverlaps = "";
+  // The money field whose digits stand under the digit ruler Label3(1) to Label3(9) and
+  // Label3(0); nullptr: no ruler to check.
+  const char* rulerField = nullptr;
 };
 
 std::string calculatorRowName(const testing::TestParamInfo<CalculatorRow>& info);
