@@ -23,10 +23,14 @@ frames::ComparisonParameters form2Parameters() {
 
   p.state = &Form2State;
   p.recordCount = [] { return DepositRecordCount; };
-  p.comparedValue = [] { return DepositRecords.Interest; };
+  p.comparedValue = [] {
+    kinrido::SlotValues interest{};
+    for (std::size_t i = 0; i < interest.size(); ++i) interest[i] = DepositRecords[i].Interest;
+    return interest;
+  };
   p.beforeComparison = [](int i) {
     // RecordTotal(i) = Principal(i) + Interest(i)
-    RecordTotal[slot(i)] = kinrido::checked(DepositRecords.Principal[slot(i)] + DepositRecords.Interest[slot(i)]);
+    RecordTotal[slot(i)] = kinrido::checked(DepositRecords[slot(i)].Principal + DepositRecords[slot(i)].Interest);
   };
   using frames::CellFormat;
   using frames::number;
@@ -38,15 +42,15 @@ frames::ComparisonParameters form2Parameters() {
   t.columns = {
       {.heading = "", .width = 250, .format = CellFormat::RowNumber},
       {.heading = "種別 ", .width = 500, .format = CellFormat::Text,
-       .value = [](int i) { return frames::text(QString::fromStdString(DepositRecords.KindText[slot(i)])); }},
+       .value = [](int i) { return frames::text(QString::fromStdString(DepositRecords[slot(i)].KindText)); }},
       {.heading = "  元 金（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
-       .value = [](int i) { return number(DepositRecords.Principal[slot(i)]); }},
+       .value = [](int i) { return number(DepositRecords[slot(i)].Principal); }},
       {.heading = "年利（％）", .width = 870, .copyPad = 10, .format = CellFormat::Plain,
-       .value = [](int i) { return number(DepositRecords.AnnualRate[slot(i)]); }},
+       .value = [](int i) { return number(DepositRecords[slot(i)].AnnualRate); }},
       {.heading = " 期 間", .width = 700, .copyPad = 6, .format = CellFormat::Plain,
-       .value = [](int i) { return number(DepositRecords.Periods[slot(i)]); }},
+       .value = [](int i) { return number(DepositRecords[slot(i)].Periods); }},
       {.heading = "  利 息（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
-       .value = [](int i) { return number(DepositRecords.Interest[slot(i)]); }},
+       .value = [](int i) { return number(DepositRecords[slot(i)].Interest); }},
       {.heading = "元利合計（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
        .value = [](int i) { return number(RecordTotal[slot(i)]); }},
       {.heading = "比較（％）", .width = 870, .copyPad = 10, .format = CellFormat::Money,
