@@ -66,6 +66,7 @@ struct BaseOptions {
   std::array<int, 10> tops{};
   int width = 240;
   int height = 210;
+  bool circleAtRight = false;  // the option's circle at its right edge
 };
 
 // A button that puts one of the two column-width presets in force; it is disabled while its

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+class QWidget;
+
 namespace platform {
 class Window;
 }
@@ -67,6 +69,10 @@ struct ControlSpec {
   // label then draws each digit in a cell of its own between its lines or under its ruler.
   const char* marks = nullptr;
 };
+
+// Gives a control the font of a style (a Window face keeps the control's font, made bold when the
+// style is).
+void applyFont(QWidget* control, const Style& style);
 
 // Creates the controls of `table` on `window`'s client area in table order.
 void buildControls(platform::Window* window, std::span<const ControlSpec> table);

@@ -43,6 +43,7 @@ TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.f
   grid_->setRows(2);
   grid_->setFixedRows(1);
   grid_->setFixedCols(p_.fixedColumn ? 1 : 0);
+  if (p_.gridStyle) applyFont(grid_, *p_.gridStyle);
 
   startDate_ = add(new platform::DateField(QStringLiteral("xDate1")), p_.startDate.left, p_.startDate.top,
                    p_.startDate.width, p_.startDate.height);

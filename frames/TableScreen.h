@@ -81,6 +81,7 @@ struct TableScreenParameters {
   // The frame's controls: MSFlexGrid1, xDate1, the recompute button and the back button ("戻る").
   Place grid;
   bool fixedColumn = true;  // column 0 is a fixed (grey) column
+  const Style* gridStyle = nullptr;  // the grid's own font; none: the window's
   Place startDate;
   Place recompute;
   QString recomputeName = QStringLiteral("xCmdBtn2");

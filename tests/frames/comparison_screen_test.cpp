@@ -37,7 +37,7 @@ frames::ComparisonParameters testParameters(bool withChart) {
                     .secondWidth = 600},
                    {.heading = "　", .width = 250, .format = CellFormat::RowNumber}};
   p.tables.push_back(first);
-  p.options = {300, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}, 439, 195};
+  p.options = {300, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}, 439, 195, !withChart};
   p.backButton = {7800, 5500, 800, 360};
   p.calculator = QStringLiteral("Form11");
   p.commands.owner = QStringLiteral("Form11");
@@ -104,6 +104,7 @@ TEST_F(ComparisonScreenTest, TwoTablesWithoutAChartAreFilledRowForRowAndCopiedOn
   EXPECT_EQ(bottom->textMatrix(2, 1), QStringLiteral("200"));
   EXPECT_EQ(bottom->textMatrix(2, 2), QStringLiteral("1,000"));
   EXPECT_EQ(bottom->textMatrix(4, 1), QString());
+  EXPECT_EQ(w->option(10)->layoutDirection(), Qt::RightToLeft);
 
   // A digit key chooses the base: both tables follow.
   key(QStringLiteral("2"));

@@ -31,6 +31,7 @@ struct Probe {
 Probe probe;
 std::int16_t keptRows = 0;
 
+const frames::Style kGridStyle{frames::Face::PGothic, 9};
 const frames::ControlSpec kControls[] = {{frames::Ctl::Label, "xLabel1(0)", "", 3000, 100, 1000, 255}};
 
 using Adjust = std::function<void(frames::TableScreenParameters&)>;
@@ -208,7 +209,12 @@ TEST_F(TableScreenTest, GridOptionsOfTheLongerTables) {
     p.gridWidth = frames::GridWidthRule{20, 3000, 3240};
     p.columnToggle = frames::ColumnToggle{"xCmdBtn3", {2300, 3300, 900, 300}, {"選択表示", "表示解除"}};
     p.startDateTodayAfterFill = true;
+    p.gridStyle = &kGridStyle;
+    p.columns[2].headingPoints = 8;
   });
+  EXPECT_EQ(w->grid()->font().pointSizeF(), 9);
+  EXPECT_EQ(w->grid()->headingFontPoints(2), 8);
+  EXPECT_EQ(w->grid()->headingFontPoints(1), 0);
   EXPECT_EQ(w->grid()->fixedCols(), 0);
   EXPECT_EQ(w->grid()->width(), platform::twipsToPixels(3000));
 
