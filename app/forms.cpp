@@ -10,6 +10,8 @@
 #include "app/placeholder.h"
 #include "deposit/Form1.h"
 #include "deposit/Form2.h"
+#include "savings/Form13.h"
+#include "savings/Form14.h"
 #include "platform/forms.h"
 
 namespace app {
@@ -40,6 +42,8 @@ void defineForms() {
   Forms::define(QStringLiteral("Form4"), [] { return new loan::Form4; });
   Forms::define(QStringLiteral("Form5"), [] { return new loan::Form5; });
   Forms::define(QStringLiteral("Form15"), [] { return new loan::Form15; });
+  Forms::define(QStringLiteral("Form13"), [] { return new savings::Form13; });
+  Forms::define(QStringLiteral("Form14"), [] { return new savings::Form14; });
 }
 
 }  // namespace app
