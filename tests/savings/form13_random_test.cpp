@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/savings.h"
+#include "frames/TableScreen.h"
 #include "platform/controls.h"
+#include "platform/forms.h"
 #include "platform/grid.h"
 #include "savings/Form13.h"
+#include "savings/Form14.h"
 #include "savings/SavingsState.h"
 #include "support/calculator_monkey.h"
 
@@ -65,6 +68,16 @@ TEST_F(SavingsRandom, SurvivesLongRandomUse) {
       ASSERT_LE(r.MaturityAmount, kinrido::kSavingsMaturityLimit) << "slot " << i;
     }
     ASSERT_TRUE(savings::SelectedSavingsRow >= 0 && savings::SelectedSavingsRow <= 10);
+    // The instalment table, when open, shows its last build whole: N + 1 rows, the last balance
+    // the plan's maturity amount; the heading row alone for a slot without a plan.
+    if (auto* table = qobject_cast<frames::TableScreen*>(platform::Forms::find(QStringLiteral("Form14")))) {
+      const auto& built = savings::Form14Table;
+      ASSERT_EQ(table->grid()->rows(), static_cast<int>(built.rows.size()) + 1);
+      if (!built.rows.empty()) {
+        ASSERT_EQ(table->grid()->textMatrix(table->grid()->rows() - 1, 5), QString::fromStdString(built.MaturityText));
+      }
+    }
+    ASSERT_EQ(platform::Forms::find(QStringLiteral("Form19")), nullptr);
     for (auto* count : {&savings::MaturityCount, &savings::TargetInstalmentCount, &savings::TargetPeriodCount})
       ASSERT_TRUE(*count >= 0 && *count <= 10);
   };
