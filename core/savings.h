@@ -147,8 +147,9 @@ Currency instalmentCount(char frequency, char unit, Currency period);
 
 // (P × n) + c with c = P × ((n + 1) × n) / 2 × r, as a currency sum converted to a double: a bound
 // of the mode 'A' maturity amount. Formed in wider integers, so that a large instalment over a
-// long period gives its (large) value rather than a currency overflow; a value above the
-// currency range comes back as infinity.
+// long period gives its (large) value rather than a currency overflow; an interest part far
+// beyond any amount (above 1e30) comes back as infinity. Overflow (6) for a rate that makes it
+// not a number.
 double maturityEstimate(Currency P, Currency n, double r);
 
 // What the three entry fields hold when the calculation starts.
