@@ -169,9 +169,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form1::Form1()
-    : CalculatorScreen(QStringLiteral("Form1"),
-                       QStringLiteral("  Kinrido　　　預　金　の  計　算 （ 複  利 、単  利 ）"), screenParams(),
-                       Form1State) {
+    : CalculatorScreen(QStringLiteral("Form1"), screenParams(), Form1State) {
   namespace key = platform::key;
   // Home, Delete, F1 and F10 are the frame's.
   keyTable = {

@@ -4,6 +4,7 @@
 
 #include "frames/CalculatorStyles.h"
 #include "frames/commands.h"
+#include "frames/destinations.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
@@ -76,10 +77,9 @@ std::vector<ControlSpec> joinLayout(std::initializer_list<std::span<const Contro
   return layout;
 }
 
-CalculatorScreen::CalculatorScreen(const QString& name, const QString& caption,
-                                   const CalculatorParams& params, CalculatorState& state)
+CalculatorScreen::CalculatorScreen(const QString& name, const CalculatorParams& params, CalculatorState& state)
     : Window(name), params_(params), state_(state) {
-  setWindowTitle(caption);
+  if (const Destination* d = destination(name)) setWindowTitle(QString::fromUtf8(d->caption));
   setFont(platform::gothicFont(params_.FontPoints));
   if (params_.BackColor != kDefaultColor) setBackColor(params_.BackColor);
   setClientSizeTwips(params_.ClientWidth, params_.ClientHeight);

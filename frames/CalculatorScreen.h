@@ -166,9 +166,9 @@ class CalculatorScreen : public platform::Window {
 
  public:
   // Builds the controls of params.Layout and wires the focus holder, keypad, entry labels, kind
-  // buttons, timer and record list. `state` is the screen's own (a program-wide object).
-  CalculatorScreen(const QString& name, const QString& caption, const CalculatorParams& params,
-                   CalculatorState& state);
+  // buttons, timer and record list. `state` is the screen's own (a program-wide object). The
+  // caption is the one the destinations table gives the window `name`.
+  CalculatorScreen(const QString& name, const CalculatorParams& params, CalculatorState& state);
   ~CalculatorScreen() override;
 
   // Handlers. The focus holder passes its keys to the two key handlers; the keypad calls them

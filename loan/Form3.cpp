@@ -214,9 +214,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form3::Form3()
-    : CalculatorScreen(QStringLiteral("Form3"),
-                       QStringLiteral(" Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］"),
-                       screenParams(), Form3State) {
+    : CalculatorScreen(QStringLiteral("Form3"), screenParams(), Form3State) {
   namespace key = platform::key;
   // Home, Delete, F1 and F10 are the frame's.
   keyTable = {

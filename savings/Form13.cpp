@@ -209,7 +209,7 @@ QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 }  // namespace
 
-Form13::Form13() : CalculatorScreen(QStringLiteral("Form13"), QStringLiteral("Kinrido   定期積立金（単利）の計算"), screenParams(), Form13State) {
+Form13::Form13() : CalculatorScreen(QStringLiteral("Form13"), screenParams(), Form13State) {
   namespace key = platform::key;
   // Home, Delete, F1 and F10 are the frame's; the shift state plays no part.
   keyTable = {

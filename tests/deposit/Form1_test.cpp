@@ -11,6 +11,7 @@
 #include "platform/grid.h"
 #include "platform/toolbar.h"
 #include "platform/twips.h"
+#include "support/calculator_suite.h"
 #include "support/calculator_test.h"
 
 namespace {
@@ -23,8 +24,6 @@ class DepositScreen : public CalculatorTest {
  protected:
   void SetUp() override {
     CalculatorTest::SetUp();
-    deposit::DepositRecords = {};
-    deposit::DepositRecordCount = 0;
     start();
     key(QStringLiteral("1"));  // main menu entry 1
     ASSERT_NE(screen(), nullptr);
@@ -552,5 +551,10 @@ TEST_F(DepositScreen, F10EndsTheProgram) {
   EXPECT_TRUE(host.ended());
   EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("quit")});
 }
+
+// The behaviours every calculator shares.
+INSTANTIATE_TEST_SUITE_P(Deposit, SharedCalculator,
+                         testing::Values(CalculatorRow{"Deposit", "Form1", "1", "Home %1000 Enter 1 Enter 1 Enter", "F5", "F8"}),
+                         calculatorRowName);
 
 }  // namespace

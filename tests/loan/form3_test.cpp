@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
+#include "support/calculator_suite.h"
 #include "support/calculator_test.h"
 
 namespace {
@@ -31,14 +32,6 @@ class LoanScreen : public CalculatorTest {
  protected:
   void SetUp() override {
     CalculatorTest::SetUp();
-    loan::LoanList = {};
-    loan::LoanListCount = 0;
-    loan::LoanSelectedRow = 0;
-    loan::LoanRemainderMode.clear();
-    loan::LoanAmount = {};
-    loan::LoanBonusPart = {};
-    loan::LoanRate = 0;
-    loan::LoanPeriod = 0;
     start();
     key(QStringLiteral("2"));  // main menu entry 2
     ASSERT_NE(screen(), nullptr);
@@ -776,5 +769,11 @@ TEST_F(LoanScreen, ReloadStartsAfreshKeepsTheListAndShowsTheModeInForce) {
   EXPECT_EQ(cell(1, 2), QStringLiteral("2,000,000"));
   EXPECT_EQ(takeEvents(), QStringList());
 }
+
+// The behaviours every calculator shares.
+INSTANTIATE_TEST_SUITE_P(Loan, SharedCalculator,
+                         testing::Values(CalculatorRow{"Loan", "Form3", "2", "Home %1000000 Enter Enter 1 Enter %1 Enter", "F5",
+                                                       "F9"}),
+                         calculatorRowName);
 
 }  // namespace

@@ -17,10 +17,6 @@ namespace {
 class SavingsRandom : public CalculatorMonkey {};
 
 TEST_F(SavingsRandom, SurvivesLongRandomUse) {
-  savings::MaturityList.emptyAll();
-  savings::TargetInstalmentList.emptyAll();
-  savings::TargetPeriodList.emptyAll();
-  savings::SelectedSavingsRow = 0;
   start();
   key(QStringLiteral("5"));
   ASSERT_NE(form(QStringLiteral("Form13")), nullptr);

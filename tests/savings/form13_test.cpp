@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "savings/Form13.h"
 #include "savings/SavingsState.h"
+#include "support/calculator_suite.h"
 #include "support/calculator_test.h"
 
 namespace {
@@ -17,10 +18,6 @@ class SavingsScreen : public CalculatorTest {
  protected:
   void SetUp() override {
     CalculatorTest::SetUp();
-    savings::MaturityList.emptyAll();
-    savings::TargetInstalmentList.emptyAll();
-    savings::TargetPeriodList.emptyAll();
-    savings::SelectedSavingsRow = 0;
     start();
     key(QStringLiteral("5"));  // main menu entry 5
     ASSERT_NE(screen(), nullptr);
@@ -209,3 +206,7 @@ TEST_F(SavingsScreen, InstalmentTableOfARowOfTheRing) {
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Savings, SharedCalculator,
+                         testing::Values(CalculatorRow{"Savings", "Form13", "5", "Home %1000 Enter Enter 1 Enter", "F5", "F8"}),
+                         calculatorRowName);

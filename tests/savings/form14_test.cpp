@@ -21,10 +21,6 @@ class SavingsTable : public CalculatorTest {
  protected:
   void SetUp() override {
     CalculatorTest::SetUp();
-    savings::MaturityList.emptyAll();
-    savings::TargetInstalmentList.emptyAll();
-    savings::TargetPeriodList.emptyAll();
-    savings::SelectedSavingsRow = 0;
     start();
     key(QStringLiteral("5"));
     ASSERT_NE(form(kCalculator), nullptr);
