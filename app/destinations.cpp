@@ -2,6 +2,7 @@
 
 #include "deposit/register.h"
 #include "loan/register.h"
+#include "savings/register.h"
 
 namespace app {
 
@@ -25,9 +26,9 @@ std::vector<frames::Destination> destinationRows() {
        platform::ToolPicture::Pension,
        {"xCmdBtn4", "Picture4", '4', 2895, "       ４　 年 金 の 計 算　　　　　　          "},
        nullptr},
-      {"Form13", 'F', "  Kinrido  定期積立の計算", "定期積立計算", "Ctrl+T", platform::ToolPicture::Savings,
+      {"Form13", 'F', "Kinrido   定期積立金（単利）の計算", "定期積立計算", "Ctrl+T", platform::ToolPicture::Savings,
        {"xCmdBtn6", "Picture6", '5', 3690, "       ５　 定 期 積 立 の 計 算　　          "},
-       nullptr},
+       savings::registerWindows},
       {"Form17", 'G', "  Kinrido  住宅の賃貸・持家損得計算", "賃貸持家損得", "Ctrl+J", platform::ToolPicture::Housing,
        {"xCmdBtn7", "Picture7", '6', 4500, "     　　　  ６　 住宅の賃貸・持家損得計算　　          "},
        nullptr},

@@ -90,14 +90,17 @@ void RecordList::showRing(std::size_t index) {
   grid_->setRow(0);
   writeHeadings();
   const int count = std::min(ring().count(), kSlots);
-  for (int slot = 1; slot <= count; ++slot) painted(slot);
+  for (int slot = 1; slot <= count; ++slot) painted(slot, RowText::Redrawn);
 }
 
-void RecordList::writeRow(int slot, bool appended) {
+void RecordList::writeRow(int slot, RowText form) {
   const std::vector<RecordColumn>& columns = params_.Rings[shown_].Columns;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const RecordColumn& column = columns[c];
-    grid_->setTextMatrix(slot, static_cast<int>(c) + 1, appended ? column.appended(slot) : column.rewritten(slot));
+    const auto& text = form == RowText::Rewritten                    ? column.rewritten
+                       : form == RowText::Redrawn && column.redrawn ? column.redrawn
+                                                                     : column.appended;
+    grid_->setTextMatrix(slot, static_cast<int>(c) + 1, text(slot));
   }
   rowShown_[static_cast<std::size_t>(slot)] = true;
 }
@@ -107,8 +110,8 @@ void RecordList::emptyRow(int row) {
   rowShown_[static_cast<std::size_t>(row)] = false;
 }
 
-int RecordList::painted(int slot) {
-  writeRow(slot, true);
+int RecordList::painted(int slot, RowText form) {
+  writeRow(slot, form);
   grid_->setRow(slot);
   return slot;
 }
@@ -150,7 +153,7 @@ void RecordList::recordDelete() {
       const int before = std::min(records.count(), kSlots);
       const int first = std::max(std::min(grid_->row(), grid_->rowSel()), 1);
       if (const int removed = records.remove(grid_->row(), grid_->rowSel())) {
-        for (int i = first; i <= before - removed; ++i) writeRow(i, false);
+        for (int i = first; i <= before - removed; ++i) writeRow(i, RowText::Rewritten);
         for (int i = before - removed + 1; i <= before; ++i) emptyRow(i);
       }
     }

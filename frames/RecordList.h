@@ -31,6 +31,8 @@ struct RecordColumn {
   // The cell's text for a slot: as an append writes it, and as a delete rewrites a moved row.
   std::function<QString(int slot)> appended;
   std::function<QString(int slot)> rewritten;
+  // The cell's text as showRing paints it; empty: as appended.
+  std::function<QString(int slot)> redrawn{};
 };
 
 // A ring as the grid shows it: its columns, and whether the screen's load sets its count to 0.
@@ -92,7 +94,7 @@ class RecordList : public QObject {
   int recordCount() const { return ring().count(); }
 
   // Shows another ring: the data rows emptied, its headings and widths, then its rows 1 to its
-  // count painted as an append paints them. The grid's current row is the last row painted, or
+  // count painted in their redrawn text forms. The grid's current row is the last row painted, or
   // 0 for an empty list.
   void showRing(std::size_t index);
 
@@ -125,8 +127,9 @@ class RecordList : public QObject {
   const RecordListParams& params() const { return params_; }
 
  private:
-  int painted(int slot);
-  void writeRow(int slot, bool appended);
+  enum class RowText { Appended, Rewritten, Redrawn };
+  int painted(int slot, RowText form = RowText::Appended);
+  void writeRow(int slot, RowText form);
   void emptyRow(int row);
   void writeHeadings();
 

@@ -36,14 +36,15 @@ void CalculatorMonkey::checkFrameInvariants(frames::CalculatorScreen* screen, co
     ASSERT_EQ(g->textMatrix(0, static_cast<int>(c) + 1), QString::fromUtf8(columns[c].heading)) << at;
   for (int r = 1; r <= frames::RecordList::kSlots; ++r) {
     ASSERT_EQ(g->textMatrix(r, 0), QString::fromUtf8(kRowLabels[r - 1])) << at;
-    bool empty = true, appended = true, rewritten = true;
+    bool empty = true, appended = true, rewritten = true, redrawn = true;
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const QString cell = g->textMatrix(r, static_cast<int>(c) + 1);
       empty = empty && cell.isEmpty();
       appended = appended && cell == columns[c].appended(r);
       rewritten = rewritten && cell == columns[c].rewritten(r);
+      redrawn = redrawn && cell == (columns[c].redrawn ? columns[c].redrawn(r) : columns[c].appended(r));
     }
-    ASSERT_TRUE(empty || appended || rewritten) << "row " << r << " does not show its slot after " << at;
+    ASSERT_TRUE(empty || appended || rewritten || redrawn) << "row " << r << " does not show its slot after " << at;
     // A row that the list counts as showing a record is not empty.
     if (list->showsRecord(r)) {
       ASSERT_FALSE(empty) << "row " << r << " counted as a record after " << at;
@@ -73,7 +74,8 @@ void CalculatorMonkey::runMonkey(const MonkeyPlan& plan) {
       key(action.mid(4));
     } else if (kind < 9 || plan.grid.isEmpty()) {
       action = QStringLiteral("click ") + pick(plan.clicks);
-      click(plan.form, action.mid(6));
+      // A control the screen hides in its current state cannot be clicked.
+      if (control(plan.form, action.mid(6))->isVisible()) click(plan.form, action.mid(6));
     } else {
       auto* g = control<platform::Grid>(plan.form, plan.grid);
       ASSERT_NE(g, nullptr);

@@ -34,7 +34,7 @@ class CalculatorMonkey : public UiTest {
   void runMonkey(const MonkeyPlan& plan);
 
   // The frame's invariants: every EntryLength equals its caption's length; RecordCount within
-  // 0 to 10; every grid row that is not empty shows its own slot's record in one of its two text
+  // 0 to 10; every grid row that is not empty shows its own slot's record in one of its text
   // forms; the heading row and the row labels as set up.
   static void checkFrameInvariants(frames::CalculatorScreen* screen, const QString& where);
 };

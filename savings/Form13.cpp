@@ -1,0 +1,395 @@
+#include "savings/Form13.h"
+
+#include "core/savings.h"
+#include "frames/CalculatorStyles.h"
+#include "frames/CellText.h"
+#include "frames/module1.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/twips.h"
+#include "savings/SavingsState.h"
+#include "savings/commands.h"
+
+namespace savings {
+
+frames::CalculatorState Form13State;
+char SavingsMode = 'A';
+char FrequencyCode = 'A';
+char PeriodUnitCode = 'C';
+kinrido::Currency FieldAValue;
+double AnnualRate = 0;
+kinrido::Currency FieldCValue;
+
+namespace {
+
+using frames::Align;
+using frames::Ctl;
+using frames::Face;
+using frames::Style;
+using namespace frames::styles;
+namespace colors = platform::colors;
+
+constexpr std::uint32_t kBlue = 0x00FF0000;
+constexpr std::uint32_t kYellow = 0x0000FFFF;
+const QString kTitle = QStringLiteral("エラーメッセージ");
+
+// Digits keep the pitch of the ruler over field A and of the group lines across fields A and C.
+const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 230, 30};
+const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true};
+const Style kRuler{Face::PGothic, 8.25, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
+const Style kChoice{Face::Window, 0, false, frames::kDefaultColor, kBlue};
+const Style kCalculationTitle{Face::Gothic, 10.5, true, kYellow, 0x00000000, Align::Centre, true};
+const Style kFrequency{Face::Gothic, 10.5, true, colors::kCyan, 0x00000000, Align::Centre, true};
+const Style kResultCaption{Face::Gothic, 9};
+
+// left, top, width, height in twips; later rows lie on top of earlier ones.
+const frames::ControlSpec kFieldsAndResults[] = {
+    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    {Ctl::KitButton, "xCmdBtn5", "", 1050, 705, 180, 195},
+
+    // Field A with its digit ruler and group lines; field B; field C with the unit button, and
+    // the group lines it shows as a ten-digit amount field in mode "C".
+    {Ctl::Label, "Label3(9)", "十", 1865, 840, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(0)", "億", 2095, 840, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(8)", "千", 2325, 840, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(7)", "百", 2555, 840, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(6)", "十", 2785, 840, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(5)", "万", 3015, 840, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(4)", "千", 3245, 840, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(3)", "百", 3475, 840, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(2)", "十", 3705, 840, 180, 180, &kRuler},
+    {Ctl::Label, "Label3(1)", "一", 3935, 840, 180, 180, &kRuler},
+    {Ctl::Label, "xLabel1(0)", "積 立 金(円)", 300, 1035, 1400, 255},
+    {Ctl::Label, "Label13", "", 1800, 1020, 2370, 255, &kEntry},
+    {Ctl::Line, "Line12", "", 2063, 1050, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line11", "", 2753, 1050, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line10", "", 3443, 1050, 15, 195, &kGroupLine},
+    {Ctl::Label, "xLabel1(1)", "年 利 率(％)", 300, 1365, 1400, 255},
+    {Ctl::Label, "Label14", "", 2670, 1350, 1500, 255, &kEntry},
+    {Ctl::Label, "xLabel1(7)", "積立期間", 300, 1695, 1100, 255},
+    {Ctl::KitButton, "xCmdBtn4", "（年）", 1560, 1650, 700, 330, &kChoice},
+    {Ctl::Label, "Label15", "", 3390, 1680, 795, 255, &kEntry},
+    {Ctl::Line, "Line17", "", 2063, 1710, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line16", "", 2753, 1710, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line7", "", 3443, 1710, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line13", "", 3975, 1290, 144, 45, &kCursorBar},
+    {Ctl::Line, "Line14", "", 3960, 1635, 144, 45, &kCursorBar},
+    {Ctl::Line, "Line15", "", 3945, 1950, 144, 45, &kCursorBar},
+
+    // Results: the amount of modes "A" and "B"; the count of mode "C" and its years and months.
+    {Ctl::Frame, "Frame1", "", 300, 2130, 3900, 1290, &kGreyPanel},
+    {Ctl::Label, "xLabel2", "満期時の積立金", 120, 165, 1300, 240, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label4", "", 1440, 150, 2040, 255, &kResult, "Frame1"},
+    {Ctl::Label, "Label5", "円", 3540, 165, 300, 240, &kResultCaption, "Frame1"},
+    {Ctl::Label, "xLabel3", "満期額達成期間", 120, 495, 1300, 240, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label6", "", 1440, 480, 1500, 255, &kResult, "Frame1"},
+    {Ctl::Label, "Label7", "月", 3000, 495, 300, 240, &kResultCaption, "Frame1"},
+    {Ctl::Label, "xLabel4", "年換算期間", 120, 855, 1300, 240, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label8", "", 1440, 840, 900, 255, &kResult, "Frame1"},
+    {Ctl::Label, "Label9", "年", 2370, 855, 240, 240, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label10", "", 2640, 840, 600, 255, &kResult, "Frame1"},
+    {Ctl::Label, "Label11", "ヶ月", 3270, 855, 480, 240, &kResultCaption, "Frame1"},
+};
+
+const frames::ControlSpec kSwitchesAndList[] = {
+    // Recording switch, on the keypad's panel.
+    {Ctl::KitButton, "Command17", "変更", 3330, 4200, 630, 315},
+    {Ctl::Label, "Label12", "記 録", 3225, 4575, 840, 270, &kRecordingSwitch},
+
+    // Record list.
+    {Ctl::Panel, "Shape4", "", 4530, 600, 4725, 3405, &kDarkPanel},
+    {Ctl::Grid, "MSFlexGrid1", "", 4635, 705, 4515, 2730, &kGrid},
+    {Ctl::KitButton, "Command19", "積立状況", 4800, 3525, 1200, 361},
+    {Ctl::KitButton, "Command18", "クリア", 6630, 3525, 780, 361},
+    {Ctl::KitButton, "Command20", "削除", 7545, 3525, 780, 361},
+
+    // Mode and frequency switches with what they show.
+    {Ctl::KitButton, "xCmdBtn1", "計算種別", 4560, 4275, 1200, 390},
+    {Ctl::Label, "Label1", "満期時の積立金計算", 5880, 4320, 3000, 300, &kCalculationTitle},
+    {Ctl::KitButton, "xCmdBtn3", "積立種別", 4560, 4845, 1200, 390},
+    {Ctl::Label, "Label2", "毎　 月", 5880, 4890, 1500, 300, &kFrequency},
+};
+
+std::vector<frames::ControlSpec> layout() {
+  std::vector<frames::ControlSpec> keypad = frames::keypadLayout(645, 4200, 3270, 5550);
+  for (frames::ControlSpec& key : keypad)
+    if (QLatin1String(key.name) == QLatin1String("Command11")) key.left = 1260;
+  return frames::joinLayout({kFieldsAndResults, keypad, kSwitchesAndList});
+}
+
+// ---- record lists ----
+
+QString cell(const std::string& s) { return QString::fromStdString(s); }
+
+// Columns 1 to 4 of a list: headings, widths, and the cell texts of the record's row as an
+// append, a delete and a mode switch write them.
+template <class Record>
+std::vector<frames::RecordColumn> listColumns(const kinrido::RecordRing<Record>& ring,
+                                              const std::array<const char*, 4>& headings,
+                                              const std::array<int, 4>& widths) {
+  std::vector<frames::RecordColumn> columns;
+  for (std::size_t c = 0; c < 4; ++c) {
+    auto text = [&ring, c](kinrido::RowForm form) {
+      return [&ring, c, form](int slot) {
+        return cell(kinrido::rowTexts(ring[static_cast<std::size_t>(slot)], form)[c]);
+      };
+    };
+    frames::RecordColumn column{headings[c], widths[c], text(kinrido::RowForm::Appended),
+                                text(kinrido::RowForm::Moved)};
+    column.redrawn = text(kinrido::RowForm::Redrawn);
+    columns.push_back(std::move(column));
+  }
+  return columns;
+}
+
+// The rings in mode order: only the maturity list starts again at the load.
+frames::RecordListParams recordList() {
+  frames::RecordListParams p;
+  p.Rings = {
+      {&MaturityList,
+       listColumns(MaturityList, {" 積 立 金(円)", " 年利(%)", "期   間", "満期積立金(円)"}, {1300, 800, 800, 1300}),
+       true},
+      {&TargetInstalmentList,
+       listColumns(TargetInstalmentList, {" 満 期 額(円)", " 年利(%)", "期   間", "毎回積立金(円)"},
+                   {1300, 800, 800, 1300}),
+       false},
+      {&TargetPeriodList,
+       listColumns(TargetPeriodList, {" 満 期 額(円)", " 年利(%)", " 積 立 金(円)", "達成期間"}, {1300, 800, 1300, 830}),
+       false},
+  };
+  p.On = {"記 録", kRecordingOn};
+  p.Off = {"無記録", kRecordingOff};
+  // 積立状況 is the screen's own: it refuses a row without a plan.
+  p.DetailButton = nullptr;
+  return p;
+}
+
+frames::CalculatorParams screenParams() {
+  frames::CalculatorParams p;
+  p.FontPoints = 9;
+  p.Layout = layout();
+  p.FieldTable = {
+      // letter, entry, cursor bar, full length, limit, point, value
+      {'A', "Label13", "Line13", 10, 0, false, &FieldAValue},
+      {'B', "Label14", "Line14", 6, 0, true, &AnnualRate},
+      {'C', "Label15", "Line15", 0, 10, false, &FieldCValue},
+  };
+  p.EscOrder = "CAB";
+  p.EnterOrder = "BC=";
+  p.FocusHolder = "xCmdBtn5";
+  p.ResultFields = {"Label4", "Label6", "Label8", "Label10"};
+  p.RecordList = recordList();
+  return p;
+}
+
+// What each mode shows: its title, the captions of fields A and C and of the amount result
+// (none in mode "C", which shows a count).
+struct ModeDress {
+  const char* title;
+  const char* fieldA;
+  const char* fieldC;
+  const char* amount;
+};
+
+const ModeDress& dressOf(char mode) {
+  static const ModeDress kDress[] = {
+      {"満期の積立金計算", "積 立 金(円)", "積立期間", "満期時の積立金"},
+      {"目標積立金の計算", "満 期 額(円)", "積立期間", "毎回の積立金"},
+      {"目標積立期間の計算", "満 期 額(円)", "積 立 金(円)", nullptr},
+  };
+  return kDress[mode == 'B' ? 1 : mode == 'C' ? 2 : 0];
+}
+
+std::size_t ringOf(char mode) { return mode == 'B' ? 1 : mode == 'C' ? 2 : 0; }
+
+QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+Form13::Form13() : CalculatorScreen(QStringLiteral("Form13"), screenParams(), Form13State) {
+  namespace key = platform::key;
+  // Home, Delete, F1 and F10 are the frame's; the shift state plays no part.
+  keyTable = {
+      {key::kF2, [this] { PeriodUnitCycle(); }},
+      {key::kF5, [this] { records()->toggleSwitch(); }},
+      {key::kF6, [this] { openTable(); }},
+      {key::kF7, [this] { records()->recordClear(); }},
+      {key::kF8, [this] { records()->recordDelete(); }},
+  };
+  // "*" and "+" switch, then the key goes on to the active field as any other key.
+  setCharacterKey(key::kAsterisk, [this] {
+    ModeCycle();
+    return false;
+  });
+  setCharacterKey(key::kPlus, [this] {
+    FrequencyCycle();
+    return false;
+  });
+  // Field C takes a period of three digits, or an instalment of ten in mode "C".
+  for (int digit = '0'; digit <= '9'; ++digit)
+    setCharacterKey(digit, [this] {
+      return activeField() == 'C' && entryLength('C') >= kinrido::fieldCLimit(SavingsMode);
+    });
+
+  onClick("xCmdBtn1", [this] {
+    formKeyPress(key::kAsterisk);
+    giveFocusToHolder();
+  });
+  onClick("xCmdBtn3", [this] { FrequencyCycle(); });
+  onClick("xCmdBtn4", [this] { formKeyDown(key::kF2, 0); });
+  onClick("Command19", [this] { openTable(); });
+
+  frames::installCommands(*this, form13Commands());
+}
+
+void Form13::screenLoad() {
+  SavingsMode = 'A';
+  FrequencyCode = 'A';
+  PeriodUnitCode = 'C';
+  label("Label2")->setCaption(utf8(kinrido::frequencyCaption(FrequencyCode)));
+  dress(false);
+}
+
+// ---- checks ----
+
+double Form13::narrow(char letter) const { return kinrido::narrowValue(entryText(letter).toStdString()); }
+
+bool Form13::refuse(const kinrido::EntryRefusal& refusal) {
+  return CalculatorScreen::refuse(utf8(refusal.text), refusal.field);
+}
+
+bool Form13::checksPass() {
+  if (auto refusal = kinrido::equalsCheck(SavingsMode, PeriodUnitCode, narrow('A'), narrow('C')))
+    return refuse(*refusal);
+  return true;
+}
+
+// Enter in field A refuses an empty amount; Enter in field C checks field A, then field C, before
+// the frame calculates.
+bool Form13::fieldAction(char letter, frames::FieldTrigger trigger) {
+  if (trigger != frames::FieldTrigger::Enter) return false;
+  std::optional<kinrido::EntryRefusal> refusal;
+  if (letter == 'A') refusal = kinrido::fieldAEnterCheck(SavingsMode, narrow('A'));
+  else if (letter == 'C')
+    refusal = kinrido::fieldCEnterCheck(SavingsMode, PeriodUnitCode, narrow('A'), narrow('C'));
+  if (!refusal) return false;
+  refuse(*refusal);
+  return true;
+}
+
+// ---- calculation ----
+
+void Form13::display(const char* name, const std::string& text) {
+  Module1::DisplayBuffer = text;
+  label(name)->setCaption(QString::fromStdString(Module1::DisplayBuffer));
+}
+
+void Form13::Tumitatekeisan() {
+  try {
+    const kinrido::SavingsResult r =
+        kinrido::Tumitatekeisan({SavingsMode, FrequencyCode, PeriodUnitCode, FieldAValue, AnnualRate, FieldCValue});
+    if (r.outcome != kinrido::SavingsOutcome::Calculated) {
+      // Refused: the three fields start again, the results shown so far stay (mode "C" empties
+      // its period results).
+      platform::showCheckMessage(utf8(r.refusal), kTitle);
+      clearEntries();
+      setActiveField('A');
+      FieldAValue = {};
+      AnnualRate = 0;
+      FieldCValue = {};
+      if (r.outcome == kinrido::SavingsOutcome::TermExceeded)
+        for (const char* name : {"Label6", "Label8", "Label10"}) label(name)->setCaption(QString());
+      return;
+    }
+    switch (SavingsMode) {
+      case 'A':
+        display("Label4", r.amountText);
+        records()->append(r.maturity);
+        break;
+      case 'B':
+        display("Label4", r.amountText);
+        records()->append(r.targetInstalment);
+        break;
+      default:
+        display("Label6", r.countText);
+        label("Label7")->setCaption(utf8(r.countUnit));
+        display("Label8", r.yearsText);
+        label("Label10")->setCaption(QString::fromStdString(r.monthsText));
+        records()->append(r.targetPeriod);
+        break;
+    }
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), kTitle);
+  }
+  // Field A is active again; field C's bar goes at once.
+  if (QWidget* bar = client()->findChild<QWidget*>(QStringLiteral("Line15"))) bar->hide();
+}
+
+// ---- switches ----
+
+void Form13::showControl(const char* name, bool visible) {
+  if (QWidget* w = client()->findChild<QWidget*>(QString::fromUtf8(name))) w->setVisible(visible);
+}
+
+void Form13::dress(bool switched) {
+  const ModeDress& d = dressOf(SavingsMode);
+  const bool count = SavingsMode == 'C';
+  if (switched) label("Label1")->setCaption(QString::fromUtf8(d.title));
+  label("xLabel1(0)")->setCaption(QString::fromUtf8(d.fieldA));
+  label("xLabel1(7)")->setCaption(QString::fromUtf8(d.fieldC));
+  label("Label15")->setGeometry(count ? platform::twipsRect(1800, 1680, 2370, 255) : platform::twipsRect(3390, 1680, 795, 255));
+  for (const char* line : {"Line7", "Line16", "Line17"}) showControl(line, count);
+  showControl("xCmdBtn4", !count);
+  button("Command19")->setEnabled(SavingsMode == 'A');
+  if (d.amount) label("xLabel2")->setCaption(QString::fromUtf8(d.amount));
+  for (const char* name : {"xLabel2", "Label4", "Label5"}) showControl(name, !count);
+  for (const char* name : {"xLabel3", "Label6", "Label7", "xLabel4", "Label8", "Label9", "Label10", "Label11"})
+    showControl(name, count);
+  label("Label7")->setCaption(utf8(kinrido::unitText(FrequencyCode)));
+}
+
+void Form13::ModeCycle() {
+  label("Label4")->setCaption(QString());
+  SavingsMode = SavingsMode == 'A' ? 'B' : SavingsMode == 'B' ? 'C' : 'A';
+  // An instalment typed in mode "C" is no period: a field C longer than a period starts again.
+  if (SavingsMode == 'A' && entryText('C').size() > kinrido::fieldCLimit('A')) clearField('C');
+  dress(true);
+  records()->showRing(ringOf(SavingsMode));
+}
+
+void Form13::FrequencyCycle() {
+  for (const char* name : {"Label4", "Label6", "Label8", "Label10"}) label(name)->setCaption(QString());
+  const kinrido::FrequencyStep step = kinrido::nextFrequency(FrequencyCode, PeriodUnitCode);
+  FrequencyCode = step.frequency;
+  PeriodUnitCode = step.unit;
+  label("Label2")->setCaption(utf8(kinrido::frequencyCaption(FrequencyCode)));
+  if (step.unitChanged) button("xCmdBtn4")->setCaption(utf8(kinrido::unitButtonCaption(PeriodUnitCode)));
+  label("Label7")->setCaption(utf8(kinrido::unitText(FrequencyCode)));
+}
+
+void Form13::PeriodUnitCycle() {
+  label("Label4")->setCaption(QString());
+  PeriodUnitCode = kinrido::nextPeriodUnit(FrequencyCode, PeriodUnitCode);
+  button("xCmdBtn4")->setCaption(utf8(kinrido::unitButtonCaption(PeriodUnitCode)));
+}
+
+// ---- instalment table ----
+
+// Only a maturity plan the list shows opens; the chosen row becomes the table's only then, so a
+// table already open keeps its plan.
+void Form13::openTable() {
+  const int row = records()->grid()->rowSel();
+  if (SavingsMode == 'A' && records()->showsRecord(row) &&
+      kinrido::holdsPlan(MaturityList[static_cast<std::size_t>(row)])) {
+    SelectedSavingsRow = row;
+    platform::Forms::show(QStringLiteral("Form14"));
+    return;
+  }
+  platform::host().messageBox(kTitle, QStringLiteral("選択行にはデータがありません"), platform::MsgIcon::Exclamation,
+                              platform::MsgButtons::Ok);
+}
+
+}  // namespace savings

@@ -1,0 +1,61 @@
+// The savings calculator: a regular instalment, paid monthly, half-yearly or yearly, earning
+// simple interest until maturity. Three calculation modes switched by "*": the maturity amount of
+// an instalment over a period ("A"), the instalment that reaches a target amount within a period
+// ("B"), and the number of instalments that reach a target amount ("C"). "+" switches the
+// frequency, F2 the unit in which the period is typed. Each mode records its results in its own
+// list, shown in one grid; a recorded maturity plan opens instalment by instalment in Form14.
+#pragma once
+
+#include <string>
+
+#include "core/numbers.h"
+#include "frames/CalculatorScreen.h"
+
+namespace kinrido {
+struct EntryRefusal;
+}
+
+namespace savings {
+
+// The screen's state; it outlives the window (the load resets it).
+extern frames::CalculatorState Form13State;
+// 'A', 'B', 'C' as above; the frequency 'A' monthly, 'B' half-yearly, 'C' yearly; the unit of the
+// typed period 'A' months, 'B' half-years, 'C' years. The load sets 'A', 'A', 'C'.
+extern char SavingsMode;
+extern char FrequencyCode;
+extern char PeriodUnitCode;
+// The values of the three fields, read when a calculation passes its checks.
+extern kinrido::Currency FieldAValue;
+extern double AnnualRate;
+extern kinrido::Currency FieldCValue;
+
+class Form13 : public frames::CalculatorScreen {
+  Q_OBJECT
+
+ public:
+  Form13();
+
+  // The calculation of the current mode on the field values: its limits, the results, the record.
+  void Tumitatekeisan();
+  // "*", "+" and F2.
+  void ModeCycle();
+  void FrequencyCycle();
+  void PeriodUnitCycle();
+  // 積立状況 and F6: the instalment table of the chosen maturity plan.
+  void openTable();
+
+ protected:
+  void calculate() override { Tumitatekeisan(); }
+  bool checksPass() override;
+  bool fieldAction(char letter, frames::FieldTrigger trigger) override;
+  void screenLoad() override;
+
+ private:
+  double narrow(char letter) const;
+  bool refuse(const kinrido::EntryRefusal& refusal);
+  void dress(bool switched);
+  void display(const char* label, const std::string& text);
+  void showControl(const char* control, bool visible);
+};
+
+}  // namespace savings

@@ -1,0 +1,25 @@
+// The instalment table of a recorded maturity plan: its summary, then one row per instalment with
+// its date, the instalments still to come, the instalment, the interest it earns up to maturity
+// and the running balance. Printed on A4 and copied to the clipboard through the table frame.
+#pragma once
+
+#include <cstdint>
+
+#include "core/savings.h"
+#include "frames/TableScreen.h"
+
+namespace savings {
+
+// The table as the last build left it; the print and the copies read it.
+extern kinrido::InstalmentTable Form14Table;
+// N, the instalment rows of the last build.
+extern std::int16_t InstalmentRowCount;
+
+class Form14 : public frames::TableScreen {
+  Q_OBJECT
+
+ public:
+  Form14();
+};
+
+}  // namespace savings
