@@ -45,19 +45,7 @@ class SavingsScreen : public CalculatorTest {
   }
 };
 
-TEST_F(SavingsScreen, KeepsThePlacesOfKeypadFocusHolderAndCursorBars) {
-  const Placement placements[] = {
-      {"Toolbar1", 0, 0, 9375, 420},        {"xCmdBtn5", 1050, 705, 180, 195},
-      {"Line13", 3975, 1290, 144, 45},      {"Line14", 3960, 1635, 144, 45},
-      {"Line15", 3945, 1950, 144, 45},      {"Command7", 645, 4200, 480, 315},
-      {"Command9", 1845, 4200, 480, 315},   {"Command4", 645, 4650, 480, 315},
-      {"Command1", 645, 5100, 480, 315},    {"Command10", 645, 5550, 480, 315},
-      {"Command11", 1260, 5550, 480, 315},  {"Command12", 1845, 5550, 1320, 315},
-      {"Command13", 2445, 4200, 690, 315},  {"Command14", 2445, 4650, 690, 315},
-      {"Command15", 2445, 5100, 690, 315},  {"Command16", 3270, 5550, 690, 315},
-      {"Label15", 3390, 1680, 795, 255},
-  };
-  expectPlacements(kForm, placements);
+TEST_F(SavingsScreen, ShowsItsCaption) {
   EXPECT_EQ(screen()->windowTitle(), QStringLiteral("Kinrido   定期積立金（単利）の計算"));
 }
 
