@@ -158,6 +158,25 @@ std::optional<HousingRefusal> housingFieldCheck(char field, std::string_view cap
   return std::nullopt;
 }
 
+HousingStep housingFieldStep(char field, std::string_view caption, int entryLength, bool onEnter) {
+  const HousingField* f = fieldOf(field);
+  if (f == nullptr) return {};
+  if (f->letter == 'I') {
+    if (onEnter || entryLength >= f->fullLength) return {HousingStepKind::Calculate, 0, std::nullopt};
+    return {};
+  }
+  if (!onEnter && entryLength != f->fullLength) return {};
+  if (auto refusal = housingFieldCheck(field, caption, onEnter))
+    return {HousingStepKind::Refuse, 0, refusal};
+  return {HousingStepKind::Move, static_cast<char>(field + 1), std::nullopt};
+}
+
+char housingEscField(char field) {
+  if (field == 'A') return 'I';
+  if (field > 'A' && field <= 'I') return static_cast<char>(field - 1);
+  return field;
+}
+
 std::optional<HousingRefusal> housingChecks(const HousingCaptions& captions) {
   // Field by field: the value limit first, then the empty test (I has both, in that order).
   for (std::size_t i = 0; i < kHousingFields.size(); ++i) {

@@ -117,6 +117,28 @@ using HousingCaptions = std::array<std::string, 9>;
 // limit of the percentage fields in both cases, the empty test of A, E and G on Enter only.
 std::optional<HousingRefusal> housingFieldCheck(char field, std::string_view caption, bool onEnter);
 
+// What a field does on Enter, or after a key that may have brought it to its full length.
+enum class HousingStepKind {
+  Stay,       // nothing further
+  Move,       // the next field becomes active
+  Refuse,     // the refusal is shown; the field stays active
+  Calculate,  // the whole calculation runs
+};
+struct HousingStep {
+  HousingStepKind kind = HousingStepKind::Stay;
+  char next = 0;                          // Move: the field made active
+  std::optional<HousingRefusal> refusal;  // Refuse
+  friend bool operator==(const HousingStep&, const HousingStep&) = default;
+};
+
+// The step of field A to I holding `caption` of `entryLength` characters: on Enter (onEnter) or
+// by the full-length test, which fires in A to H at exactly the full length and in I at the full
+// length or more.
+HousingStep housingFieldStep(char field, std::string_view caption, int entryLength, bool onEnter);
+
+// The field Esc makes active: the one before, A going round to I.
+char housingEscField(char field);
+
 // The ten checks of the calculation, in order; the first that fails.
 std::optional<HousingRefusal> housingChecks(const HousingCaptions& captions);
 

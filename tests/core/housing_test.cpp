@@ -259,6 +259,50 @@ TEST(HousingEntry, FieldChecks) {
   }
 }
 
+TEST(HousingEntry, FieldSteps) {
+  const auto move = [](char next) { return HousingStep{HousingStepKind::Move, next, std::nullopt}; };
+  const auto refuse = [](char field, std::string_view message) {
+    return HousingStep{HousingStepKind::Refuse, 0, HousingRefusal{field, message}};
+  };
+  const HousingStep stay{};
+  const HousingStep calculate{HousingStepKind::Calculate, 0, std::nullopt};
+  struct Case {
+    char field;
+    const char* ascii;
+    bool onEnter;
+    HousingStep expected;
+  } cases[] = {
+      {'A', "123456789", false, move('B')},  // nine digits move on without a check
+      {'A', "12345678", false, stay},
+      {'A', "12345678", true, move('B')},
+      {'A', "", true, refuse('A', "年収をインプットしてください。")},
+      {'A', "1234567890", false, stay},  // longer than its length: no longer moves by itself
+      {'B', "12.345", false, move('C')},
+      {'B', "50.123", false, refuse('B', "上昇率が５０％を超過しています。")},
+      {'B', "50", true, move('C')},
+      {'B', "50.1", true, refuse('B', "上昇率が５０％を超過しています。")},
+      {'B', "", true, move('C')},
+      {'E', "12345678", false, move('F')},
+      {'E', "", true, refuse('E', "年家賃をインプットしてください。")},
+      {'G', "1234567890", false, move('H')},
+      {'H', "3", true, move('I')},
+      {'I', "30", false, stay},
+      {'I', "101", false, calculate},
+      {'I', "1234", false, calculate},
+      {'I', "", true, calculate},
+      {'Z', "1", true, stay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.field << " \"" << c.ascii << "\" enter " << c.onEnter);
+    const std::string caption = wide(c.ascii);
+    EXPECT_EQ(housingFieldStep(c.field, caption, static_cast<int>(characterCount(caption)), c.onEnter),
+              c.expected);
+  }
+  std::string esc;
+  for (char f : std::string("ABCDEFGHI")) esc += housingEscField(f);
+  EXPECT_EQ(esc, "IABCDEFGH");
+}
+
 TEST(HousingEntry, TheTenChecksInOrder) {
   auto with = [](std::initializer_list<std::pair<int, std::string_view>> changes) {
     HousingCaptions c = validCaptions();
