@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "core/settings.h"
 #include "core/textvalue.h"
 #include "platform/NumField.h"

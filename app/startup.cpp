@@ -5,7 +5,7 @@
 
 #include "app/Form11.h"
 #include "app/calculators.h"
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "core/settings.h"
 #include "platform/forms.h"
 #include "platform/host.h"

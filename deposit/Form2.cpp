@@ -27,19 +27,23 @@ frames::ComparisonParameters form2Parameters() {
 
   p.state = &Form2State;
   p.recordCount = [] { return DepositRecordCount; };
-  p.comparedValue = [] { return DepositRecords.Interest; };
+  p.comparedValue = [] {
+    kinrido::SlotValues interest{};
+    for (std::size_t i = 0; i < interest.size(); ++i) interest[i] = DepositRecords[i].Interest;
+    return interest;
+  };
   p.beforeComparison = [](int i) {
     // RecordTotal(i) = Principal(i) + Interest(i)
-    RecordTotal[slot(i)] = kinrido::checked(DepositRecords.Principal[slot(i)] + DepositRecords.Interest[slot(i)]);
+    RecordTotal[slot(i)] = kinrido::checked(DepositRecords[slot(i)].Principal + DepositRecords[slot(i)].Interest);
   };
   const frames::ComparisonState& s = Form2State;
   p.columns = {
       {"", 250, nullptr},
-      {"種別 ", 500, [](int i) { return QString::fromStdString(DepositRecords.KindText[slot(i)]); }},
-      {"  元 金（円）", 1300, [](int i) { return money(DepositRecords.Principal[slot(i)]); }},
-      {"年利（％）", 870, [](int i) { return plain(DepositRecords.AnnualRate[slot(i)]); }},
-      {" 期 間", 700, [](int i) { return plain(DepositRecords.Periods[slot(i)]); }},
-      {"  利 息（円）", 1300, [](int i) { return money(DepositRecords.Interest[slot(i)]); }},
+      {"種別 ", 500, [](int i) { return QString::fromStdString(DepositRecords[slot(i)].KindText); }},
+      {"  元 金（円）", 1300, [](int i) { return money(DepositRecords[slot(i)].Principal); }},
+      {"年利（％）", 870, [](int i) { return plain(DepositRecords[slot(i)].AnnualRate); }},
+      {" 期 間", 700, [](int i) { return plain(DepositRecords[slot(i)].Periods); }},
+      {"  利 息（円）", 1300, [](int i) { return money(DepositRecords[slot(i)].Interest); }},
       {"元利合計（円）", 1300, [](int i) { return money(RecordTotal[slot(i)]); }},
       {"比較（％）", 870, [&s](int i) { return money(s.comparison.ComparePercent[slot(i)]); }},
       {"　 比 較（円）", 1300, [&s](int i) { return money(s.comparison.CompareYen[slot(i)]); }},

@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <QWindow>
 
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "core/numbers.h"
 #include "frames/CellText.h"
 #include "platform/controls.h"

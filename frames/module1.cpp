@@ -1,4 +1,4 @@
-#include "app/module1.h"
+#include "frames/module1.h"
 
 #include "core/text.h"
 #include "core/numbers.h"
