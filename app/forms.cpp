@@ -10,6 +10,8 @@
 #include "app/placeholder.h"
 #include "deposit/Form1.h"
 #include "deposit/Form2.h"
+#include "housing/Form17.h"
+#include "housing/Form18.h"
 #include "platform/forms.h"
 
 namespace app {
@@ -34,6 +36,8 @@ void defineForms() {
   Forms::define(QStringLiteral("Form3"), [] { return new loan::Form3; });
   Forms::define(QStringLiteral("Form1"), [] { return new deposit::Form1; });
   Forms::define(QStringLiteral("Form2"), [] { return new deposit::Form2; });
+  Forms::define(QStringLiteral("Form17"), [] { return new housing::Form17; });
+  Forms::define(QStringLiteral("Form18"), [] { return new housing::Form18; });
   Forms::define(QStringLiteral("Form16"), [] { return new Form16; });
   Forms::define(QStringLiteral("frmAbout"), [] { return new frmAbout; });
   Forms::define(QStringLiteral("Form19"), [] { return new Form19; });
