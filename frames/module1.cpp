@@ -16,6 +16,4 @@ QString fullWidthNumber(double value) {
   return QString::fromStdString(DisplayBuffer);
 }
 
-std::string settingsPath() { return WindowsDirectory + "/Kinrido.dat"; }
-
 }  // namespace Module1

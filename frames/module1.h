@@ -23,7 +23,4 @@ extern int PrintCancelled;
 // A result field's caption for `value`: its number text with full-width digits and point.
 QString fullWidthNumber(double value);
 
-// The path of the settings file.
-std::string settingsPath();
-
 }  // namespace Module1
