@@ -153,19 +153,30 @@ TEST_F(Commands, NavigationFollowsEachScreensRule) {
   }
 }
 
-TEST_F(Commands, NavigationCanHideTheScreenOrLeaveItAsItIs) {
-  for (const frames::Navigation how : {frames::Navigation::ShowThenHide, frames::Navigation::ShowOnly}) {
-    frames::CommandSet set;
-    set.menuNavigation = how;
-    Forms::define("TestNav", [set] { return new StandIn("TestNav", set); });
-    platform::Window* screen = Forms::show("TestNav");
-    settle();
-    frames::runCommand(*screen, Command::Go, "Form11");
-    settle();
-    const QStringList expected = how == frames::Navigation::ShowOnly ? QStringList{"TestNav", "Form11"}
-                                                                     : QStringList{"Form11"};
-    EXPECT_EQ(visibleWindows(), expected);
-    EXPECT_EQ(form("TestNav"), screen);  // never unloaded
+TEST_F(Commands, NavigationThatHidesOrOnlyShowsAndAnItemWithItsOwnRule) {
+  frames::CommandSet set;
+  set.owner = "Form3";
+  set.menuNavigation = frames::Navigation::ShowThenHide;
+  set.toolbarNavigation = frames::Navigation::ShowOnly;
+  frames::MenuItem toMainMenu = frames::go("m26", "Form11");
+  toMainMenu.navigation = frames::Navigation::UnloadThenShow;
+  set.menus = {{"m20", "　メニュー", {frames::go("m21", "Form1"), toMainMenu}}};
+  set.toolbar = {frames::toolGo("Form1", "預金の計算")};
+  Forms::define("TestNav", [set] { return new StandIn("TestNav", set); });
+  const struct Case {
+    const char* way;
+    const char* after;
+  } cases[] = {
+      {"menu m21", "Form11- Form3+ TestNav- Form1+*"},
+      {"toolbar 1", "Form11- Form3+ TestNav+ Form1+*"},
+      {"menu m26", "Form11+* Form3+"},
+  };
+  for (const Case& c : cases) {
+    open({"Form3", "TestNav"});
+    const QStringList way = QString::fromUtf8(c.way).split(' ');
+    if (way[0] == "menu") menu("TestNav", way[1]);
+    else toolbar("TestNav", way[1].toInt());
+    EXPECT_EQ(windows(), QString::fromUtf8(c.after)) << c.way;
     Forms::closeAll();
     settle();
   }
