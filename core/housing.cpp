@@ -288,30 +288,19 @@ const std::string_view kHousingPrintHeadingPage2 =
     "回 数     年    年\u3000\u3000\u3000収   賃貸家賃 賃貸貯蓄額 賃貸貯蓄資産    ローン返済"
     "    持家貯蓄額  持家貯蓄残高      ローン残高   持家貯蓄資産   資産(賃－持)";
 
+const std::array<HousingPrintColumn, 12> kHousingPrintColumns = {{
+    {6, 4, false},       {12, 5, false},      {21, 10.5, false},  {38, 9.5, false},
+    {52, 10.5, true},    {68, 11.5, true},    {85.5, 11.5, false}, {102, 11.5, true},
+    {120.5, 11.5, true}, {140, 11.5, false},  {157.5, 11.5, true}, {177, 11.5, true},
+}};
+
+const std::array<HousingPrintInput, 9> kHousingPrintInputs = {{
+    {10, 12}, {35, 7}, {50, 7}, {65, 7}, {82, 11}, {104, 7}, {117, 14}, {144, 7}, {166, 4},
+}};
+
 namespace {
 
 int signedLength(double v) { return static_cast<int>(numberText(v).size()); }
-
-// Input captions in summary order: k and base x of each.
-struct InputPlace {
-  double k;
-  double base;
-};
-constexpr std::array<InputPlace, 9> kInputPlaces = {{
-    {12, 10}, {7, 35}, {7, 50}, {7, 65}, {11, 82}, {7, 104}, {14, 117}, {7, 144}, {4, 166},
-}};
-
-// Amount columns 2 to 11: base x, k0, and whether a negative amount moves one digit left.
-struct AmountPlace {
-  double base;
-  double k0;
-  bool minusShift;
-};
-constexpr std::array<AmountPlace, 10> kAmountPlaces = {{
-    {21, 10.5, false},  {38, 9.5, false},   {52, 10.5, true},  {68, 11.5, true},
-    {85.5, 11.5, false}, {102, 11.5, true}, {120.5, 11.5, true}, {140, 11.5, false},
-    {157.5, 11.5, true}, {177, 11.5, true},
-}};
 
 // k of an amount of signed-text length L: half a digit less per thousands separator.
 double amountK(double k0, int L) {
@@ -329,7 +318,7 @@ std::array<std::optional<HousingPrintPlace>, 9> housingPrintInputs(const Housing
     if (summary[i].empty()) continue;
     // L: the caption read as a number (thousands separators allowed), as its signed text
     const int L = signedLength(textToNumber(summary[i]).value_or(0));
-    places[i] = HousingPrintPlace{kInputPlaces[i].base, kInputPlaces[i].k - L, summary[i]};
+    places[i] = HousingPrintPlace{kHousingPrintInputs[i].base, kHousingPrintInputs[i].k - L, summary[i]};
   }
   return places;
 }
@@ -337,15 +326,17 @@ std::array<std::optional<HousingPrintPlace>, 9> housingPrintInputs(const Housing
 std::vector<HousingPrintPlace> housingPrintRow(const HousingYear& year, int k,
                                                std::string_view yearLabel) {
   std::vector<HousingPrintPlace> places;
-  places.push_back({6, 4.0 - signedLength(k), numberText(k)});
-  places.push_back({12, 5.0 - static_cast<double>(characterCount(yearLabel)), std::string(yearLabel)});
+  const HousingPrintColumn& number = kHousingPrintColumns[0];
+  const HousingPrintColumn& label = kHousingPrintColumns[1];
+  places.push_back({number.base, number.width - signedLength(k), numberText(k)});
+  places.push_back({label.base, label.width - static_cast<double>(characterCount(yearLabel)), std::string(yearLabel)});
   const auto amounts = amountsOf(year);
   for (std::size_t c = 0; c < amounts.size(); ++c) {
     const double v = amounts[c];
-    if (moneyFormat(v).empty()) continue;
-    const AmountPlace& p = kAmountPlaces[c];
+    if (v == 0) continue;
+    const HousingPrintColumn& p = kHousingPrintColumns[c + 2];
     const int L = signedLength(v);
-    double kk = amountK(p.k0, L);
+    double kk = amountK(p.width, L);
     if (p.minusShift && v < 0) kk -= 1;
     places.push_back({p.base, kk - L, moneyFormat(v)});
   }

@@ -185,6 +185,24 @@ extern const std::string_view kHousingPrintInputHeading;
 extern const std::string_view kHousingPrintHeadingPage1;
 extern const std::string_view kHousingPrintHeadingPage2;
 
+// Where the print puts each of the table's twelve columns: base x in mm and, in digits, w of the
+// year number and year label (x = base + (w − L) × DigitWidth) or k0 of an amount, whose k is
+// half a digit less per thousands separator and, with minusShift, one less for a negative amount.
+struct HousingPrintColumn {
+  double base;
+  double width;
+  bool minusShift;
+};
+extern const std::array<HousingPrintColumn, 12> kHousingPrintColumns;
+
+// Where the print puts the nine input captions (summary order): base x in mm and k in digits
+// (x = base + (k − L) × DigitWidth).
+struct HousingPrintInput {
+  double base;
+  double k;
+};
+extern const std::array<HousingPrintInput, 9> kHousingPrintInputs;
+
 // One printed text of a row or of the input line: at x = base + pad × DigitWidth.
 struct HousingPrintPlace {
   double base;

@@ -2,8 +2,8 @@
 
 #include "core/housing.h"
 #include "frames/CalculatorStyles.h"
-#include "frames/commands.h"
 #include "housing/HousingState.h"
+#include "housing/commands.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
@@ -14,7 +14,6 @@ namespace housing {
 namespace {
 
 using frames::Align;
-using frames::Command;
 using frames::Ctl;
 using frames::Face;
 using frames::Style;
@@ -194,33 +193,6 @@ frames::CalculatorParams screenParams() {
   p.RefusalTitle = kinrido::kHousingMessageTitle.data();
   p.Refusal = frames::RefusalClears::Nothing;
   return p;
-}
-
-const frames::CommandSet& form17Commands() {
-  using frames::go;
-  static const frames::CommandSet set{
-      {
-          frames::endMenu({.name = "m10", .caption = "終　　了", .screenPrint = "m11", .settings = "m12",
-                           .separator = "m13", .end = "m14", .endCaption = "終　　了"}),
-          {"m20",
-           "メニュー",
-           {go("m21", "Form1"), go("m22", "Form3"), go("m23", "Form6"), go("m24", "Form9"),
-            {"m25", "定額積立計算", "Ctrl+T", Command::Go, "Form13"}, go("m26", "Form11")}},
-          frames::helpMenu("m30", "ヘルプ", "m31", "m32", "m33"),
-      },
-      frames::navigationToolbar("Form17",
-                                {"貯蓄計算", "ローン計算", "株投資計算", "年金計算", "定期積立計算", "メインメニュー"},
-                                false,
-                                {
-                                    frames::tool(Command::Help, "ヘルプの表示"),  // 13
-                                    frames::tool(Command::Settings, "環境設定"),  // 14
-                                }),
-      "",
-      frames::Navigation::ShowThenHide,
-      frames::Navigation::ShowThenHide,
-      frames::F1Rule::MainMenu,
-  };
-  return set;
 }
 
 kinrido::HousingCaptions captions(const frames::CalculatorScreen& screen) {

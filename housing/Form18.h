@@ -1,12 +1,15 @@
-// The year table of the rent versus own-home calculator, for now its least window: the caption,
-// the size and the back button, which hides the table and shows the calculator again.
+// The year table of the rent versus own-home calculator: one row per year of the loan period
+// with the renter's and the owner's values, the nine inputs above it, the first calendar year
+// with its recompute button, a button that narrows the less important columns, the A4 print on
+// two fixed pages and the two copies. It rebuilds itself from the inputs of the last comparison
+// at every activation, and hides (never unloads) when the user leaves it.
 #pragma once
 
-#include "platform/window.h"
+#include "frames/TableScreen.h"
 
 namespace housing {
 
-class Form18 : public platform::Window {
+class Form18 : public frames::TableScreen {
   Q_OBJECT
 
  public:
