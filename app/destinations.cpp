@@ -2,6 +2,7 @@
 
 #include "deposit/register.h"
 #include "loan/register.h"
+#include "housing/register.h"
 #include "savings/register.h"
 
 namespace app {
@@ -29,9 +30,9 @@ std::vector<frames::Destination> destinationRows() {
       {"Form13", 'F', "Kinrido   定期積立金（単利）の計算", "定期積立計算", "Ctrl+T", platform::ToolPicture::Savings,
        {"xCmdBtn6", "Picture6", '5', 3690, "       ５　 定 期 積 立 の 計 算　　          "},
        savings::registerWindows},
-      {"Form17", 'G', "  Kinrido  住宅の賃貸・持家損得計算", "賃貸持家損得", "Ctrl+J", platform::ToolPicture::Housing,
+      {"Form17", 'G', "住宅の賃貸・持家損得計算", "賃貸持家損得", "Ctrl+J", platform::ToolPicture::Housing,
        {"xCmdBtn7", "Picture7", '6', 4500, "     　　　  ６　 住宅の賃貸・持家損得計算　　          "},
-       nullptr},
+       housing::registerWindows},
       {"Form11", 'A', "", "メインメニュー", "Ctrl+M", platform::ToolPicture::MainMenu, {}, nullptr},
   };
 }

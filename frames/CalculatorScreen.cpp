@@ -308,9 +308,10 @@ void CalculatorScreen::fieldStep(int ascii) {
     enter(i);
     return;
   }
-  // Full-length test: a field that now holds exactly its full length runs its step, by default
-  // handing on.
-  if (f.advanceLength > 0 && length == f.advanceLength) {
+  // Full-length test: a field that now holds exactly its full length (or, where the screen says
+  // so, at least its full length) runs its step, by default handing on.
+  const bool orMore = params_.FullLengthOrMore.find(f.letter) != std::string::npos;
+  if (f.advanceLength > 0 && (length == f.advanceLength || (orMore && length > f.advanceLength))) {
     if (fieldAction(f.letter, FieldTrigger::FullLength)) return;
     const char next = params_.EnterOrder[index];
     if (next != kCalculate) state_.ActiveField = next;

@@ -137,6 +137,9 @@ struct CalculatorParams {
   std::string EnterOrder;
   // Whether the field Esc makes active then runs its field step (a full field hands on again).
   bool EscRunsFieldStep = true;
+  // Letters of the fields whose full-length step runs at every length from the full length on,
+  // not only at exactly the full length.
+  std::string FullLengthOrMore;
   // The prompt line and, for each field in table order, the prompt it shows while that field is
   // active (set at the load, by all clear and at each timer tick). Empty: no prompt line.
   const char* PromptLabel = nullptr;

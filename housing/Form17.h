@@ -1,0 +1,30 @@
+// The rent versus own-home calculator: income, its growth, the share of it put towards housing
+// and saving, the savings rate, the rent and its growth, the price of the home, the loan rate and
+// the loan period typed on the keypad or the keyboard, with a prompt line for the field being
+// typed. The comparison shows the renter's savings, the owner's balance (red when negative) and
+// the difference; 詳細 opens the year table. The window hides when the user moves elsewhere, so
+// its fields and results wait for the user's return.
+#pragma once
+
+#include "frames/CalculatorScreen.h"
+
+namespace housing {
+
+class Form17 : public frames::CalculatorScreen {
+  Q_OBJECT
+
+ public:
+  Form17();
+
+  // The comparison of the inputs read from the fields: its three results, then the inputs kept
+  // for the year table. A run-time error shows its box and changes nothing.
+  void SONTOKU();
+
+ protected:
+  // The guard, then the comparison (the checks ran before the fields were read).
+  void calculate() override;
+  bool checksPass() override;
+  bool fieldAction(char letter, frames::FieldTrigger trigger) override;
+};
+
+}  // namespace housing

@@ -1,0 +1,165 @@
+#include "housing/Form18.h"
+
+#include "core/housing.h"
+#include "frames/CellText.h"
+#include "housing/HousingState.h"
+#include "housing/commands.h"
+
+namespace housing {
+
+namespace {
+
+using frames::Align;
+using frames::ControlSpec;
+using frames::Ctl;
+using frames::Face;
+using frames::Style;
+
+constexpr std::uint32_t kBlue = 0x00FF0000;
+constexpr std::uint32_t kLightGreen = 0x0080FF80;  // RGB(128, 255, 128)
+constexpr std::uint32_t kLightCyan = 0x00FFFF80;   // RGB(128, 255, 255)
+
+const Style kCaption{Face::PGothic, 8.25};
+const Style kCaptionLarge{Face::PGothic, 9.75};
+const Style kCaptionForm{Face::Window};
+const Style kCaptionBlue{Face::PGothic, 8.25, false, frames::kDefaultColor, kBlue};
+const Style kCaptionBlueCentre{Face::PGothic, 8.25, false, frames::kDefaultColor, kBlue, Align::Centre};
+const Style kValue{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Centre, true};
+const Style kAmount{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Right, true};
+
+// The input summary: captions, then the value labels below them.
+const ControlSpec kControls[] = {
+    {Ctl::Label, "Label1(3)", "年　　収(円)", 1620, 495, 930, 210, &kCaptionForm},
+    {Ctl::Label, "Label1(0)", "年収上昇率（％）", 2880, 495, 1260, 210, &kCaption},
+    {Ctl::Label, "Label1(1)", "貯蓄率（%）", 4395, 495, 975, 210, &kCaptionLarge},
+    {Ctl::Label, "Label1(2)", "年利率(％)", 5670, 510, 1005, 210, &kCaptionForm},
+    {Ctl::Label, "Label1(4)", "賃貸年家賃(円)", 1455, 945, 1215, 225, &kCaptionBlue},
+    {Ctl::Label, "Label1(5)", "家賃上昇率(%)", 2910, 960, 1200, 225, &kCaptionBlue},
+    {Ctl::Label, "Label1(6)", "持家購入額(円)", 4290, 975, 1095, 210, &kCaptionBlue},
+    {Ctl::Label, "Label1(7)", "ローン金利（%）", 5565, 1005, 1125, 180, &kCaptionBlueCentre},
+    {Ctl::Label, "Label1(8)", "ローン期間(年)", 6825, 990, 1155, 180, &kCaptionBlueCentre},
+    {Ctl::Label, "xLabel1(0)", "", 1380, 660, 1350, 255, &kAmount},
+    {Ctl::Label, "xLabel1(1)", "", 2835, 690, 1200, 255, &kValue},
+    {Ctl::Label, "xLabel1(2)", "", 4215, 690, 1200, 255, &kValue},
+    {Ctl::Label, "xLabel1(3)", "", 5475, 690, 1200, 255, &kValue},
+    {Ctl::Label, "xLabel1(4)", "", 1395, 1125, 1350, 255, &kAmount},
+    {Ctl::Label, "xLabel1(5)", "", 2850, 1125, 1200, 255, &kValue},
+    {Ctl::Label, "xLabel2", "", 4110, 1125, 1305, 255, &kAmount},
+    {Ctl::Label, "xLabel1(6)", "", 5490, 1155, 1200, 255, &kValue},
+    {Ctl::Label, "xLabel1(7)", "", 6765, 1140, 1200, 255, &kValue},
+};
+
+// The summary labels in the order of the inputs A to I.
+const char* const kSummaryLabels[] = {"xLabel1(0)", "xLabel1(1)", "xLabel1(2)", "xLabel1(3)", "xLabel1(4)",
+                                      "xLabel1(5)", "xLabel2",    "xLabel1(6)", "xLabel1(7)"};
+
+const kinrido::HousingYear& year(int k) { return HousingYearTable.Years.at(static_cast<std::size_t>(k)); }
+
+// The table's columns: headings, widths and copy pads of the year table, cells of each year, and
+// the print's places.
+frames::TableColumns columns() {
+  using frames::CellFormat;
+  using frames::number;
+  using Kind = frames::PrintColumnKind;
+  using Amount = double kinrido::HousingYear::*;
+  static constexpr Amount kAmounts[] = {
+      &kinrido::HousingYear::YearIncome,      &kinrido::HousingYear::YearRent,
+      &kinrido::HousingYear::RenterSaving,    &kinrido::HousingYear::RenterAssets,
+      &kinrido::HousingYear::YearLoanPayment, &kinrido::HousingYear::OwnerSaving,
+      &kinrido::HousingYear::OwnerBalance,    &kinrido::HousingYear::HousingLoanBalance,
+      &kinrido::HousingYear::OwnerAssets,     &kinrido::HousingYear::AssetGap,
+  };
+  frames::TableColumns table;
+  for (std::size_t c = 0; c < kinrido::kHousingColumns.size(); ++c) {
+    const kinrido::HousingColumn& h = kinrido::kHousingColumns[c];
+    const kinrido::HousingPrintColumn& at = kinrido::kHousingPrintColumns[c];
+    frames::TableColumn column{.heading = QString::fromUtf8(h.heading.data(), static_cast<qsizetype>(h.heading.size())),
+                               .width = h.normalWidth,
+                               .copyPad = h.copyWidth,
+                               .secondWidth = h.narrowWidth};
+    if (c == 0) {
+      column.format = CellFormat::Plain;
+      column.value = [](int k) { return number(k); };
+      column.print = frames::PrintColumn{Kind::Number, at.base, at.width};
+    } else if (c == 1) {
+      column.format = CellFormat::Text;
+      column.value = [](int k) {
+        return frames::text(QString::fromStdString(kinrido::housingYearLabel(HousingFirstYear + k - 1)));
+      };
+      column.print = frames::PrintColumn{Kind::Label, at.base, at.width};
+    } else {
+      const Amount amount = kAmounts[c - 2];
+      column.format = CellFormat::Money;
+      column.value = [amount](int k) { return number(year(k).*amount); };
+      column.print = frames::PrintColumn{Kind::Amount, at.base, at.width, at.minusShift};
+    }
+    if (c == 5) column.backColor = kLightGreen;
+    if (c == 10) column.backColor = kLightCyan;
+    table.push_back(std::move(column));
+  }
+  return table;
+}
+
+std::vector<frames::SummaryValue> summary() {
+  std::vector<frames::SummaryValue> values;
+  for (std::size_t i = 0; i < std::size(kSummaryLabels); ++i) {
+    const kinrido::HousingPrintInput& at = kinrido::kHousingPrintInputs[i];
+    values.push_back({QString::fromUtf8(kSummaryLabels[i]), frames::SummaryWhen::AfterComputation,
+                      [i] { return std::optional(QString::fromStdString(kinrido::housingSummaryCaptions(HousingInputs)[i])); },
+                      frames::PrintSummaryItem{at.base, at.k, frames::PrintMeasure::Number}});
+  }
+  return values;
+}
+
+frames::TableScreenParameters form18Parameters() {
+  frames::TableScreenParameters p;
+  p.formName = QStringLiteral("Form18");
+  p.caption = QStringLiteral("Kinrido  年別住宅の賃貸・持家損得一覧表 ");
+  p.clientWidth = 9375;
+  p.clientHeight = 6600;
+  p.controls = kControls;
+  p.grid = {135, 1425, 9120, 4920};
+  p.startDate = {300, 1095, 690, 300};
+  p.recompute = {195, 690, 1035, 345};
+  p.recomputeCaption = QStringLiteral("初回年決定");
+  p.back = {8070, 900, 945, 465};
+  p.columnToggle = frames::ColumnToggle{QStringLiteral("xCmdBtn3"), {8070, 510, 945, 360},
+                                        {QStringLiteral("選択表示"), QStringLiteral("表示解除")}};
+  p.ownerCalculator = QStringLiteral("Form17");
+  p.startDateUse = frames::StartDateUse::Year;
+  p.startDateTodayAfterFill = true;
+  // The model of the last comparison's inputs, with the loan's remainder written off; a period
+  // of 0 years gives no row, whatever the price.
+  p.computation = [](int firstYear, int) {
+    HousingYearTable = kinrido::housingModel(HousingInputs, true);
+    HousingFirstYear = firstYear;
+    return HousingYearTable.yearCount();
+  };
+  p.columns = columns();
+  p.summary = summary();
+  p.keptRowCount = &HousingTableRows;
+
+  frames::TablePrintLayout& print = p.print.emplace();
+  print.title = QString::fromUtf8(kinrido::kHousingPrintTitle.data(), static_cast<qsizetype>(kinrido::kHousingPrintTitle.size()));
+  print.pageTexts = {QStringLiteral("1"), QStringLiteral("2")};
+  print.summaryHeading = QString::fromUtf8(kinrido::kHousingPrintInputHeading.data(),
+                                           static_cast<qsizetype>(kinrido::kHousingPrintInputHeading.size()));
+  print.summaryHeadingX = 10;
+  print.firstHeading = QString::fromUtf8(kinrido::kHousingPrintHeadingPage1.data(),
+                                         static_cast<qsizetype>(kinrido::kHousingPrintHeadingPage1.size()));
+  print.firstHeadingX = 6;
+  print.laterHeading = QString::fromUtf8(kinrido::kHousingPrintHeadingPage2.data(),
+                                         static_cast<qsizetype>(kinrido::kHousingPrintHeadingPage2.size()));
+  print.laterHeadingX = 10;
+
+  p.commands = form18Commands();
+  p.keyHandling = false;
+  p.backAction = frames::BackAction::Hide;
+  return p;
+}
+
+}  // namespace
+
+Form18::Form18() : TableScreen(form18Parameters()) {}
+
+}  // namespace housing

@@ -1,0 +1,11 @@
+#include "housing/HousingState.h"
+
+namespace housing {
+
+kinrido::HousingInputs HousingInputs;
+frames::CalculatorState Form17State;
+kinrido::HousingModel HousingYearTable;
+int HousingFirstYear = 0;
+std::int16_t HousingTableRows = 0;
+
+}  // namespace housing

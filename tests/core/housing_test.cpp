@@ -1,0 +1,487 @@
+#include "core/housing.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+#include <string>
+
+#include "core/gridcopy.h"
+#include "core/text.h"
+
+using namespace kinrido;
+
+namespace {
+
+HousingInputs inputs(double income, double growth, double allot, double rate, double rent,
+                     double rentGrowth, double price, double loanRate, int years) {
+  HousingInputs in;
+  in.AnnualIncome = Currency::fromDouble(income);
+  in.IncomeGrowthPct = growth;
+  in.AllotmentPct = allot;
+  in.SavingsRatePct = rate;
+  in.AnnualRent = Currency::fromDouble(rent);
+  in.RentGrowthPct = rentGrowth;
+  in.PurchasePrice = Currency::fromDouble(price);
+  in.LoanRatePct = loanRate;
+  in.LoanYears = static_cast<std::int16_t>(years);
+  return in;
+}
+
+// 5,000,000 income growing 2 %, 30 % allotted, 1 % savings interest, 1,200,000 rent growing 1 %,
+// 30,000,000 borrowed at 3 % over 30 years.
+HousingInputs example() { return inputs(5000000, 2, 30, 1, 1200000, 1, 30000000, 3, 30); }
+
+template <class F>
+int errorNumber(F f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+// Full-width captions from ASCII digits and points.
+std::string wide(std::string_view ascii) { return ToFullWidthDigits(ascii); }
+
+HousingCaptions captions(std::initializer_list<std::string_view> ascii) {
+  HousingCaptions c;
+  std::size_t i = 0;
+  for (std::string_view a : ascii) c[i++] = wide(a);
+  return c;
+}
+
+HousingCaptions validCaptions() {
+  return captions({"5000000", "2", "30", "1", "1200000", "1", "30000000", "3", "30"});
+}
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+}  // namespace
+
+TEST(HousingModel, ExampleYearByYear) {
+  const HousingModel m = housingModel(example(), false);
+  EXPECT_EQ(m.AnnualLoanPayment, 1530577);
+  ASSERT_EQ(m.yearCount(), 30);
+  const HousingYear& y1 = m.Years[1];
+  EXPECT_EQ(y1.YearIncome, 5000000);
+  EXPECT_EQ(y1.YearRent, 1200000);
+  EXPECT_EQ(y1.RenterSaving, 1500000);
+  EXPECT_EQ(y1.RenterAssets, 300000);
+  EXPECT_EQ(y1.YearLoanPayment, 1530577);
+  EXPECT_EQ(y1.OwnerSaving, -30577);
+  EXPECT_EQ(y1.OwnerBalance, -30577);
+  EXPECT_EQ(y1.PrincipalPart, 630577);
+  EXPECT_EQ(y1.HousingLoanBalance, 29369423);
+  EXPECT_EQ(y1.OwnerAssets, -29400000);
+  EXPECT_EQ(y1.AssetGap, 29700000);
+  const HousingYear& y30 = m.Years[30];
+  EXPECT_EQ(y30.YearIncome, 8879208);
+  EXPECT_EQ(y30.YearRent, 1601390);
+  EXPECT_EQ(y30.RenterAssets, 21484879);
+  EXPECT_EQ(y30.OwnerBalance, 17309256);
+  EXPECT_EQ(y30.HousingLoanBalance, 61);
+  EXPECT_EQ(m.Years[0].HousingLoanBalance, 30000000);
+  EXPECT_EQ(m.Years[0].OwnerBalance, 0);
+
+  // The year table writes the 61 yen off: its last row shows the calculator's results.
+  const HousingModel t = housingModel(example(), true);
+  EXPECT_EQ(t.Years[30].HousingLoanBalance, 0);
+  EXPECT_EQ(t.Years[30].OwnerAssets, 17309256);
+  EXPECT_EQ(t.Years[30].AssetGap, 4175623);
+  EXPECT_EQ(t.Years[29].HousingLoanBalance, m.Years[29].HousingLoanBalance);
+}
+
+TEST(HousingModel, Results) {
+  struct Case {
+    const char* name;
+    HousingInputs in;
+    const char *renter, *owner, *difference;
+    bool red;
+  } cases[] = {
+      {"example", example(), "21484879", "17309256", "4175623", false},
+      {"no years, no price", inputs(5000000, 2, 30, 1, 1200000, 1, 0, 3, 0), "0", "0", "0", false},
+      {"nothing typed", HousingInputs{}, "0", "0", "0", false},
+      // Without a price the owner keeps every renter's saving: 1,500,000 × 10.
+      {"no price", inputs(5000000, 0, 30, 0, 1200000, 0, 0, 3, 10), "3000000", "15000000",
+       "-12000000", false},
+      // An instalment above every year's saving leaves the owner's balance negative.
+      {"owner behind", inputs(5000000, 0, 30, 0, 1200000, 0, 30000000, 0, 10), "3000000",
+       "-15000000", "18000000", true},
+      {"owner exactly even", inputs(5000000, 0, 30, 0, 1200000, 0, 15000000, 0, 10), "3000000",
+       "0", "3000000", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HousingResults r = SONTOKU(c.in);
+    EXPECT_EQ(r.RenterBalance, c.renter);
+    EXPECT_EQ(r.OwnerBalance, c.owner);
+    EXPECT_EQ(r.Difference, c.difference);
+    EXPECT_EQ(r.OwnerBalanceRed, c.red);
+  }
+}
+
+TEST(HousingModel, NoYearsWithAPriceComputesNoInstalment) {
+  for (double rate : {0.0, 3.0}) {
+    const HousingInputs in = inputs(5000000, 2, 30, 1, 1200000, 1, 30000000, rate, 0);
+    const HousingModel m = housingModel(in, true);
+    EXPECT_EQ(m.yearCount(), 0);
+    EXPECT_EQ(m.AnnualLoanPayment, 0);
+    // The calculator still refuses it as the division by zero it is.
+    EXPECT_EQ(errorNumber([&] { SONTOKU(in); }), kDivisionByZero);
+  }
+}
+
+TEST(HousingModel, WithoutAPriceThereIsNoLoan) {
+  const HousingModel m = housingModel(inputs(5000000, 2, 30, 1, 1200000, 1, 0, 3, 30), true);
+  EXPECT_EQ(m.AnnualLoanPayment, 0);
+  for (int i = 1; i <= 30; ++i) {
+    const HousingYear& y = m.Years[static_cast<std::size_t>(i)];
+    EXPECT_EQ(y.PrincipalPart, 0) << i;
+    EXPECT_EQ(y.HousingLoanBalance, 0) << i;
+    EXPECT_EQ(y.OwnerSaving, y.RenterSaving) << i;
+  }
+  EXPECT_EQ(SONTOKU(inputs(5000000, 2, 30, 1, 1200000, 1, 0, 3, 30)).OwnerBalance,
+            plainText(m.TotalRenterSaving));
+}
+
+TEST(HousingModel, InterestFreeLoan) {
+  const HousingModel even = housingModel(inputs(5000000, 0, 30, 0, 1200000, 0, 10000000, 0, 20), false);
+  EXPECT_EQ(even.AnnualLoanPayment, 500000);
+  for (int i = 1; i <= 20; ++i) EXPECT_EQ(even.Years[static_cast<std::size_t>(i)].PrincipalPart, 500000);
+  EXPECT_EQ(even.Years[20].HousingLoanBalance, 0);
+
+  const HousingInputs odd = inputs(5000000, 0, 30, 0, 1200000, 0, 10000001, 0, 20);
+  EXPECT_EQ(housingModel(odd, false).Years[20].HousingLoanBalance, 1);
+  const HousingModel table = housingModel(odd, true);
+  EXPECT_EQ(table.Years[20].HousingLoanBalance, 0);
+  EXPECT_EQ(table.Years[20].OwnerAssets, table.Years[20].OwnerBalance);
+}
+
+TEST(HousingModel, NegativeSavingsEarnNegativeInterestFlooredAsAWhole) {
+  // Year 1 leaves the renter 100,040 short; 1 % of that is −1,000.4 against a share of 1,500,000.
+  const HousingModel m = housingModel(inputs(5000000, 0, 30, 1, 1600040, 0, 0, 0, 2), false);
+  EXPECT_EQ(m.Years[1].RenterAssets, -100040);
+  EXPECT_EQ(m.Years[2].RenterSaving, 1498999);
+}
+
+TEST(HousingModel, ValuesBeyondTheirRangeAreErrors) {
+  HousingInputs huge = example();
+  huge.IncomeGrowthPct = 1e300;
+  EXPECT_EQ(errorNumber([&] { housingModel(huge, false); }), kOverflow);
+  EXPECT_EQ(errorNumber([&] { SONTOKU(huge); }), kOverflow);
+  // An instalment that falls short of the year's interest lets the loan grow year by year until
+  // its balance leaves the currency range.
+  const HousingInputs growing = inputs(61230494, 9.1, 32.5, 40.3, 4024927, 38.3, 606220919, 48.4, 99);
+  EXPECT_EQ(errorNumber([&] { SONTOKU(growing); }), kOverflow);
+  EXPECT_EQ(errorNumber([&] { housingModel(growing, true); }), kOverflow);
+  HousingInputs long_ = example();
+  long_.LoanYears = 111;
+  EXPECT_EQ(errorNumber([&] { housingModel(long_, false); }), kSubscriptOutOfRange);
+  long_.LoanYears = 110;
+  EXPECT_EQ(housingModel(long_, false).yearCount(), 110);
+}
+
+// Over random inputs within the entry's limits the calculator's three results are the last year
+// of the model, and the table's last row (loan written off) shows the same owner's assets and gap.
+// A loan whose instalment falls short of its interest grows beyond what a currency number holds:
+// the calculator and the table fail alike with an overflow.
+TEST(HousingModel, ResultsAreTheLastYear) {
+  std::mt19937 rng(20261217);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  int compared = 0;
+  for (int n = 0; n < 3000; ++n) {
+    // Three cases in four with everyday rates (up to 10 %), the rest up to the entry's limits.
+    const int rateLimit = n % 4 == 0 ? 500 : 100;
+    HousingInputs in;
+    in.AnnualIncome = Currency::fromDouble(pick(0, 99999999));
+    in.IncomeGrowthPct = pick(0, rateLimit) / 10.0;
+    in.AllotmentPct = pick(0, 1000) / 10.0;
+    in.SavingsRatePct = pick(0, rateLimit) / 10.0;
+    in.AnnualRent = Currency::fromDouble(pick(0, 9999999));
+    in.RentGrowthPct = pick(0, rateLimit) / 10.0;
+    in.PurchasePrice = Currency::fromDouble(pick(0, 999999999));
+    in.LoanRatePct = pick(0, rateLimit) / 10.0;
+    in.LoanYears = static_cast<std::int16_t>(pick(1, 100));
+    if (!HousingOverflowGuard(in)) continue;
+    SCOPED_TRACE(testing::Message() << "case " << n);
+    const int error = errorNumber([&] { SONTOKU(in); });
+    EXPECT_EQ(errorNumber([&] { housingModel(in, true); }), error);
+    if (error != 0) {
+      EXPECT_EQ(error, kOverflow);
+      continue;
+    }
+    const HousingResults r = SONTOKU(in);
+    const HousingModel t = housingModel(in, true);
+    const HousingYear& last = t.Years.back();
+    EXPECT_EQ(last.HousingLoanBalance, 0);
+    EXPECT_EQ(r.OwnerBalanceRed, last.OwnerBalance < 0);
+    // Sums of whole yen are exact below 2^53, and the captions hold 15 digits.
+    if (std::fabs(last.RenterAssets) >= 1e15 || std::fabs(last.OwnerBalance) >= 1e15 ||
+        std::fabs(last.AssetGap) >= 1e15 || t.TotalRenterSaving >= 1e15 || t.TotalYearRent >= 1e15)
+      continue;
+    ++compared;
+    EXPECT_EQ(r.RenterBalance, plainText(last.RenterAssets));
+    EXPECT_EQ(r.OwnerBalance, plainText(last.OwnerBalance));
+    EXPECT_EQ(plainText(last.OwnerAssets), r.OwnerBalance);
+    EXPECT_EQ(plainText(last.AssetGap), r.Difference);
+  }
+  EXPECT_GT(compared, 1000);
+}
+
+TEST(HousingEntry, FieldChecks) {
+  struct Case {
+    char field;
+    const char* ascii;
+    bool onEnter;
+    std::optional<HousingRefusal> expected;
+  } cases[] = {
+      {'A', "", true, HousingRefusal{'A', "年収をインプットしてください。"}},
+      {'A', "", false, std::nullopt},
+      {'A', "12345678", true, std::nullopt},
+      {'B', "50", true, std::nullopt},
+      {'B', "50.1", true, HousingRefusal{'B', "上昇率が５０％を超過しています。"}},
+      {'B', "12.345", false, std::nullopt},
+      {'B', "", true, std::nullopt},
+      {'C', "100", true, std::nullopt},
+      {'C', "100.1", false, HousingRefusal{'C', "貯蓄率が１００％を超過しています。"}},
+      {'D', "50.01", true, HousingRefusal{'D', "年利率が５０％を超過しています。"}},
+      {'E', "", true, HousingRefusal{'E', "年家賃をインプットしてください。"}},
+      {'F', "51", false, HousingRefusal{'F', "上昇率が５０％を超過しています。"}},
+      {'G', "", true, HousingRefusal{'G', "持家購入額をインプットしてください。"}},
+      {'H', "50.001", true, HousingRefusal{'H', "金利が５０％を超過しています。"}},
+      {'H', ".5", true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.field << " \"" << c.ascii << "\" enter " << c.onEnter);
+    EXPECT_EQ(housingFieldCheck(c.field, wide(c.ascii), c.onEnter), c.expected);
+  }
+}
+
+TEST(HousingEntry, FieldSteps) {
+  const auto move = [](char next) { return HousingStep{HousingStepKind::Move, next, std::nullopt}; };
+  const auto refuse = [](char field, std::string_view message) {
+    return HousingStep{HousingStepKind::Refuse, 0, HousingRefusal{field, message}};
+  };
+  const HousingStep stay{};
+  const HousingStep calculate{HousingStepKind::Calculate, 0, std::nullopt};
+  struct Case {
+    char field;
+    const char* ascii;
+    bool onEnter;
+    HousingStep expected;
+  } cases[] = {
+      {'A', "123456789", false, move('B')},  // nine digits move on without a check
+      {'A', "12345678", false, stay},
+      {'A', "12345678", true, move('B')},
+      {'A', "", true, refuse('A', "年収をインプットしてください。")},
+      {'A', "1234567890", false, stay},  // longer than its length: no longer moves by itself
+      {'B', "12.345", false, move('C')},
+      {'B', "50.123", false, refuse('B', "上昇率が５０％を超過しています。")},
+      {'B', "50", true, move('C')},
+      {'B', "50.1", true, refuse('B', "上昇率が５０％を超過しています。")},
+      {'B', "", true, move('C')},
+      {'E', "12345678", false, move('F')},
+      {'E', "", true, refuse('E', "年家賃をインプットしてください。")},
+      {'G', "1234567890", false, move('H')},
+      {'H', "3", true, move('I')},
+      {'I', "30", false, stay},
+      {'I', "101", false, calculate},
+      {'I', "1234", false, calculate},
+      {'I', "", true, calculate},
+      {'Z', "1", true, stay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.field << " \"" << c.ascii << "\" enter " << c.onEnter);
+    const std::string caption = wide(c.ascii);
+    EXPECT_EQ(housingFieldStep(c.field, caption, static_cast<int>(characterCount(caption)), c.onEnter),
+              c.expected);
+  }
+  std::string esc;
+  for (char f : std::string("ABCDEFGHI")) esc += housingEscField(f);
+  EXPECT_EQ(esc, "IABCDEFGH");
+}
+
+TEST(HousingEntry, TheTenChecksInOrder) {
+  auto with = [](std::initializer_list<std::pair<int, std::string_view>> changes) {
+    HousingCaptions c = validCaptions();
+    for (auto [i, ascii] : changes) c[static_cast<std::size_t>(i)] = wide(ascii);
+    return c;
+  };
+  struct Case {
+    HousingCaptions captions;
+    std::optional<HousingRefusal> expected;
+  } cases[] = {
+      {validCaptions(), std::nullopt},
+      {with({{1, ""}, {2, ""}, {3, ""}, {5, ""}, {7, ""}}), std::nullopt},  // percentages may be empty
+      {with({{8, "0"}}), std::nullopt},
+      {with({{0, ""}, {1, "51"}}), HousingRefusal{'A', "年収をインプットしてください。"}},
+      {with({{1, "50.1"}, {2, "101"}}), HousingRefusal{'B', "上昇率が５０％を超過しています。"}},
+      {with({{2, "100.5"}}), HousingRefusal{'C', "貯蓄率が１００％を超過しています。"}},
+      {with({{3, "60"}, {4, ""}}), HousingRefusal{'D', "年利率が５０％を超過しています。"}},
+      {with({{4, ""}}), HousingRefusal{'E', "年家賃をインプットしてください。"}},
+      {with({{5, "50.5"}}), HousingRefusal{'F', "上昇率が５０％を超過しています。"}},
+      {with({{6, ""}}), HousingRefusal{'G', "持家購入額をインプットしてください。"}},
+      {with({{7, "99"}}), HousingRefusal{'H', "金利が５０％を超過しています。"}},
+      {with({{8, "101"}}), HousingRefusal{'I', "期間が１００年を超過しています。"}},
+      {with({{8, ""}}), HousingRefusal{'I', "期間をインプットしてください。"}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(testing::Message() << "case " << i);
+    EXPECT_EQ(housingChecks(cases[i].captions), cases[i].expected);
+  }
+}
+
+TEST(HousingEntry, CaptionsBecomeInputs) {
+  EXPECT_EQ(housingInputsFromCaptions(validCaptions()), example());
+  HousingCaptions c = validCaptions();
+  c[1] = wide("12.5");
+  c[7] = wide(".5");
+  const HousingInputs in = housingInputsFromCaptions(c);
+  EXPECT_EQ(in.IncomeGrowthPct, 12.5);
+  EXPECT_EQ(in.LoanRatePct, 0.5);
+  EXPECT_EQ(housingInputsFromCaptions(HousingCaptions{}), HousingInputs{});
+  // A money field typed on past its length, beyond what a currency number holds.
+  c[6] = wide("922337203685478");
+  EXPECT_EQ(errorNumber([&] { housingInputsFromCaptions(c); }), kOverflow);
+  c[6] = wide("922337203685477");
+  EXPECT_EQ(housingInputsFromCaptions(c).PurchasePrice.toDouble(), 922337203685477.0);
+}
+
+TEST(HousingEntry, OverflowGuard) {
+  struct Case {
+    double income, growth, allot;
+    int years;
+    double x;
+    bool passes;
+  } cases[] = {
+      {500000000, 0, 20, 1, 10000000000.0, false},
+      {499999999, 0, 20, 1, 9999999980.0, true},
+      {300000000, 10, 20, 6, 9663060000.0, true},
+      {300000000, 10, 20, 7, 10629366000.0, false},
+      {999999999, 50, 100, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.income << " " << c.growth << " " << c.allot << " " << c.years);
+    const HousingInputs in = inputs(c.income, c.growth, c.allot, 1, 1200000, 1, 30000000, 3, c.years);
+    EXPECT_EQ(housingGuardValue(in), c.x);
+    EXPECT_EQ(HousingOverflowGuard(in), c.passes);
+  }
+}
+
+TEST(HousingEntry, FieldTable) {
+  std::string letters;
+  for (const HousingField& f : kHousingFields) letters += f.letter;
+  EXPECT_EQ(letters, "ABCDEFGHI");
+  EXPECT_EQ(kHousingFields[0].prompt, "  あなたの年収をインプットして下さい。");
+  EXPECT_EQ(kHousingMessageTitle, "       メ　ッ　セ　ー　ジ");
+}
+
+TEST(HousingTable, ExampleRows) {
+  const auto cells = housingTableCells(housingModel(example(), true), 2024);
+  ASSERT_EQ(cells.size(), 31u);
+  EXPECT_EQ(cells[0][0], "回 数 ");
+  EXPECT_EQ(cells[0][11], "資産(賃－持) ");
+  const std::vector<std::string> row1 = {"1",         " 2024",     "5,000,000", "1,200,000",
+                                         "1,500,000", "300,000",   "1,530,577", "-30,577",
+                                         "-30,577",   "29,369,423", "-29,400,000", "29,700,000"};
+  EXPECT_EQ(cells[1], row1);
+  EXPECT_EQ(cells[30][0], "30");
+  EXPECT_EQ(cells[30][1], " 2053");
+  EXPECT_EQ(cells[30][9], "");
+  EXPECT_EQ(cells[30][10], "17,309,256");
+  EXPECT_EQ(cells[30][11], "4,175,623");
+
+  EXPECT_EQ(housingTableCells(housingModel(HousingInputs{}, true), 2024).size(), 1u);
+}
+
+TEST(HousingTable, SummaryCaptions) {
+  HousingCaptions example_ = {"5,000,000", "2", "30", "1", "1,200,000", "1", "30,000,000", "3", "30"};
+  EXPECT_EQ(housingSummaryCaptions(example()), example_);
+  HousingCaptions cleared = {"", "0", "0", "0", "", "0", "", "0", "0"};
+  EXPECT_EQ(housingSummaryCaptions(HousingInputs{}), cleared);
+  EXPECT_EQ(housingSummaryCaptions(inputs(1, 0.5, 12.25, 0, 0, 0, 0, 0, 1))[1], "0.5");
+}
+
+TEST(HousingTable, CopyAll) {
+  CopyWidths widths;
+  for (const HousingColumn& c : kHousingColumns) widths.push_back(c.copyWidth);
+
+  auto cells = housingTableCells(housingModel(example(), true), 2025);
+  const std::string text = CopyAll(cells, widths, 1, 11);
+  const std::string line1 = text.substr(text.find("\r\n") + 2);
+  const int pads[] = {3, 0, 3, 3, 3, 5, 3, 5, 7, 3, 3, 4};
+  std::string expected;
+  for (int c = 0; c < 12; ++c)
+    expected += blanks(pads[c]) + cells[1][static_cast<std::size_t>(c)] + (c < 11 ? "\t" : "\r\n");
+  EXPECT_EQ(line1, expected);
+
+  // No years: the headings alone, the last one trimmed.
+  const auto none = housingTableCells(housingModel(HousingInputs{}, true), 2025);
+  EXPECT_EQ(CopyAll(none, widths, 0, 11),
+            "回 数 \t   年  \t  年　　　収 \t 賃貸家賃 \t 賃貸貯蓄額 \t 賃貸貯蓄資産 \t ローン返済 \t"
+            " 持家貯蓄額 \t 持家貯蓄残高\t ローン残高 \t持家貯蓄資産 \t資産(賃－持)\r\n");
+
+  // A price of 9,999,999,999 gives amounts of 13 characters in 12-wide columns: no pad, no error.
+  auto big = housingTableCells(housingModel(inputs(5000000, 0, 30, 0, 1200000, 0, 9999999999, 0, 1), true), 2025);
+  EXPECT_EQ(big[1][6], "9,999,999,999");
+  const std::string bigText = CopyAll(big, widths, 1, 11);
+  EXPECT_NE(bigText.find("\t9,999,999,999\t"), std::string::npos);
+}
+
+TEST(HousingPrint, InputPlaces) {
+  HousingCaptions summary = {"5,000,000", "0.5", "30", "1", "", "1", "30,000,000", "3", "30"};
+  const auto places = housingPrintInputs(summary);
+  EXPECT_EQ(places[0], (HousingPrintPlace{10, 4, "5,000,000"}));
+  EXPECT_EQ(places[1], (HousingPrintPlace{35, 4, "0.5"}));
+  EXPECT_EQ(places[2], (HousingPrintPlace{50, 4, "30"}));
+  EXPECT_FALSE(places[4].has_value());
+  EXPECT_EQ(places[6], (HousingPrintPlace{117, 5, "30,000,000"}));
+  EXPECT_EQ(places[8], (HousingPrintPlace{166, 1, "30"}));
+}
+
+TEST(HousingPrint, RowPlaces) {
+  HousingYear y;
+  y.YearIncome = 5000000;
+  y.YearRent = 1200000;
+  y.RenterSaving = 1500000;
+  y.RenterAssets = -300000;
+  y.YearLoanPayment = 1530577;
+  y.OwnerSaving = -30577;
+  y.OwnerBalance = 0;
+  y.HousingLoanBalance = -5;  // no minus shift in this column
+  y.OwnerAssets = 999;
+  y.AssetGap = 1234567890;
+  const auto places = housingPrintRow(y, 5, " 2024");
+  const std::vector<HousingPrintPlace> expected = {
+      {6, 2, " 5"},
+      {12, 0, " 2024"},
+      {21, 1.5, "5,000,000"},      // k0 10.5, L 8
+      {38, 0.5, "1,200,000"},      // k0 9.5, L 8
+      {52, 1.5, "1,500,000"},      // k0 10.5, L 8
+      {68, 3, "-300,000"},         // k0 11.5 − 0.5 − 1 (minus), L 7
+      {85.5, 2.5, "1,530,577"},    // k0 11.5, L 8
+      {102, 4, "-30,577"},         // k0 11.5 − 0.5 − 1 (minus), L 6
+      {140, 9.5, "-5"},            // k0 11.5, L 2
+      {157.5, 7.5, "999"},         // k0 11.5, L 4
+      {177, -1, "1,234,567,890"},  // k0 11.5 − 1.5, L 11
+  };
+  EXPECT_EQ(places, expected);
+  EXPECT_EQ(housingPrintRow(y, 100, " 2123")[0], (HousingPrintPlace{6, 0, " 100"}));
+}
+
+TEST(HousingPrint, Lines) {
+  struct Case {
+    int k, page;
+    double y;
+  } cases[] = {{1, 1, 31}, {60, 1, 267}, {61, 2, 31}, {100, 2, 187}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(housingPrintLine(c.k).page, c.page) << c.k;
+    EXPECT_EQ(housingPrintLine(c.k).y, c.y) << c.k;
+  }
+  // Page 2's heading has one blank fewer after 収 and after 賃貸家賃.
+  std::string page1(kHousingPrintHeadingPage1);
+  page1.replace(page1.find("収    賃貸家賃  "), std::string("収    賃貸家賃  ").size(), "収   賃貸家賃 ");
+  EXPECT_EQ(page1, kHousingPrintHeadingPage2);
+}

@@ -1,0 +1,59 @@
+// The rent versus own-home calculator under a long seeded run of random keys and clicks, with
+// visits to other screens and the year table: no crash, no sanitizer report, the frame's
+// invariants, and the screen's own after every step.
+#include <QRegularExpression>
+
+#include "core/housing.h"
+#include "housing/Form17.h"
+#include "housing/HousingState.h"
+#include "platform/controls.h"
+#include "support/calculator_monkey.h"
+
+namespace {
+
+class HousingRandom : public CalculatorMonkey {};
+
+TEST_F(HousingRandom, SurvivesLongRandomUse) {
+  housing::HousingInputs = {};
+  start();
+  key(QStringLiteral("6"));
+  ASSERT_NE(form(QStringLiteral("Form17")), nullptr);
+
+  MonkeyPlan plan;
+  plan.form = QStringLiteral("Form17");
+  for (const char* c : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "9", "0", "0", "1", ".", ".", "=", "+", "x"})
+    plan.characters << QString::fromUtf8(c);
+  for (const char* k : {"Return", "Return", "Return", "Return", "Escape", "Escape", "Home", "Delete", "Backspace",
+                        "Backspace", "Tab", "F5", "Ctrl+L", "Ctrl+Y"})
+    plan.keys << QString::fromUtf8(k);
+  for (const char* c : {"Label4", "Label19", "Label5", "Label6", "Label1", "Label2", "Label13", "Label14", "Label15",
+                        "Command1", "Command5", "Command10", "Command11", "Command12", "Command12", "Command13",
+                        "Command14", "Command15", "Command16", "Command17"})
+    plan.clicks << QString::fromUtf8(c);
+  plan.seed = 20261217;
+  plan.steps = 1500;
+  const QRegularExpression plainWhole(QStringLiteral("^-?\\d+(\\.\\d+E\\+\\d+)?$"));
+  plan.extraInvariants = [&plainWhole](frames::CalculatorScreen* screen) {
+    const QStringList results = {screen->label("Label11")->caption(), screen->label("Label16")->caption(),
+                                 screen->label("Label18")->caption()};
+    for (const QString& r : results) ASSERT_TRUE(r.isEmpty() || plainWhole.match(r).hasMatch()) << r.toStdString();
+    // The inputs kept are those of the results shown, or none after all clear.
+    if (results == QStringList(3, QString())) {
+      ASSERT_EQ(housing::HousingInputs, kinrido::HousingInputs{});
+    } else {
+      const kinrido::HousingResults expected = kinrido::SONTOKU(housing::HousingInputs);
+      ASSERT_EQ(results, (QStringList{QString::fromStdString(expected.RenterBalance),
+                                      QString::fromStdString(expected.OwnerBalance),
+                                      QString::fromStdString(expected.Difference)}));
+    }
+    // After a tick the prompt is the active field's.
+    screen->blink();
+    const char active = screen->activeField();
+    ASSERT_TRUE(active >= 'A' && active <= 'I');
+    ASSERT_EQ(screen->label("xLabel2")->caption(),
+              QString::fromUtf8(kinrido::kHousingFields[static_cast<std::size_t>(active - 'A')].prompt.data()));
+  };
+  runMonkey(plan);
+}
+
+}  // namespace
