@@ -10,6 +10,7 @@
 #include "app/placeholder.h"
 #include "deposit/Form1.h"
 #include "deposit/Form2.h"
+#include "pension/Form10.h"
 #include "pension/Form9.h"
 #include "platform/forms.h"
 
@@ -42,9 +43,7 @@ void defineForms() {
   Forms::define(QStringLiteral("Form5"), [] { return new loan::Form5; });
   Forms::define(QStringLiteral("Form15"), [] { return new loan::Form15; });
   Forms::define(QStringLiteral("Form9"), [] { return new pension::Form9; });
-  Forms::define(QStringLiteral("Form10"), [] {
-    return new PlaceholderCalculator(QStringLiteral("Form10"), QStringLiteral("  Kinrido  年金（毎年受領・年複利運用）の年別状況"));
-  });
+  Forms::define(QStringLiteral("Form10"), [] { return new pension::Form10; });
 }
 
 }  // namespace app

@@ -6,5 +6,6 @@
 namespace pension {
 
 const frames::CommandSet& form9Commands();
+const frames::CommandSet& form10Commands();
 
 }  // namespace pension
