@@ -157,11 +157,13 @@ PensionResult Nenkin(char mode, const PensionFieldValues& v) {
 }
 
 std::array<std::string, 5> pensionRowTexts(const PensionReceiptRecord& r) {
+  if (r.PensionPrincipal == 0) return {};  // an empty slot
   return {moneyFormat(r.PensionPrincipal), plainText(r.PensionRate), plainText(r.PensionYears),
           moneyFormat(r.YearlyReceipt), plainText(receiptRatio(r.TotalReceipts, r.PensionPrincipal))};
 }
 
 std::array<std::string, 5> pensionRowTexts(const PensionPrincipalRecord& r) {
+  if (r.PensionPrincipal == 0) return {};
   // floor(n × A / P × 100 × 100) / 100
   const double total = checked(r.PensionYears * r.YearlyReceipt);
   return {moneyFormat(r.YearlyReceipt), plainText(r.PensionRate), plainText(r.PensionYears),
@@ -169,6 +171,7 @@ std::array<std::string, 5> pensionRowTexts(const PensionPrincipalRecord& r) {
 }
 
 std::array<std::string, 5> pensionRowTexts(const PensionPeriodRecord& r) {
+  if (r.PensionPrincipal == 0) return {};
   return {moneyFormat(r.YearlyReceipt), plainText(r.PensionRate), moneyFormat(r.PensionPrincipal),
           plainOf(r.PensionPeriodText), plainOf(r.ReceiptRatio)};
 }

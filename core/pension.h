@@ -106,7 +106,8 @@ struct PensionResult {
 // number, 5 for an unknown mode.
 PensionResult Nenkin(char mode, const PensionFieldValues& v);
 
-// The texts of grid columns 1 to 5 of a record row.
+// The texts of grid columns 1 to 5 of a record row; five empty texts for an empty slot (no
+// principal), which holds no record.
 std::array<std::string, 5> pensionRowTexts(const PensionReceiptRecord& r);
 std::array<std::string, 5> pensionRowTexts(const PensionPrincipalRecord& r);
 std::array<std::string, 5> pensionRowTexts(const PensionPeriodRecord& r);

@@ -65,6 +65,13 @@ TEST(Nenkin, ResultsAndRows) {
   }
 }
 
+TEST(Nenkin, EmptySlotsHaveEmptyRows) {
+  const std::array<std::string, 5> empty{};
+  EXPECT_EQ(pensionRowTexts(PensionReceiptRecord{}), empty);
+  EXPECT_EQ(pensionRowTexts(PensionPrincipalRecord{}), empty);
+  EXPECT_EQ(pensionRowTexts(PensionPeriodRecord{}), empty);
+}
+
 TEST(Nenkin, RecordsHoldTheInputsAndResults) {
   const auto a = std::get<PensionReceiptRecord>(Nenkin('A', values(10000000, 5, 20)).record);
   EXPECT_EQ(a.PensionPrincipal, 10000000);
