@@ -5,8 +5,9 @@
 #include <string>
 
 #include "app/Form11.h"
-#include "app/failures.h"
 #include "app/calculators.h"
+#include "app/failures.h"
+#include "frames/destinations.h"
 #include "frames/module1.h"
 #include "core/settings.h"
 #include "platform/forms.h"
@@ -16,10 +17,8 @@
 namespace app {
 
 const char* startScreenFor(char code) {
-  if (code == 'A') return "Form11";
-  for (const auto& c : kCalculators)
-    if (c.startCode == code) return c.form;
-  return "";
+  const frames::Destination* d = frames::destinationForStartCode(code);
+  return d ? d->form : "";
 }
 
 void runStartUp(Form11* mainMenu) {
@@ -45,7 +44,7 @@ void runStartUp(Form11* mainMenu) {
           kinrido::readSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory));
     }
     const QString target = QString::fromLatin1(startScreenFor(Module1::ActiveSettings.StartScreen));
-    if (!target.isEmpty() && target != QLatin1String("Form11")) {
+    if (!target.isEmpty() && target != frames::mainMenuForm()) {
       platform::Forms::show(target);
       shown = true;
     }
@@ -54,7 +53,7 @@ void runStartUp(Form11* mainMenu) {
   }
   // Code "A", a code outside the list, or a failed start-up: the main menu, so a window is
   // always on the screen. When a calculator opened, only the calculator is visible.
-  if (!shown) platform::Forms::show(QStringLiteral("Form11"));
+  if (!shown) platform::Forms::show(frames::mainMenuForm());
 }
 
 }  // namespace app

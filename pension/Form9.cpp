@@ -1,6 +1,7 @@
 #include "pension/Form9.h"
 
 #include <QWidget>
+#include <array>
 
 #include "core/pension.h"
 #include "frames/CalculatorStyles.h"
@@ -41,22 +42,18 @@ const Style kFieldPanel{Face::Window, 0, false, colors::kLightGrey};
 const Style kWhiteEdge{Face::Window, 0, false, colors::kWhite};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
-const frames::ControlSpec kFieldsAndResults[] = {
+const frames::ControlSpec kPanelsToolbarAndHolder[] = {
     {Ctl::Panel, "Shape1", "", 0, 420, 9375, 5895, &kBackPanel},
     {Ctl::Panel, "Shape2", "", 180, 540, 4140, 2580, &kFieldPanel},
     {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
     {Ctl::KitButton, "xCmdBtn5", "", 765, 690, 180, 195},
+};
 
-    {Ctl::Label, "Label3(0)", "十", 1740, 795, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(1)", "億", 1980, 810, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(2)", "千", 2220, 795, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(3)", "百", 2460, 795, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(4)", "十", 2700, 795, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(5)", "万", 2940, 810, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(6)", "千", 3180, 795, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(7)", "百", 3420, 795, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(8)", "十", 3660, 795, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(9)", "一", 3900, 795, 180, 180, &kRuler},
+// The places of field A's ten digits.
+constexpr std::array<int, 10> kRulerLefts = {1740, 1980, 2220, 2460, 2700, 2940, 3180, 3420, 3660, 3900};
+
+const frames::ControlSpec kFieldsAndResults[] = {
+
     {Ctl::Label, "xLabel1(0)", "年金元本(円)", 300, 990, 1395, 315},
     {Ctl::Label, "Label13", "", 1710, 1005, 2415, 255, &kEntry},
     {Ctl::Line, "Line12", "", 2040, 1035, 15, 195, &kGroupLine},
@@ -108,7 +105,8 @@ const frames::ControlSpec kSwitchListAndModes[] = {
 
 // The keypad lies between the results and the recording switch, which stands on its panel.
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kFieldsAndResults, frames::keypadLayout(540, 3705, 3165, 5055), kSwitchListAndModes});
+  return frames::joinLayout({kPanelsToolbarAndHolder, frames::digitRuler(kRulerLefts, 795, &kRuler), kFieldsAndResults,
+                             frames::keypadLayout(540, 3705, 3165, 5055), kSwitchListAndModes});
 }
 
 // What each mode shows: field captions, the solved quantity's caption, unit and place, field C's
@@ -216,8 +214,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form9::Form9()
-    : CalculatorScreen(QStringLiteral("Form9"), QStringLiteral("  Kinrido  年金（毎年受領・年複利運用）の計算"),
-                       screenParams(), Form9State) {
+    : CalculatorScreen(QStringLiteral("Form9"), screenParams(), Form9State) {
   namespace key = platform::key;
   keyTable = {
       {key::kF5, [this] { records()->toggleSwitch(); }},

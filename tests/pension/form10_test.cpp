@@ -26,10 +26,6 @@ class PensionTable : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     ASSERT_TRUE(dir.isValid());
-    pension::PensionReceiptList = {};
-    pension::PensionPrincipalList = {};
-    pension::PensionPeriodList = {};
-    pension::SelectedPensionRow = 0;
     start();
     type(QStringLiteral("4"));  // the pension calculator from the main menu
     takeEvents();

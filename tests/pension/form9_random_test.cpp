@@ -58,10 +58,6 @@ class PensionRandom : public CalculatorMonkey {
 };
 
 TEST_F(PensionRandom, SurvivesLongRandomUse) {
-  pension::PensionReceiptList = {};
-  pension::PensionPrincipalList = {};
-  pension::PensionPeriodList = {};
-  pension::SelectedPensionRow = 0;
   start();
   key(QStringLiteral("4"));
   ASSERT_NE(form(QStringLiteral("Form9")), nullptr);

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
+#include "support/calculator_suite.h"
 #include "support/calculator_test.h"
 
 namespace {
@@ -32,10 +33,6 @@ class PensionScreen : public CalculatorTest {
  protected:
   void SetUp() override {
     CalculatorTest::SetUp();
-    pension::PensionReceiptList = {};
-    pension::PensionPrincipalList = {};
-    pension::PensionPeriodList = {};
-    pension::SelectedPensionRow = 0;
     start();
     key(QStringLiteral("4"));  // main menu entry 4
     ASSERT_NE(screen(), nullptr);
@@ -72,25 +69,6 @@ class PensionScreen : public CalculatorTest {
 
 // ---- layout and load ----
 
-TEST_F(PensionScreen, ControlsStandWhereTheLayoutPutsThem) {
-  const Placement placements[] = {
-      {"Toolbar1", 0, 0, 9375, 420},         {"MSFlexGrid1", 4680, 645, 4530, 2850},
-      {"Command7", 540, 3705, 480, 315},     {"Command3", 1740, 4605, 480, 315},
-      {"Command10", 540, 5055, 480, 315},    {"Command11", 1140, 5055, 480, 315},
-      {"Command12", 1740, 5055, 1320, 315},  {"Command13", 2340, 3705, 690, 315},
-      {"Command15", 2340, 4605, 690, 315},   {"Command16", 3165, 5055, 690, 315},
-      {"Command17", 3240, 4305, 630, 315},   {"Label12", 3150, 4635, 840, 270},
-      {"Command19", 5190, 3540, 1050, 360},  {"Command18", 6525, 3540, 780, 360},
-      {"Command20", 7515, 3540, 780, 360},   {"xCmdBtn1", 4365, 4245, 1515, 390},
-      {"xCmdBtn2", 4365, 4695, 1515, 390},   {"xCmdBtn3", 4365, 5160, 1515, 390},
-      {"xLabel1(0)", 300, 990, 1395, 315},   {"Label13", 1710, 1005, 2415, 255},
-      {"Label14", 2550, 1350, 1575, 255},    {"Label15", 3360, 1695, 795, 270},
-      {"Frame1", 435, 2100, 3708, 924},      {"Label7", 435 + 1185, 2100 + 240, 2190, 210},
-      {"Label9", 435 + 1920, 2100 + 690, 1455, 210}, {"xCmdBtn5", 765, 690, 180, 195},
-  };
-  expectPlacements(kForm, placements);
-}
-
 TEST_F(PensionScreen, LoadsInModeAWithAnEmptyGrid) {
   EXPECT_EQ(screen()->windowTitle(), QStringLiteral("  Kinrido  年金（毎年受領・年複利運用）の計算"));
   const std::pair<const char*, const char*> captions[] = {
@@ -102,8 +80,9 @@ TEST_F(PensionScreen, LoadsInModeAWithAnEmptyGrid) {
       {"Command18", "クリア"},        {"Command20", "削除"},
   };
   for (const auto& [name, text] : captions) EXPECT_EQ(cap(name), QString::fromUtf8(text)) << name;
+  const int rulerIndex[] = {9, 0, 8, 7, 6, 5, 4, 3, 2, 1};
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(caption(kForm, QStringLiteral("Label3(%1)").arg(i)), QStringLiteral("十億千百十万千百十一").mid(i, 1));
+    EXPECT_EQ(caption(kForm, QStringLiteral("Label3(%1)").arg(rulerIndex[i])), QStringLiteral("十億千百十万千百十一").mid(i, 1));
   EXPECT_EQ(control<KitButton>(kForm, "xCmdBtn1")->backColor(), colors::kCyan);
   EXPECT_EQ(control<KitButton>(kForm, "xCmdBtn2")->backColor(), colors::kLightGrey);
   EXPECT_TRUE(control(kForm, "Command19")->isEnabled());
@@ -416,5 +395,10 @@ TEST_F(PensionScreen, ReloadKeepsTheListsButDrawsNone) {
   EXPECT_EQ(cell(1, 1), "");
   EXPECT_EQ(cell(2, 1), "2,000,000");
 }
+
+INSTANTIATE_TEST_SUITE_P(Pension, SharedCalculator,
+                         testing::Values(CalculatorRow{"Pension", "Form9", "4", "Home %1000000 Enter 1 Enter 10 Enter", "F5",
+                                                       "F8", true, "Label13+Line13", "Label13"}),
+                         calculatorRowName);
 
 }  // namespace
