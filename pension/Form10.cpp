@@ -21,7 +21,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 const Style kCaptionCentre{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Centre};
 const Style kCaptionRight{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
-const Style kCaptionSmallRight{Face::Window, 8.25, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
+const Style kCaptionSmallRight{Face::Gothic, 8.25, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
 const Style kValue{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Right, true};
 
 // The plan's summary to the right of the start date.
