@@ -1,14 +1,11 @@
 #include "app/Form11.h"
 
-#include <QApplication>
-#include <QPainter>
-#include <QPixmap>
-
 #include "app/startup.h"
 #include "frames/destinations.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/keys.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 
 namespace app {
@@ -16,32 +13,22 @@ namespace app {
 namespace {
 
 // The exit, below the calculators' entries of the destinations table.
-const frames::MainMenuEntry kExit{"xCmdBtn5", "Picture5", '0', 5355, " 　０　 終　　　　　　　了      　　　　　",
-                                  0x00404040};
+const frames::MainMenuEntry kExit{"xCmdBtn5", "Picture5", '0', 5355, " 　０　 終　　　　　　　了      　　　　　"};
 
 // The entries top to bottom, each with the window it opens (empty: the exit). Every entry opens
 // by a click, by its key, by Enter on its button and by a click on its picture.
-std::vector<std::pair<frames::MainMenuEntry, QString>> entries() {
-  std::vector<std::pair<frames::MainMenuEntry, QString>> list;
-  for (const frames::Destination& d : frames::destinations())
-    if (d.mainMenu.button) list.emplace_back(d.mainMenu, QString::fromLatin1(d.form));
-  list.emplace_back(kExit, QString());
-  return list;
-}
+struct Entry {
+  frames::MainMenuEntry entry;
+  QString target;
+  platform::ToolPicture picture;
+};
 
-// An entry's icon, drawn here rather than looked up in an icon theme (a theme look-up at start-up
-// costs more than the rest of the window): a coloured tile with a white coin.
-QIcon entryIcon(std::uint32_t tile) {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(platform::colorFromBgr(tile));
-  painter.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-  painter.setBrush(Qt::white);
-  painter.drawEllipse(QRectF(9, 9, 14, 14));
-  return QIcon(pixmap);
+std::vector<Entry> entries() {
+  std::vector<Entry> list;
+  for (const frames::Destination& d : frames::destinations())
+    if (d.mainMenu.button) list.push_back({d.mainMenu, QString::fromLatin1(d.form), d.picture});
+  list.push_back({kExit, QString(), platform::ToolPicture::End});
+  return list;
 }
 
 }  // namespace
@@ -60,7 +47,7 @@ Form11::Form11() : Window(frames::mainMenuForm()) {
   frame->setBorder(0x00FFFFFF, 3);
   add(new platform::Shape(QStringLiteral("Shape1"), 0x00E0E0E0), 645 + 45, 270 + 45, 7950 - 90, 6060 - 90);
 
-  for (const auto& [e, target] : entries()) {
+  for (const auto& [e, target, icon] : entries()) {
     auto* button = add(new platform::KitButton(QString::fromUtf8(e.button), QString::fromUtf8(e.caption)),
                        1170, e.top, 6855, 690);
     button->setFont(platform::gothicFont(12, true));
@@ -69,7 +56,7 @@ Form11::Form11() : Window(frames::mainMenuForm()) {
     button->onKeyPress = [this, target](int ascii) {
       if (ascii == platform::key::kEnter) openEntry(target);
     };
-    auto* picture = add(new platform::Picture(QString::fromUtf8(e.picture), entryIcon(e.tile)),
+    auto* picture = add(new platform::Picture(QString::fromUtf8(e.picture), platform::toolPicture(icon)),
                         1350, e.top + 90, 510, 510);
     connect(picture, &platform::Picture::clicked, this, [this, target] { openEntry(target); });
     picture->raise();
@@ -92,7 +79,7 @@ void Form11::formKeyDown(int keyCode, int) {
 }
 
 void Form11::formKeyPress(int ascii) {
-  for (const auto& [e, target] : entries()) {
+  for (const auto& [e, target, icon] : entries()) {
     if (ascii == e.key) {
       openEntry(target);
       return;

@@ -8,17 +8,24 @@
 #include "app/destinations.h"
 #include "frames/destinations.h"
 #include "platform/forms.h"
+#include "platform/pictures.h"
+#include "platform/translations.h"
 
 namespace app {
 
 void setUpApplication(QApplication& application) {
   QFont font(QStringLiteral("IPAGothic"));
   font.setPointSizeF(9);
+  // Unhinted outlines: the pinned gothic reads as well without the auto-hinter, which made up
+  // a third of what the main menu cost to draw beyond a bare window.
+  font.setHintingPreference(QFont::PreferNoHinting);
   application.setFont(font);
+  platform::loadQtJapanese();
   application.setQuitOnLastWindowClosed(false);
   application.setApplicationName(QStringLiteral("Kinrido"));
   application.setApplicationVersion(QStringLiteral("3.1.0"));
   frames::setDestinations(destinationRows());
+  application.setWindowIcon(platform::toolPicture(platform::ToolPicture::Program));
   defineForms();
 }
 

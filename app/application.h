@@ -5,8 +5,8 @@ class QApplication;
 
 namespace app {
 
-// Pins the Japanese font, keeps the program running while windows come and go, and registers
-// every window.
+// Pins the Japanese font, loads Qt's own texts in Japanese, keeps the program running while
+// windows come and go, and registers every window.
 void setUpApplication(QApplication& application);
 
 // Starts the program: loads the main menu, whose load runs the start-up.

@@ -1,13 +1,12 @@
 #include "app/frmAbout.h"
 
-#include <QApplication>
 #include <QFontMetrics>
-#include <QStyle>
 
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 
 namespace app {
@@ -24,12 +23,13 @@ constexpr int kRevision = 0;
 frmAbout::frmAbout() : Window(QStringLiteral("frmAbout")) {
   centresOnResize_ = false;
   remembersOpener_ = true;
+  centresOverOpener_ = true;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   setKeyPreview(true);
 
-  add(new platform::Picture(QStringLiteral("picIcon"), QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)),
-      120, 240, 2325, 2100);
+  add(new platform::Picture(QStringLiteral("picIcon"), platform::toolPicture(platform::ToolPicture::Program)), 120,
+      240, 2325, 2100);
 
   // Captions are at least a line of their font tall.
   auto caption = [this](const char* name, double points, int left, int top, int width, int height) {
@@ -47,7 +47,7 @@ frmAbout::frmAbout() : Window(QStringLiteral("frmAbout")) {
   add(new platform::Shape(QStringLiteral("Line1(1)"), 0x00808080), 90, 2445, 5550, 15);
 
   auto* text = add(new platform::Label(QStringLiteral("lblDescription"),
-                                       QStringLiteral("利息等計算ツール for Windows\n"
+                                       QStringLiteral("利息等計算ツール\n"
                                                       "預金・ローン・株投資・年金・\n"
                                                       "定期積立・住宅の損得計算")),
                    255, 2625, 3870, 780);

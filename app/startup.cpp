@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/Form11.h"
-#include "app/calculators.h"
 #include "app/failures.h"
 #include "frames/destinations.h"
 #include "frames/module1.h"

@@ -1,5 +1,6 @@
 // Table screen timings: the monthly schedule's activation on a 600-payment loan (the schedule,
-// the summary and the grid fill) and its A4 print to PDF.
+// the summary and the grid fill), its first frame when opened from the loan calculator, and its
+// A4 print to PDF.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -55,6 +56,46 @@ void Form4Activation600(benchmark::State& state) {
   state.counters["rows"] = screen->grid() ? screen->grid()->rows() - 1 : 0;
 }
 BENCHMARK(Form4Activation600)->Unit(benchmark::kMillisecond);
+
+// Notes the first paint of a window of the given name.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QString form) : form_(std::move(form)) {}
+  bool painted = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window()->objectName() == form_)
+      painted = true;
+    return false;
+  }
+
+ private:
+  QString form_;
+};
+
+// From the loan calculator's command to Form4's first frame on the screen: the window built,
+// loaded, activated (schedule and grid fill), painted and flushed. The flush follows the paint
+// within the same window event, which has returned when the event loop gives control back.
+void Form4FirstFrame600(benchmark::State& state) {
+  scheduleOf600Payments();
+  platform::Forms::unload(QStringLiteral("Form4"));
+  platform::Forms::show(QStringLiteral("Form3"));
+  QCoreApplication::processEvents();
+  PaintWatch watch(QStringLiteral("Form4"));
+  qApp->installEventFilter(&watch);
+  for (auto _ : state) {
+    watch.painted = false;
+    platform::Forms::show(QStringLiteral("Form4"));
+    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    state.PauseTiming();
+    platform::Forms::unload(QStringLiteral("Form4"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  qApp->removeEventFilter(&watch);
+}
+BENCHMARK(Form4FirstFrame600)->Unit(benchmark::kMillisecond);
 
 void Form4Print600(benchmark::State& state) {
   frames::TableScreen* screen = scheduleOf600Payments();

@@ -48,9 +48,9 @@ const frames::ControlSpec kFieldsAndResults[] = {
     // Entry fields with their prompts and the digit group lines.
     {Ctl::Label, "xLabel1(3)", "元　金(円)", 375, 960, 1125, 255},
     {Ctl::Label, "Label13", "", 1560, 975, 2475, 255, &kEntry},
-    {Ctl::Line, "Line12", "", 1815, 1005, 15, 185, &kGroupLine},
-    {Ctl::Line, "Line11", "", 2550, 1005, 15, 185, &kGroupLine},
-    {Ctl::Line, "Line10", "", 3255, 1005, 15, 185, &kGroupLine},
+    {Ctl::Line, "Line12", "", 1815, 1005, 15, 185, &kGroupLine, nullptr, "Label13"},
+    {Ctl::Line, "Line11", "", 2550, 1005, 15, 185, &kGroupLine, nullptr, "Label13"},
+    {Ctl::Line, "Line10", "", 3255, 1005, 15, 185, &kGroupLine, nullptr, "Label13"},
     {Ctl::Label, "xLabel1(4)", "年利率(％)", 375, 1305, 1125, 255},
     {Ctl::Label, "Label14", "", 2400, 1320, 1620, 255, &kEntry},
     {Ctl::Label, "xLabel1(2)", "期　間", 375, 1635, 855, 255},
@@ -60,23 +60,23 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Line, "Line14", "", 3780, 1530, 150, 45, &kCursorBar},
     {Ctl::Line, "Line15", "", 3780, 1830, 150, 45, &kCursorBar},
 
-    // Results.
+    // Results; the captions keep a few pixels from their fields.
     {Ctl::Frame, "Frame1", "", 510, 2070, 3585, 930, &kGreyPanel},
-    {Ctl::Label, "Label4(0)", "利　　息", 120, 210, 780, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label4(0)", "利　　息", 60, 210, 780, 210, nullptr, "Frame1"},
     {Ctl::Label, "Label7", "", 900, 210, 2235, 210, &kResult, "Frame1"},
     {Ctl::Label, "Label10(0)", "円", 3195, 210, 300, 210, nullptr, "Frame1"},
-    {Ctl::Label, "Label5", "元利合計", 120, 450, 780, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label5", "元利合計", 60, 450, 780, 210, nullptr, "Frame1"},
     {Ctl::Label, "Label8", "", 930, 450, 2220, 210, &kResult, "Frame1"},
     {Ctl::Label, "Label11", "円", 3195, 450, 300, 210, nullptr, "Frame1"},
-    {Ctl::Label, "Label6", "元金対比", 120, 660, 780, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label6", "元金対比", 60, 660, 780, 210, nullptr, "Frame1"},
     {Ctl::Label, "Label9", "", 1650, 660, 1485, 210, &kResult, "Frame1"},
     {Ctl::Label, "Label16", "％", 3195, 660, 300, 210, nullptr, "Frame1"},
-    {Ctl::Line, "Line1(0)", "", 2490, 210, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line2", "", 1905, 210, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line3", "", 1320, 210, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line4", "", 2490, 450, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line5", "", 1905, 450, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line6", "", 1320, 450, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(0)", "", 2490, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
+    {Ctl::Line, "Line2", "", 1905, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
+    {Ctl::Line, "Line3", "", 1320, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
+    {Ctl::Line, "Line4", "", 2490, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
+    {Ctl::Line, "Line5", "", 1905, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
+    {Ctl::Line, "Line6", "", 1320, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
 };
 
 const frames::ControlSpec kSwitchListAndKinds[] = {
@@ -104,7 +104,7 @@ const frames::ControlSpec kSwitchListAndKinds[] = {
 
 // The keypad lies between the results and the recording switch, which stands on its panel.
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kToolbarAndHolder, frames::digitRuler(kRulerLefts, 780, &kRuler), kFieldsAndResults,
+  return frames::joinLayout({kToolbarAndHolder, frames::digitRuler(kRulerLefts, 780, &kRuler, "Label13"), kFieldsAndResults,
                              frames::keypadLayout(585, 3570, 3210, 4935), kSwitchListAndKinds});
 }
 

@@ -73,16 +73,21 @@ BarChart::BarChart(platform::Window& window, ChartParameters parameters, std::fu
   const QFont scaleFont = platform::gothicFont(l.scalePoints);
   // A scale caption is at least as tall as a line of its font.
   const int lineTwips = platform::pixelsToTwips(QFontMetrics(scaleFont).height());
-  auto scaleLabel = [&](const char* name, const TwipsRect& r) {
-    auto* label = window.add(new platform::Label(QString::fromLatin1(name)), r.left, r.top, r.width,
-                             std::max(r.height, lineTwips));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The values keep a few pixels from the axis. The unit caption grows upwards from the bottom of
+  // its place, so it does not reach into the top value's place just below it.
+  auto scaleLabel = [&](const char* name, const TwipsRect& r, bool upwards) {
+    const int height = std::max(r.height, lineTwips);
+    auto* label = window.add(new platform::Label(QString::fromLatin1(name)), r.left,
+                             upwards ? r.top + r.height - height : r.top, r.width, height);
+    label->setAlignment(Qt::AlignRight | (upwards ? Qt::AlignBottom : Qt::AlignVCenter));
     label->setFont(scaleFont);
     return label;
   };
-  unitCaption_ = scaleLabel("Label7", l.unitCaption);
-  topValue_ = scaleLabel("Label2", l.topValue);
-  middleValue_ = scaleLabel("Label1", l.middleValue);
+  unitCaption_ = scaleLabel("Label7", l.unitCaption, true);
+  topValue_ = scaleLabel("Label2", l.topValue, false);
+  middleValue_ = scaleLabel("Label1", l.middleValue, false);
+  topValue_->setIndent(3);
+  middleValue_->setIndent(3);
 
   for (std::size_t m = 0; m < 3; ++m) {
     auto* button = window.add(new platform::KitButton(QStringLiteral("xCmdBtn%1").arg(m + 1), p_.modeCaptions[m]),

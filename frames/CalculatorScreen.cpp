@@ -71,13 +71,15 @@ std::vector<ControlSpec> keypadLayout(int left, int top, int equalsLeft, int equ
   };
 }
 
-std::vector<ControlSpec> digitRuler(const std::array<int, 10>& lefts, int top, const Style* style) {
+std::vector<ControlSpec> digitRuler(const std::array<int, 10>& lefts, int top, const Style* style,
+                                    const char* marks) {
   static const char* const kNames[] = {"Label3(9)", "Label3(0)", "Label3(8)", "Label3(7)", "Label3(6)",
                                        "Label3(5)", "Label3(4)", "Label3(3)", "Label3(2)", "Label3(1)"};
   static const char* const kMarks[] = {"十", "億", "千", "百", "十", "万", "千", "百", "十", "一"};
   std::vector<ControlSpec> ruler;
   for (std::size_t i = 0; i < lefts.size(); ++i)
-    ruler.push_back({Ctl::Label, kNames[i], kMarks[i], lefts[i], top + (i == 5 ? 15 : 0), 180, 180, style});
+    ruler.push_back({Ctl::Label, kNames[i], kMarks[i], lefts[i], top + (i == 5 ? 15 : 0), 180, 180, style, nullptr,
+                     marks});
   return ruler;
 }
 

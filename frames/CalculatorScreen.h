@@ -80,8 +80,9 @@ std::vector<ControlSpec> keypadLayout(int left, int top, int equalsLeft, int equ
 
 // The digit ruler over a ten-digit money field: 十 億 千 百 十 万 千 百 十 一 from left to right
 // (Label3(9), Label3(0), Label3(8) down to Label3(1)), 180 twips square at `lefts` and `top`;
-// 万 stands 15 twips lower.
-std::vector<ControlSpec> digitRuler(const std::array<int, 10>& lefts, int top, const Style* style);
+// 万 stands 15 twips lower. `marks` is the field whose digits stand under the ruler.
+std::vector<ControlSpec> digitRuler(const std::array<int, 10>& lefts, int top, const Style* style,
+                                    const char* marks = nullptr);
 
 // A screen's layout assembled from parts in order (later rows lie on top of earlier ones).
 std::vector<ControlSpec> joinLayout(std::initializer_list<std::span<const ControlSpec>> parts);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+class QWidget;
+
 namespace platform {
 class Window;
 }
@@ -63,7 +65,14 @@ struct ControlSpec {
   int left, top, width, height;
   const Style* style = nullptr;
   const char* in = nullptr;  // the Frame whose inside these coordinates are
+  // A group line or a digit ruler's caption: the field or result whose digits it marks. That
+  // label then draws each digit in a cell of its own between its lines or under its ruler.
+  const char* marks = nullptr;
 };
+
+// Gives a control the font of a style (a Window face keeps the control's font, made bold when the
+// style is).
+void applyFont(QWidget* control, const Style& style);
 
 // Creates the controls of `table` on `window`'s client area in table order.
 void buildControls(platform::Window* window, std::span<const ControlSpec> table);

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QWindow>
+#include <cstdio>
+#include <new>
 
 #include "frames/module1.h"
 #include "core/numbers.h"
@@ -24,6 +26,11 @@ constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 8;
 constexpr int kRowsPerPage = 60;
 const QString kProgressWindow = QStringLiteral("Form19");
+// Error numbers of a failed print: out of memory, path/file access error (a print to a file),
+// printer error.
+constexpr int kOutOfMemory = 7;
+constexpr int kFileAccessError = 75;
+constexpr int kPrinterError = 482;
 
 bool running = false;
 
@@ -224,6 +231,7 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
     return source && (!owner || platform::Forms::find(sourceName) != owner.data());
   };
   bool progressShown = false;
+  int failure = 0;  // the number of the error box when the print failed
   try {
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::host().printerDialog(printer)) return;
@@ -252,15 +260,29 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
         },
         &abandoned);
     // An abandoned job never reaches the printer; a failing printer abandons it itself.
-    if (!abandoned && Module1::PrintCancelled == 0 && !sourceUnloaded()) sendPages(printer, pages);
+    if (!abandoned && Module1::PrintCancelled == 0 && !sourceUnloaded() && !sendPages(printer, pages)) {
+      const QString file = printer.outputFileName();
+      failure = file.isEmpty() ? kPrinterError : kFileAccessError;
+      std::fprintf(stderr, "Kinrido: the print to %s failed\n",
+                   (file.isEmpty() ? printer.printerName() : file).toLocal8Bit().constData());
+    }
+  } catch (const kinrido::RuntimeError& e) {
+    failure = e.number();
+  } catch (const std::bad_alloc&) {
+    failure = kOutOfMemory;
   } catch (...) {
-    // A failure ends the print silently.
+    failure = kPrinterError;
   }
   if (progressShown) unloadProgressWindow();
+  // A print that failed says so, after its job is gone.
+  if (failure && !platform::Forms::ending()) platform::showErrorBox(failure, QStringLiteral("エラーメッセージ"));
   if (owner && owner->isVisible() && !platform::Forms::ending()) {
     owner->raise();
     owner->activateWindow();
   }
+  // The last window was closed during the print: with the progress window gone the program
+  // ends, as it does when the last window closes.
+  if (progressShown && !platform::Forms::ending() && !platform::Forms::anyVisible()) platform::Forms::endProgram();
 }
 
 }  // namespace frames

@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 
 #include "core/numbers.h"
 #include "frames/GridCopy.h"
@@ -30,31 +27,6 @@ int dateNumber(const QString& text) {
   return t.toInt();
 }
 
-// A start-date field too narrow for its year and month beside the spin buttons shows the text
-// without the buttons (the arrow keys, the wheel and the calendar still step and pick it), and in
-// a smaller size of its font when even that is too narrow.
-void fitStartDate(platform::DateField& field) {
-  auto fits = [&field](QAbstractSpinBox::ButtonSymbols buttons) {
-    QStyleOptionSpinBox option;
-    option.initFrom(&field);
-    option.rect = field.rect();
-    option.buttonSymbols = buttons;
-    option.subControls = QStyle::SC_SpinBoxEditField;
-    if (buttons != QAbstractSpinBox::NoButtons) option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.frame = true;
-    const QRect edit = field.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, &field);
-    // The widest display text and the line edit's margins of a few pixels.
-    return edit.width() >= QFontMetrics(field.font()).horizontalAdvance(QStringLiteral("0000/00")) + 4;
-  };
-  if (fits(QAbstractSpinBox::UpDownArrows)) return;
-  field.setButtonSymbols(QAbstractSpinBox::NoButtons);
-  QFont font = field.font();
-  while (!fits(QAbstractSpinBox::NoButtons) && font.pointSizeF() > 6.5) {
-    font.setPointSizeF(font.pointSizeF() - 0.75);
-    field.setFont(font);
-  }
-}
-
 }  // namespace
 
 TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.formName), p_(std::move(parameters)) {
@@ -71,10 +43,10 @@ TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.f
   grid_->setRows(2);
   grid_->setFixedRows(1);
   grid_->setFixedCols(p_.fixedColumn ? 1 : 0);
+  if (p_.gridStyle) applyFont(grid_, *p_.gridStyle);
 
   startDate_ = add(new platform::DateField(QStringLiteral("xDate1")), p_.startDate.left, p_.startDate.top,
                    p_.startDate.width, p_.startDate.height);
-  fitStartDate(*startDate_);
 
   auto* recompute = add(new platform::KitButton(p_.recomputeName, p_.recomputeCaption), p_.recompute.left,
                         p_.recompute.top, p_.recompute.width, p_.recompute.height);
@@ -132,13 +104,18 @@ void TableScreen::recompute() {
   const int startYear = dateNumber(date.mid(0, 4));
   const int startMonth = p_.startDateUse == StartDateUse::YearAndMonth ? dateNumber(date.mid(5, 2)) : 0;
 
+  auto checked = [this](int rows) {
+    if (rows < 0 || (p_.maxRows > 0 && rows > p_.maxRows)) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
+    return rows;
+  };
   setSummary(SummaryWhen::BeforeComputation);
-  const int rows = p_.computation(startYear, startMonth);
-  if (rows < 0 || (p_.maxRows > 0 && rows > p_.maxRows)) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
-  if (p_.gridWidth) {
-    const GridWidthRule& w = *p_.gridWidth;
-    grid_->resize(platform::twipsToPixels(rows <= w.rows ? w.width : w.widerWidth), grid_->height());
+  if (p_.plannedRows) {
+    const int planned = checked(p_.plannedRows());
+    fitWidth(planned);
+    if (p_.rowsFirst) grid_->setRows(planned + 1);
   }
+  const int rows = checked(p_.computation(startYear, startMonth));
+  fitWidth(rows);
 
   grid_->setRows(rows + 1);
   for (int i = 1; i <= rows; ++i) writeRow(*grid_, p_.columns, i);
@@ -152,6 +129,12 @@ void TableScreen::recompute() {
 
   setSummary(SummaryWhen::AfterComputation);
   if (p_.keptRowCount) *p_.keptRowCount = static_cast<std::int16_t>(rows);
+}
+
+void TableScreen::fitWidth(int rows) {
+  if (!p_.gridWidth) return;
+  const GridWidthRule& w = *p_.gridWidth;
+  grid_->resize(platform::twipsToPixels(rows <= w.rows ? w.width : w.widerWidth), grid_->height());
 }
 
 TablePrintLayout TableScreen::printLayout() const {

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QStyle>
 #include <algorithm>
 
 #include "core/numbers.h"
@@ -16,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
@@ -28,20 +28,21 @@ using platform::Forms;
 const char* const kFrameName = "KinridoCommands";
 constexpr int kToolbarHeight = 420;  // twips
 
+// Every button's picture says what the button does.
 QIcon iconFor(const ToolItem& t) {
-  QStyle* style = QApplication::style();
+  using platform::ToolPicture;
   switch (t.command) {
-    case Command::End: return style->standardIcon(QStyle::SP_DialogCloseButton);
-    case Command::ScreenPrint: return style->standardIcon(QStyle::SP_DesktopIcon);
-    case Command::TablePrint: return style->standardIcon(QStyle::SP_FileDialogContentsView);
-    case Command::Settings: return style->standardIcon(QStyle::SP_FileDialogInfoView);
-    case Command::Help: return style->standardIcon(QStyle::SP_DialogHelpButton);
-    case Command::Version: return style->standardIcon(QStyle::SP_MessageBoxInformation);
-    case Command::Back: return style->standardIcon(QStyle::SP_ArrowBack);
-    case Command::CopyAll: return style->standardIcon(QStyle::SP_FileIcon);
-    case Command::CopySelection: return style->standardIcon(QStyle::SP_FileLinkIcon);
+    case Command::End: return platform::toolPicture(ToolPicture::End);
+    case Command::ScreenPrint: return platform::toolPicture(ToolPicture::ScreenPrint);
+    case Command::TablePrint: return platform::toolPicture(ToolPicture::TablePrint);
+    case Command::Settings: return platform::toolPicture(ToolPicture::Settings);
+    case Command::Help: return platform::toolPicture(ToolPicture::Help);
+    case Command::Version: return platform::toolPicture(ToolPicture::Version);
+    case Command::Back: return platform::toolPicture(ToolPicture::Back);
+    case Command::CopyAll: return platform::toolPicture(ToolPicture::CopyAll);
+    case Command::CopySelection: return platform::toolPicture(ToolPicture::CopySelection);
     case Command::Go:
-      if (const Destination* d = destination(t.target)) return style->standardIcon(d->picture);
+      if (const Destination* d = destination(t.target)) return platform::toolPicture(d->picture);
       return {};
     case Command::None: break;
   }

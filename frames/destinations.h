@@ -8,22 +8,22 @@
 #pragma once
 
 #include <QString>
-#include <QStyle>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "platform/pictures.h"
+
 namespace frames {
 
 // A calculator's entry on the main menu: its button and picture, the key that opens it, its
-// top in twips, the button's caption and the colour of its picture's tile.
+// top in twips and the button's caption.
 struct MainMenuEntry {
   const char* button = nullptr;
   const char* picture = nullptr;
   char key = 0;
   int top = 0;
   const char* caption = nullptr;
-  std::uint32_t tile = 0;
 };
 
 struct Destination {
@@ -32,7 +32,7 @@ struct Destination {
   const char* caption;     // the window's caption
   const char* goCaption;   // its item on the navigation menus
   const char* shortcut;    // the item's shortcut, portable text
-  QStyle::StandardPixmap picture;  // its navigation button's picture
+  platform::ToolPicture picture;  // its picture on the main menu and the toolbars
   MainMenuEntry mainMenu;  // none for the main menu itself
   // Registers the window factories of the calculator's folder; nullptr for a calculator that is
   // not built yet (the shell then registers a stand-in window) and for the main menu.

@@ -64,14 +64,14 @@ const frames::ControlSpec kFieldsAndResults[] = {
     // Entry fields with their prompts and the digit group lines of both amounts.
     {Ctl::Label, "xLabel1(0)", "借入金(円)", 690, 885, 1065, 210},
     {Ctl::Label, "Label13", "", 1800, 870, 2400, 255, &kEntry},
-    {Ctl::Line, "Line21", "", 2100, 900, 15, 220, &kGroupLine},
-    {Ctl::Line, "Line11", "", 2805, 900, 15, 220, &kGroupLine},
-    {Ctl::Line, "Line10", "", 3480, 900, 15, 220, &kGroupLine},
+    {Ctl::Line, "Line21", "", 2100, 900, 15, 220, &kGroupLine, nullptr, "Label13"},
+    {Ctl::Line, "Line11", "", 2805, 900, 15, 220, &kGroupLine, nullptr, "Label13"},
+    {Ctl::Line, "Line10", "", 3480, 900, 15, 220, &kGroupLine, nullptr, "Label13"},
     {Ctl::Label, "xLabel1(5)", "賞与返済金(円)", 285, 1170, 1455, 255},
     {Ctl::Label, "Label1", "", 1785, 1155, 2415, 255, &kEntry},
-    {Ctl::Line, "Line17", "", 2100, 1185, 15, 210, &kGroupLine},
-    {Ctl::Line, "Line16", "", 2805, 1185, 15, 210, &kGroupLine},
-    {Ctl::Line, "Line7", "", 3480, 1185, 15, 210, &kGroupLine},
+    {Ctl::Line, "Line17", "", 2100, 1185, 15, 210, &kGroupLine, nullptr, "Label1"},
+    {Ctl::Line, "Line16", "", 2805, 1185, 15, 210, &kGroupLine, nullptr, "Label1"},
+    {Ctl::Line, "Line7", "", 3480, 1185, 15, 210, &kGroupLine, nullptr, "Label1"},
     {Ctl::Label, "xLabel1(6)", "年利率(％)", 705, 1515, 1140, 195},
     {Ctl::Label, "Label14", "", 2700, 1470, 1500, 255, &kEntry},
     {Ctl::Label, "xLabel1(7)", "返済期間", 555, 1800, 915, 225},
@@ -105,15 +105,15 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Label, "Label6", "借入金対比", 1260, 912, 1140, 204, &kResultCaption, "Frame1"},
     {Ctl::Label, "Label9", "", 2412, 912, 1236, 204, &kResult, "Frame1"},
     {Ctl::Label, "Label16", "％", 3720, 912, 240, 204, &kResultCaption, "Frame1"},
-    {Ctl::Line, "Line1(0)", "", 1860, 210, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line1(1)", "", 2445, 210, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line1(2)", "", 3030, 210, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line1(3)", "", 1860, 450, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line1(4)", "", 2445, 450, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line1(5)", "", 3030, 450, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line1(6)", "", 1860, 690, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line1(7)", "", 2445, 690, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line1(8)", "", 3030, 690, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(0)", "", 1860, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
+    {Ctl::Line, "Line1(1)", "", 2445, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
+    {Ctl::Line, "Line1(2)", "", 3030, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
+    {Ctl::Line, "Line1(3)", "", 1860, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
+    {Ctl::Line, "Line1(4)", "", 2445, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
+    {Ctl::Line, "Line1(5)", "", 3030, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
+    {Ctl::Line, "Line1(6)", "", 1860, 690, 15, 210, &kGroupLine, "Frame1", "Label18"},
+    {Ctl::Line, "Line1(7)", "", 2445, 690, 15, 210, &kGroupLine, "Frame1", "Label18"},
+    {Ctl::Line, "Line1(8)", "", 3030, 690, 15, 210, &kGroupLine, "Frame1", "Label18"},
 };
 
 const frames::ControlSpec kSwitchesListAndKinds[] = {
@@ -141,7 +141,7 @@ const frames::ControlSpec kSwitchesListAndKinds[] = {
 // The keypad lies between the results and the remainder and recording switches, which stand on
 // its panel.
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kToolbarAndHolder, frames::digitRuler(kRulerLefts, 690, &kRuler), kFieldsAndResults,
+  return frames::joinLayout({kToolbarAndHolder, frames::digitRuler(kRulerLefts, 690, &kRuler, "Label13"), kFieldsAndResults,
                              frames::keypadLayout(705, 4170, 3345, 5505), kSwitchesListAndKinds});
 }
 

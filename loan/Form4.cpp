@@ -24,6 +24,8 @@ const kinrido::ScheduleRow& payment(int k) { return Form4Schedule[static_cast<st
 
 const Style kCaption{Face::PGothic, 9};
 const Style kCaptionSmall{Face::PGothic, 8.25};
+// Centred over its value, clear of the rate's caption just left of it.
+const Style kCaptionCentre{Face::PGothic, 9, false, frames::kDefaultColor, frames::kDefaultColor, frames::Align::Centre};
 const Style kCaptionGreen{Face::PGothic, 9, false, frames::kDefaultColor, 0x00008000};
 const Style kCaptionBlue{Face::PGothic, 8.25, false, frames::kDefaultColor, 0x00FF0000};
 
@@ -33,7 +35,7 @@ const ControlSpec kControls[] = {
     {Ctl::Label, "Label1(0)", "借入金（円）", 1320, 600, 1080, 210, &kCaption},
     {Ctl::Label, "Label1(1)", "賞与返済金（円）", 2655, 600, 1320, 210, &kCaptionSmall},
     {Ctl::Label, "Label1(2)", "年利(％)", 4035, 600, 660, 210, &kCaption},
-    {Ctl::Label, "Label1(4)", "期　間", 4710, 600, 660, 210, &kCaption},
+    {Ctl::Label, "Label1(4)", "期　間", 4710, 600, 660, 210, &kCaptionCentre},
     {Ctl::Label, "Label1(5)", "賞返回", 5415, 600, 600, 210, &kCaption},
     {Ctl::Label, "Label1(6)", "端数処理", 6135, 600, 780, 210, &kCaptionGreen},
     {Ctl::Label, "Label1(7)", "総返済金（円）", 7095, 600, 1200, 210, &kCaptionBlue},
@@ -50,13 +52,8 @@ const ControlSpec kControls[] = {
 };
 
 frames::TableScreenParameters form4Parameters() {
-  frames::TableScreenParameters p;
-  p.formName = QStringLiteral("Form4");
-  p.caption = QStringLiteral("  Kinrido     月別返済額・借入金残高一覧表");
-  p.clientWidth = 9375;
+  frames::TableScreenParameters p = loanTable(QStringLiteral("Form4"), QStringLiteral("  Kinrido     月別返済額・借入金残高一覧表"));
   p.clientHeight = 6315;
-  p.backColor = 0x00E0E0E0;
-  p.fontPoints = 9;
   p.controls = kControls;
   p.grid = {255, 1170, 8880, 4575};
   p.startDate = {285, 5790, 1005, 360};
@@ -64,8 +61,6 @@ frames::TableScreenParameters form4Parameters() {
   p.recomputeCaption = QStringLiteral("初回返済月決定");
   p.back = {7950, 5775, 885, 405};
 
-  p.ownerCalculator = QStringLiteral("Form3");
-  p.startDateUse = frames::StartDateUse::YearAndMonth;
   p.computation = [](int startYear, int startMonth) {
     Form4Schedule = kinrido::RepaymentSchedule(selectedLoan(), LoanRemainderMode, startYear, startMonth);
     return static_cast<int>(Form4Schedule.size());
@@ -101,7 +96,7 @@ frames::TableScreenParameters form4Parameters() {
        .value = [](int k) { return number(k); }},
   };
 
-  p.summary = loanSummary();
+  // The loan's summary, then two values of the schedule.
   const auto after = frames::SummaryWhen::AfterComputation;
   using frames::PrintMeasure;
   // Row N's running total and number; row 0 (no payments) holds zeros.
@@ -120,7 +115,6 @@ frames::TableScreenParameters form4Parameters() {
   print.laterHeading = print.firstHeading;
 
   p.commands = form4Commands();
-  p.backAction = frames::BackAction::Unload;
   return p;
 }
 

@@ -1,9 +1,13 @@
 #include "platform/DateField.h"
 
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <algorithm>
 
 namespace platform {
@@ -11,11 +15,107 @@ namespace platform {
 DateField::DateField(const QString& name, QWidget* parent)
     : QAbstractSpinBox(parent), minimum_(1950, 1, 1), maximum_(2059, 12, 31) {
   setObjectName(name);
-  // The text is never typed: the date changes by stepping or by the calendar only.
-  lineEdit()->setReadOnly(true);
-  setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  // Its own drop-down button for the calendar stands where spin buttons would.
+  setButtonSymbols(QAbstractSpinBox::NoButtons);
   setAccelerated(true);
+  connect(this, &QAbstractSpinBox::editingFinished, this, [this] { takeTyped(); });
   setValue(QDate::currentDate());
+}
+
+namespace {
+
+constexpr int kButtonWidth = 11;  // pixels
+const QString kWidestText = QStringLiteral("0000/00");
+
+// "2030/4", "2030/ 4", "2030/04": a year and a month.
+const QRegularExpression& yearMonth() {
+  static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})\\s*/\\s*(\\d{1,2})\\s*$"));
+  return pattern;
+}
+
+}  // namespace
+
+QRect DateField::calendarButton() const { return button_; }
+
+void DateField::fitText() {
+  // The drop-down button stands at the right when the text fits beside it in the field's font;
+  // in a field too narrow for that but tall enough, it runs along the bottom under the text;
+  // otherwise it stands at the right and the font shrinks until the widest text fits.
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  const QRect inside = rect().adjusted(frame, frame, -frame, -frame);
+  QFont f = font();
+  const auto textWidth = [](const QFont& font) { return QFontMetrics(font).horizontalAdvance(kWidestText) + 4; };
+  QRect edit;
+  if (inside.width() - kButtonWidth >= textWidth(f)) {
+    button_ = QRect(inside.right() - kButtonWidth + 1, inside.top(), kButtonWidth, inside.height());
+  } else if (inside.width() >= textWidth(f) && inside.height() >= QFontMetrics(f).height() + kButtonWidth - 2) {
+    button_ = QRect(inside.left(), inside.bottom() - (kButtonWidth - 2) + 1, inside.width(), kButtonWidth - 2);
+  } else {
+    button_ = QRect(inside.right() - kButtonWidth + 1, inside.top(), kButtonWidth, inside.height());
+    while (textWidth(f) > inside.width() - kButtonWidth && f.pointSizeF() > 6.5) f.setPointSizeF(f.pointSizeF() - 0.25);
+  }
+  edit = inside;
+  if (button_.top() > inside.top()) edit.setBottom(button_.top() - 1);
+  else edit.setRight(button_.left() - 1);
+  lineEdit()->setGeometry(edit);
+  if (f != lineEdit()->font()) lineEdit()->setFont(f);
+}
+
+void DateField::resizeEvent(QResizeEvent* event) {
+  QAbstractSpinBox::resizeEvent(event);
+  fitText();
+}
+
+void DateField::showEvent(QShowEvent* event) {
+  QAbstractSpinBox::showEvent(event);
+  fitText();
+}
+
+void DateField::paintEvent(QPaintEvent* event) {
+  QAbstractSpinBox::paintEvent(event);
+  // The drop-down button: a raised face with a small triangle pointing down.
+  QPainter p(this);
+  const QRect b = calendarButton();
+  p.fillRect(b, palette().color(QPalette::Button));
+  p.setPen(palette().color(QPalette::Mid));
+  if (b.top() > 2) p.drawLine(b.topLeft(), b.topRight());
+  else p.drawLine(b.topLeft(), b.bottomLeft());
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Mid));
+  const QPointF c = QRectF(b).center();
+  const qreal half = std::min(3.5, (std::min(b.width(), b.height() * 2) - 3) / 2.0);
+  const QPointF triangle[] = {{c.x() - half, c.y() - half / 2}, {c.x() + half, c.y() - half / 2},
+                              {c.x(), c.y() + half / 2 + 1}};
+  p.drawPolygon(triangle, 3);
+}
+
+void DateField::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && calendarButton().contains(event->position().toPoint())) {
+    openCalendar();
+    event->accept();
+    return;
+  }
+  QAbstractSpinBox::mousePressEvent(event);
+}
+
+void DateField::focusOutEvent(QFocusEvent* event) {
+  takeTyped();
+  QAbstractSpinBox::focusOutEvent(event);
+}
+
+void DateField::takeTyped() {
+  const QString typed = lineEdit()->text();
+  if (typed == displayString()) return;
+  const QRegularExpressionMatch m = yearMonth().match(typed);
+  if (m.hasMatch()) {
+    const int year = m.captured(1).toInt(), month = m.captured(2).toInt();
+    if (month >= 1 && month <= 12) {
+      const QDate first(year, month, 1);
+      userSets(QDate(year, month, std::min(value_.day(), first.daysInMonth())));
+    }
+  }
+  refresh();
 }
 
 void DateField::setValue(const QDate& date) {
@@ -36,7 +136,7 @@ QString DateField::displayString() const {
 }
 
 void DateField::refresh() {
-  lineEdit()->setText(displayString());
+  if (lineEdit()->text() != displayString()) lineEdit()->setText(displayString());
   update();
 }
 
@@ -74,6 +174,11 @@ void DateField::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (event->key() == Qt::Key_Escape && lineEdit()->text() != displayString()) {
+    refresh();
+    event->accept();
+    return;
+  }
   if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
     stepBy(event->key() == Qt::Key_PageUp ? 12 : -12);
     event->accept();
@@ -88,8 +193,13 @@ void DateField::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 QValidator::State DateField::validate(QString& input, int&) const {
-  return input == displayString() ? QValidator::Acceptable : QValidator::Invalid;
+  // Digits, one "/" and blanks, up to the length of a year and a month.
+  static const QRegularExpression partial(QStringLiteral("^\\s*\\d{0,4}\\s*(/\\s*\\d{0,2}\\s*)?$"));
+  if (input.size() > 9 || !partial.match(input).hasMatch()) return QValidator::Invalid;
+  return yearMonth().match(input).hasMatch() ? QValidator::Acceptable : QValidator::Intermediate;
 }
+
+void DateField::fixup(QString& input) const { input = displayString(); }
 
 void DateField::openCalendar() {
   auto* calendar = new QCalendarWidget(this);

@@ -1,8 +1,10 @@
 // The date field of the table screens (the kit's `xDate`): a date value within a range, shown as
 // the year and the month ("1998/ 5": four-digit year, "/", the month in two characters padded
-// with a blank). The user steps it a month at a time with the arrow keys, the spin buttons or the
-// wheel, a year at a time with Page Up / Page Down, or picks a day in a calendar (F4, Alt+Down or
-// a double click). The screens read the displayed text.
+// with a blank). The user types a year and a month ("2030/4", Enter or leaving the field takes
+// it), steps it a month at a time with the arrow keys or the wheel, a year at a time with
+// Page Up / Page Down, or picks a day in a calendar (its drop-down button, F4, Alt+Down or a
+// double click). The screens read the displayed text. The button stands at the right, or under
+// the text in a field too narrow for both side by side.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -46,15 +48,29 @@ class DateField : public QAbstractSpinBox {
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ public:
+  // The drop-down button that opens the calendar, in the field's coordinates.
+  QRect calendarButton() const;
 
  private:
   void userSets(const QDate& date);
   void openCalendar();
   void refresh();
+  // Takes what the user typed; a text that is no year and month shows the value again.
+  void takeTyped();
+  void fitText();
 
   QDate value_;
   QDate minimum_;
   QDate maximum_;
+  QRect button_;
 };
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/controls.h"
 
 #include <QKeyEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/keys.h"
 #include "platform/twips.h"
@@ -64,6 +66,44 @@ void KitButton::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+void KitButton::paintEvent(QPaintEvent*) {
+  // The kit's plain raised face, drawn here: a face in the back colour with a light top-left edge
+  // and a dark bottom-right one, sunken while pressed, the caption in the middle. (The style's
+  // rounded gradient costs more than all else in the main menu's first frame.) A focus holder
+  // too small for a caption is the bare face.
+  QPainter p(this);
+  const QRect r = rect();
+  const bool down = isDown() || isChecked();
+  p.fillRect(r, palette().color(QPalette::Button));
+  const QColor white(255, 255, 255), shadow(128, 128, 128), dark(64, 64, 64);
+  auto edges = [&p](const QRect& e, const QColor& topLeft, const QColor& bottomRight) {
+    p.fillRect(e.left(), e.top(), e.width(), 1, topLeft);
+    p.fillRect(e.left(), e.top(), 1, e.height(), topLeft);
+    p.fillRect(e.left(), e.bottom(), e.width(), 1, bottomRight);
+    p.fillRect(e.right(), e.top(), 1, e.height(), bottomRight);
+  };
+  const bool small = width() < 20 || height() < 20;
+  if (down) {
+    edges(r, dark, white);
+    if (!small) edges(r.adjusted(1, 1, -1, -1), shadow, palette().color(QPalette::Button));
+  } else {
+    edges(r, white, dark);
+    if (!small) edges(r.adjusted(1, 1, -1, -1), palette().color(QPalette::Button), shadow);
+  }
+  if (text().isEmpty()) return;
+  QRect textRect = r.adjusted(3, 2, -3, -2);
+  if (down) textRect.translate(1, 1);
+  p.setFont(font());
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+  if (hasFocus() && !small) {
+    QPen pen(dark, 1, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(3, 3, -4, -4));
+  }
+}
+
 Label::Label(const QString& name, const QString& caption, QWidget* parent)
     : QLabel(caption, parent), backColor_(colors::kButtonFace) {
   setObjectName(name);
@@ -105,6 +145,101 @@ void Label::applyStyle() {
 void Label::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit clicked();
   QLabel::mousePressEvent(event);
+}
+
+void Label::addGroupLine(QWidget* line) {
+  groupLines_.emplace_back(line);
+  line->installEventFilter(this);
+  update();
+}
+
+void Label::addRulerMark(QWidget* caption) {
+  ruler_.emplace_back(caption);
+  caption->installEventFilter(this);
+  update();
+}
+
+bool Label::eventFilter(QObject* watched, QEvent* event) {
+  // A mark shown, hidden or moved moves the cells.
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize: update(); break;
+    default: break;
+  }
+  return QLabel::eventFilter(watched, event);
+}
+
+// The middle of a mark, in this label's coordinates.
+double Label::markX(const QWidget* mark) const {
+  const QWidget* top = window();
+  return mark->mapTo(top, QPoint(0, 0)).x() - mapTo(top, QPoint(0, 0)).x() + mark->width() / 2.0;
+}
+
+std::vector<Label::Cell> Label::digitCells(int count) const {
+  std::vector<Cell> cells;
+  auto visibleXs = [this](const std::vector<QPointer<QWidget>>& marks) {
+    std::vector<double> xs;
+    for (const auto& m : marks)
+      if (m && !m->isHidden()) xs.push_back(markX(m));
+    std::sort(xs.begin(), xs.end());
+    return xs;
+  };
+  const std::vector<double> lines = visibleXs(groupLines_);
+  double pitch = 0;
+  if (!lines.empty()) {
+    // Three digits to a group: after the last line, between every two lines, then on leftwards.
+    pitch = lines.size() > 1 ? (lines.back() - lines.front()) / (3.0 * double(lines.size() - 1))
+                             : QFontMetricsF(font()).horizontalAdvance(QChar(0xFF10));
+    for (int k = 2; k >= 0; --k) cells.push_back({lines.back() + k * pitch, lines.back() + (k + 1) * pitch});
+    for (std::size_t j = lines.size() - 1; j > 0; --j) {
+      const double w = (lines[j] - lines[j - 1]) / 3.0;
+      for (int k = 2; k >= 0; --k) cells.push_back({lines[j - 1] + k * w, lines[j - 1] + (k + 1) * w});
+    }
+  } else {
+    const std::vector<double> marks = visibleXs(ruler_);
+    if (marks.empty()) return {};
+    pitch = marks.size() > 1 ? (marks.back() - marks.front()) / double(marks.size() - 1)
+                             : QFontMetricsF(font()).horizontalAdvance(QChar(0xFF10));
+    for (auto it = marks.rbegin(); it != marks.rend(); ++it) cells.push_back({*it - pitch / 2, *it + pitch / 2});
+  }
+  while (static_cast<int>(cells.size()) < count) {
+    const double left = cells.back().left;
+    cells.push_back({left - pitch, left});
+  }
+  cells.resize(static_cast<std::size_t>(std::max(count, 0)));
+  return cells;
+}
+
+int Label::digitCellsThatFit() const {
+  const QRect inside = contentsRect();
+  int n = 0;
+  for (const Cell& c : digitCells(64)) {
+    if (c.left < inside.left() || c.right > inside.right() + 1) break;
+    ++n;
+  }
+  return n;
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+  const QString caption = text();
+  const std::vector<Cell> cells = hasDigitMarks() ? digitCells(static_cast<int>(caption.size())) : std::vector<Cell>{};
+  if (cells.empty()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  const QRect inside = contentsRect();
+  painter.setClipRect(inside);
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    const Cell& c = cells[static_cast<std::size_t>(caption.size() - 1 - i)];
+    painter.drawText(QRectF(c.left, inside.top(), c.right - c.left, inside.height()), Qt::AlignCenter,
+                     QString(caption[i]));
+  }
 }
 
 Shape::Shape(const QString& name, std::uint32_t fill, QWidget* parent) : QFrame(parent), fill_(fill) {
@@ -157,7 +292,7 @@ void Picture::mousePressEvent(QMouseEvent* event) {
 void Picture::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   const int side = qMin(width(), height());
-  setPixmap(icon_.pixmap(side, side));
+  setPixmap(icon_.pixmap(QSize(side, side), devicePixelRatioF()));
 }
 
 }  // namespace platform

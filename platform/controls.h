@@ -4,9 +4,11 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +37,7 @@ class KitButton : public QPushButton {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::uint32_t backColor_;
@@ -55,18 +58,39 @@ class Label : public QLabel {
   void setTransparent();
   void setBorder(bool on);
 
+  // Digits in fixed cells. A field or result with group lines over it, or with a digit ruler
+  // above it, draws each character of its caption, from the right, centred in a cell of its
+  // own: three cells between two lines and three after the last, as wide as the lines' groups
+  // on average; without visible lines, one cell under each caption of the ruler. The caption's
+  // text is unchanged; only where each character is drawn depends on the marks.
+  void addGroupLine(QWidget* line);
+  void addRulerMark(QWidget* caption);
+  bool hasDigitMarks() const { return !groupLines_.empty() || !ruler_.empty(); }
+  struct Cell {
+    double left, right;  // pixels, in the label's coordinates
+  };
+  // The cells of the last `count` characters, rightmost first; empty when no mark is visible.
+  std::vector<Cell> digitCells(int count) const;
+  // How many cells lie wholly inside the label's border.
+  int digitCellsThatFit() const;
+
  signals:
   void clicked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void applyStyle();
+  double markX(const QWidget* mark) const;
   std::uint32_t backColor_;
   std::uint32_t foreColor_ = 0;
   bool transparent_ = false;
   bool border_ = false;
+  std::vector<QPointer<QWidget>> groupLines_;
+  std::vector<QPointer<QWidget>> ruler_;
 };
 
 // A straight line or a filled rectangle in one colour (lines, shapes, cursor bars).

@@ -80,9 +80,8 @@ void Host::showHelp(const QString& fileName) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     return;
   }
-  // The viewer's own message, not one of the program's.
-  QMessageBox::information(nullptr, QStringLiteral("Help"),
-                           QStringLiteral("The help file %1 was not found.").arg(fileName));
+  messageBox(QStringLiteral("ヘルプ"), QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(fileName),
+             MsgIcon::Information, MsgButtons::Ok);
 }
 
 void Host::endProgram() {

@@ -103,6 +103,12 @@ void Window::centre() {
 void Window::showEvent(QShowEvent* event) {
   if (remembersOpener_)
     if (QWidget* active = QApplication::activeWindow(); active && active != this) opener_ = active;
+  if (centresOverOpener_ && opener_ && opener_->isVisible()) {
+    // Shown where the user was working, never where no window manager would put it.
+    const QRect over = opener_->frameGeometry();
+    const QSize outer = frameGeometry().size();
+    move(over.center().x() - outer.width() / 2, over.center().y() - outer.height() / 2);
+  }
   QMainWindow::showEvent(event);
 }
 

@@ -62,6 +62,8 @@ class Window : public QMainWindow {
   bool centresOnResize_ = true;
   // Whether the window remembers, at each show, the window that was active before it.
   bool remembersOpener_ = false;
+  // Whether the window, when shown, stands centred over the window it was opened from.
+  bool centresOverOpener_ = false;
 
  private:
   QWidget* client_;

@@ -1,8 +1,10 @@
 // The version window: title and version, the system-information message, and the keys and
 // button that close it.
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
+#include "platform/pictures.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -46,6 +48,45 @@ TEST_F(About, OkEnterAndEscCloseIt) {
     platform::Forms::closeAll();
     settle();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class AboutPlace : public UiTest {};
+
+TEST_F(AboutPlace, StandsCentredOverTheWindowItWasOpenedFrom) {
+  start();
+  key("2");
+  platform::Window* calculator = form("Form3");
+  ASSERT_NE(calculator, nullptr);
+  calculator->move(40, 30);
+  settle();
+  platform::Forms::show("frmAbout");
+  settle();
+  const QPoint offset = form("frmAbout")->frameGeometry().center() - calculator->frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+}
+
+}  // namespace
+
+namespace {
+
+class ProgramPicture : public UiTest {};
+
+TEST_F(ProgramPicture, VersionWindowShowsItAndEveryWindowCarriesItAsIcon) {
+  start();
+  key("1");
+  platform::Forms::show("frmAbout");
+  settle();
+  const QImage program = platform::toolPixmap(platform::ToolPicture::Program, 32).toImage();
+  for (const char* name : {"Form1", "frmAbout"})
+    EXPECT_EQ(form(name)->windowIcon().pixmap(32, 32).toImage(), program) << name;
+  auto* picture = control<QLabel>("frmAbout", "picIcon");
+  ASSERT_NE(picture, nullptr);
+  const int side = std::min(picture->width(), picture->height());
+  EXPECT_EQ(picture->pixmap().toImage(), platform::toolPixmap(platform::ToolPicture::Program, side).toImage());
 }
 
 }  // namespace

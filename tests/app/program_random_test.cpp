@@ -1,29 +1,39 @@
 // The whole program under a long seeded run of random user actions on whatever window is active:
 // keys, clicks on buttons and labels, menu items, toolbar buttons, grid selections, settings
 // fields, date fields, message boxes answered with any of their buttons and printer dialogs
-// mostly cancelled (sometimes printing to a PDF file). The program may end on the way; it is
-// then started again. After every step: no crash, no sanitizer report, and the program-wide
-// invariants hold.
+// mostly cancelled (sometimes printing to a PDF file). Some actions arrive while a command is
+// still running: they are queued and carried out by the next event processing, between the rows
+// of a table print, after a copy, or once a message box is closed (a message box runs the event
+// loop as a modal box does, and holds the queued input back until it closes). The program may end
+// on the way; it is then started again. After every step: no crash, no sanitizer report, and the
+// program-wide invariants hold.
 //
-// KINRIDO_RANDOM_SEED and KINRIDO_RANDOM_STEPS run other sequences locally; KINRIDO_RANDOM_TRACE=1
-// prints every action.
+// KINRIDO_RANDOM_SEED and KINRIDO_RANDOM_EVENTS (input events to send) run other sequences; the
+// test command runs four seeds side by side. KINRIDO_RANDOM_TRACE=1 prints every action.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <functional>
 #include <random>
 
 #include "app/placeholder.h"
 #include "frames/ProgramState.h"
 #include "frames/module1.h"
 #include "deposit/records.h"
+#include "frames/TablePrint.h"
 #include "loan/LoanState.h"
 #include "platform/DateField.h"
 #include "platform/NumField.h"
@@ -44,6 +54,10 @@ class RandomHost : public platform::ScriptedHost {
   std::mt19937* random = nullptr;
   QString pdfFolder;
   int pdfs = 0;
+  // Runs when a message box closes: the input held back while it was open.
+  std::function<void()> afterBox;
+
+  bool boxOpen() const { return boxes_ > 0; }
 
   platform::MsgResult messageBox(const QString& title, const QString& text, platform::MsgIcon icon,
                                  platform::MsgButtons buttons) override {
@@ -58,7 +72,16 @@ class RandomHost : public platform::ScriptedHost {
       case MsgButtons::RetryCancel: choices = {MsgResult::Retry, MsgResult::Cancel}; break;
     }
     queueAnswer(choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(*random)]);
-    return ScriptedHost::messageBox(title, text, icon, buttons);
+    // While the box is open the event loop runs, as under a modal box: timers and posted events
+    // come through, the user's input waits.
+    ++boxes_;
+    QEventLoop modal;
+    QTimer::singleShot(0, &modal, &QEventLoop::quit);
+    modal.exec();
+    --boxes_;
+    const platform::MsgResult answer = ScriptedHost::messageBox(title, text, icon, buttons);
+    if (!boxOpen() && afterBox) afterBox();
+    return answer;
   }
 
   bool printerDialog(QPrinter& printer) override {
@@ -66,12 +89,19 @@ class RandomHost : public platform::ScriptedHost {
     const QWidget* active = QApplication::activeWindow();
     const bool table = active && (active->objectName() == QLatin1String("Form4") ||
                                   active->objectName() == QLatin1String("Form15"));
-    if (std::uniform_int_distribution<int>(0, table ? 1 : 7)(*random) == 0)
-      queuePrinter(pdfFolder + QStringLiteral("/print%1.pdf").arg(++pdfs));
-    else
+    if (std::uniform_int_distribution<int>(0, table ? 1 : 7)(*random) == 0) {
+      lastPdf = pdfFolder + QStringLiteral("/print%1.pdf").arg(++pdfs);
+      queuePrinter(lastPdf);
+    } else {
       queuePrinter(QString());
+    }
     return ScriptedHost::printerDialog(printer);
   }
+
+  QString lastPdf;
+
+ private:
+  int boxes_ = 0;
 };
 
 // A caption or tooltip of a control that ends the program ("終　了", " 　０　 終　　了 ").
@@ -95,10 +125,15 @@ class ProgramRandom : public UiTest {
     randomHost_.sink = host.sink;
     randomHost_.random = &random_;
     randomHost_.pdfFolder = pdfFolder_.path();
+    randomHost_.afterBox = [this] {
+      for (; heldBack_ > 0; --heldBack_)
+        QMetaObject::invokeMethod(&laterContext_, [this] { deliverLater(); }, Qt::QueuedConnection);
+    };
     platform::setHost(&randomHost_);
   }
 
-  void run(unsigned seed, int steps);
+  // Runs until `events` input events have been sent.
+  void run(unsigned seed, int events);
 
  private:
   template <class T>
@@ -114,12 +149,37 @@ class ProgramRandom : public UiTest {
   QString toolbarButton(platform::Window* window);
   QString selectCells(platform::Window* window);
   QString editField(platform::Window* window);
+  QString printWithInputWaiting(platform::Window* window);
+
+  // Keys as the keyboard sends them; with no active window (input arriving while windows come
+  // and go) they go nowhere, as on a desktop.
+  void press(const QString& sequence) {
+    ++inputs_;
+    if (keyTarget()) key(sequence);
+  }
+  void typeKeys(const QString& text) {
+    for (QChar c : text) {
+      ++inputs_;
+      if (keyTarget()) type(QString(c));
+    }
+  }
+  static bool keyTarget() { return QGuiApplication::focusWindow() || QApplication::activeWindow(); }
+
+  // Input that arrives while a command still runs: posted now, carried out by the next event
+  // processing, on one of the visible windows.
+  void queueLater();
+  void deliverLater();
 
   void checkInvariants(const QString& where);
 
   std::mt19937 random_;
   RandomHost randomHost_;
   QTemporaryDir pdfFolder_;
+  QObject laterContext_;  // posted input dies with the test
+  int heldBack_ = 0;      // queued input waiting for a message box to close
+  QStringList trail_;     // the last actions, for the failure message
+  int inputs_ = 0;        // input events sent: keys, clicks, drags, menu items, field entries
+  bool trace_ = false;
 };
 
 const std::vector<QString> kCharacters{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "9", "0", "5",
@@ -152,6 +212,7 @@ QString ProgramRandom::clickSomething(platform::Window* window) {
   if (candidates.empty()) return QStringLiteral("no control to click");
   QWidget* w = pick(candidates);
   const QString action = QStringLiteral("click ") + w->objectName();
+  ++inputs_;
   click(w);
   return action;
 }
@@ -168,6 +229,7 @@ QString ProgramRandom::menuItem(platform::Window* window) {
   if (candidates.empty()) return QStringLiteral("no menu item");
   QAction* a = pick(candidates);
   const QString action = QStringLiteral("menu ") + a->objectName();
+  ++inputs_;
   a->trigger();
   settle();
   return action;
@@ -186,6 +248,7 @@ QString ProgramRandom::toolbarButton(platform::Window* window) {
   if (candidates.empty()) return QStringLiteral("no toolbar button");
   QWidget* b = pick(candidates);
   const QString action = QStringLiteral("toolbar ") + b->objectName();
+  ++inputs_;
   click(b);
   return action;
 }
@@ -198,8 +261,10 @@ QString ProgramRandom::selectCells(platform::Window* window) {
   platform::Grid* g = pick(grids);
   std::uniform_int_distribution<int> row(0, g->rows() - 1), col(0, g->cols() - 1);
   const int r1 = row(random_), c1 = col(random_), r2 = row(random_), c2 = col(random_);
+  const QString action = QStringLiteral("select %1 %2,%3 to %4,%5").arg(g->objectName()).arg(r1).arg(c1).arg(r2).arg(c2);
+  ++inputs_;
   dragSelect(g, r1, c1, r2, c2);
-  return QStringLiteral("select %1 %2,%3 to %4,%5").arg(g->objectName()).arg(r1).arg(c1).arg(r2).arg(c2);
+  return action;
 }
 
 QString ProgramRandom::editField(platform::Window* window) {
@@ -211,6 +276,7 @@ QString ProgramRandom::editField(platform::Window* window) {
   if (fields.empty()) return QStringLiteral("no field");
   QWidget* w = pick(fields);
   QString action = QStringLiteral("set ") + w->objectName() + QLatin1Char(' ');
+  ++inputs_;
   if (auto* d = qobject_cast<platform::DateField*>(w)) {
     const QString text = pick(kDates);
     action += text;
@@ -230,23 +296,77 @@ QString ProgramRandom::editField(platform::Window* window) {
   return action;
 }
 
+QString ProgramRandom::printWithInputWaiting(platform::Window* window) {
+  const int waiting = std::uniform_int_distribution<int>(1, 2)(random_);
+  for (int i = 0; i < waiting; ++i) queueLater();
+  auto* bar = window->client()->findChild<platform::Toolbar*>(QStringLiteral("Toolbar1"));
+  if (bar && bar->itemWidget(5) && chance(2)) {
+    ++inputs_;
+    click(bar->itemWidget(5));
+    return QStringLiteral("toolbar print, %1 waiting").arg(waiting);
+  }
+  press(QStringLiteral("Ctrl+P"));
+  return QStringLiteral("key Ctrl+P print, %1 waiting").arg(waiting);
+}
+
+void ProgramRandom::queueLater() {
+  QMetaObject::invokeMethod(&laterContext_, [this] { deliverLater(); }, Qt::QueuedConnection);
+}
+
+void ProgramRandom::deliverLater() {
+  if (HasFatalFailure() || Forms::ending()) return;
+  if (randomHost_.boxOpen()) {
+    ++heldBack_;
+    return;
+  }
+  // Mostly a window other than the print's progress window: the one printed from, its calculator.
+  std::vector<platform::Window*> visible, progress;
+  for (platform::Window* w : Forms::loaded())
+    if (w->isVisible()) (w->formName() == QLatin1String("Form19") ? progress : visible).push_back(w);
+  if (visible.empty() || (!progress.empty() && chance(4))) visible = progress;
+  if (visible.empty()) return;
+  platform::Window* window = pick(visible);
+  const QString name = window->formName();
+  const QString action = QStringLiteral("later %1: ").arg(name) + act(window);
+  if (trace_) std::fprintf(stderr, "  %s\n", action.toUtf8().constData());
+  trail_ << action;
+}
+
 QString ProgramRandom::act(platform::Window* window) {
   // A calculator not built yet has nothing but its keys: the user soon goes back.
   if (qobject_cast<app::PlaceholderCalculator*>(window) && chance(3)) {
-    key(QStringLiteral("F1"));
+    press(QStringLiteral("F1"));
     return QStringLiteral("key F1");
   }
   // The settings screen is left by its close button before long.
   if (window->formName() == QLatin1String("Form16") && chance(10)) {
+    ++inputs_;
     click(window->findChild<QWidget*>(QStringLiteral("Command3")));
     return QStringLiteral("click Command3");
   }
+  // A table print with input on its way: it arrives between the printed rows.
+  if ((window->formName() == QLatin1String("Form4") || window->formName() == QLatin1String("Form15")) &&
+      !frames::tablePrintRunning() && chance(6))
+    return printWithInputWaiting(window);
+  // A recorded loan's schedule or yearly summary, so that the table screens get their share.
+  if (window->formName() == QLatin1String("Form3") && loan::LoanListCount > 0 && chance(6)) {
+    auto* grid = window->findChild<platform::Grid*>(QStringLiteral("MSFlexGrid1"));
+    const int row = std::uniform_int_distribution<int>(1, loan::LoanListCount)(random_);
+    const QString button = chance(2) ? QStringLiteral("Command21") : QStringLiteral("Command22");
+    if (grid && grid->isVisible() && row < grid->rows()) {
+      const QPointer<platform::Window> alive = window;  // input on its way may close it
+      inputs_ += 2;
+      dragSelect(grid, row, 1, row, 1);
+      if (QWidget* b = alive ? alive->findChild<QWidget*>(button) : nullptr; b && b->isVisible()) click(b);
+      return QStringLiteral("table of row %1 by %2").arg(row).arg(button);
+    }
+  }
   // A whole loan calculation now and then, so that the schedule screens have rows to show.
   if (window->formName() == QLatin1String("Form3") && chance(8)) {
-    key(QStringLiteral("Home"));
+    press(QStringLiteral("Home"));
     for (const char* v : {"10000000", "", "3", "35"}) {
-      type(QString::fromLatin1(v));
-      key(QStringLiteral("Return"));
+      typeKeys(QString::fromLatin1(v));
+      press(QStringLiteral("Return"));
     }
     return QStringLiteral("loan calculation");
   }
@@ -256,8 +376,8 @@ QString ProgramRandom::act(platform::Window* window) {
     static const std::vector<QString> values{"10000000", "3", "35", "1000", "2.5", "12", "1", "500000", "0"};
     QString v = pick(values);
     if (v == QLatin1String("0") && window->formName() == QLatin1String("Form11")) v = QStringLiteral("2");
-    type(v);
-    key(QStringLiteral("Return"));
+    typeKeys(v);
+    press(QStringLiteral("Return"));
     return QStringLiteral("enter ") + v;
   }
   if (kind < 30) {
@@ -265,12 +385,12 @@ QString ProgramRandom::act(platform::Window* window) {
     // "0" is the main menu's exit entry: seldom.
     if (c == QLatin1String("0") && window->formName() == QLatin1String("Form11") && !chance(40))
       c = QStringLiteral("1");
-    type(c);
+    typeKeys(c);
     return QStringLiteral("type ") + c;
   }
   if (kind < 47) {
     const QString k = chance(200) ? pick(kEndingKeys) : pick(kKeys);
-    key(k);
+    press(k);
     return QStringLiteral("key ") + k;
   }
   if (kind < 70) return clickSomething(window);
@@ -282,6 +402,7 @@ QString ProgramRandom::act(platform::Window* window) {
     // The title bar's close button; on the last visible window it ends the program: seldom.
     const QString name = window->formName();
     if (visibleWindows().size() == 1 && !chance(15)) return QStringLiteral("no close");
+    ++inputs_;
     window->close();
     settle();
     return QStringLiteral("close ") + name;
@@ -291,6 +412,7 @@ QString ProgramRandom::act(platform::Window* window) {
   for (platform::Window* w : Forms::loaded())
     if (w->isVisible()) visible.push_back(w->formName());
   const QString name = pick(visible);
+  ++inputs_;
   Forms::show(name);
   settle();
   return QStringLiteral("activate ") + name;
@@ -315,12 +437,20 @@ void ProgramRandom::checkInvariants(const QString& where) {
   ASSERT_GE(loan::LoanSelectedRow, 0) << at;
   ASSERT_LE(loan::LoanSelectedRow, 10) << at;
   ASSERT_TRUE(Module1::PrintCancelled == 0 || Module1::PrintCancelled == -1) << Module1::PrintCancelled << " after " << at;
+  ASSERT_FALSE(frames::tablePrintRunning()) << at;
+  // A print leaves a whole file or none.
+  if (QFile pdf(randomHost_.lastPdf); !randomHost_.lastPdf.isEmpty() && pdf.open(QIODevice::ReadOnly)) {
+    ASSERT_TRUE(pdf.readAll().trimmed().endsWith("%%EOF")) << "partial print " << randomHost_.lastPdf.toStdString() << " after " << at;
+    pdf.close();
+    pdf.remove();
+  }
 }
 
-void ProgramRandom::run(unsigned seed, int steps) {
+void ProgramRandom::run(unsigned seed, int events) {
   if (const QByteArray s = qgetenv("KINRIDO_RANDOM_SEED"); !s.isEmpty()) seed = s.toUInt();
-  if (const QByteArray s = qgetenv("KINRIDO_RANDOM_STEPS"); !s.isEmpty()) steps = s.toInt();
-  const bool trace = !qgetenv("KINRIDO_RANDOM_TRACE").isEmpty();
+  if (const QByteArray s = qgetenv("KINRIDO_RANDOM_EVENTS"); !s.isEmpty()) events = s.toInt();
+  trace_ = !qgetenv("KINRIDO_RANDOM_TRACE").isEmpty();
+  const bool trace = trace_;
   random_.seed(seed);
   // The program-wide variables as a fresh process has them.
   auto freshStart = [this] {
@@ -329,16 +459,17 @@ void ProgramRandom::run(unsigned seed, int steps) {
   };
   freshStart();
 
-  QStringList trail;  // the last actions, for the failure message
+  QStringList& trail = trail_;
   int starts = 1;
-  for (int step = 0; step < steps; ++step) {
+  int step = 0;
+  for (; inputs_ < events; ++step) {
     QString action;
     if (QWidget* popup = QApplication::activePopupWidget()) {
       // A popup (the date field's calendar) takes the keys until it closes.
       static const std::vector<QString> popupKeys{"Escape", "Return", "Right", "Down", "PgUp"};
       const QString k = pick(popupKeys);
       action = QStringLiteral("popup %1 key %2").arg(popup->objectName(), k);
-      key(k);  // may close and delete the popup
+      press(k);  // may close and delete the popup
     } else {
       auto* window = qobject_cast<platform::Window*>(QApplication::activeWindow());
       if (!window || !window->isVisible() || !Forms::find(window->formName())) {
@@ -350,17 +481,20 @@ void ProgramRandom::run(unsigned seed, int steps) {
         settle();
         ASSERT_NE(window, nullptr) << "no window to activate after " << trail.join(QStringLiteral("; ")).toStdString();
       }
-      // An action the window has no place for (a grid, a menu...) gives way to another. The
-      // action may unload the window.
+      // Now and then input is on its way while the action runs (a copy, a message box...).
+      if (chance(12)) queueLater();
+      // An action the window has no place for (a grid, a menu...) gives way to another.
+      // The action (or input arriving during it) may close the window.
       const QString name = window->formName();
+      const QPointer<platform::Window> alive = window;
       QString did = act(window);
-      for (int again = 0; again < 4 && did.startsWith(QStringLiteral("no ")) && !HasFatalFailure(); ++again)
+      for (int again = 0; again < 4 && did.startsWith(QStringLiteral("no ")) && alive && !HasFatalFailure(); ++again)
         did = act(window);
       action = name + QStringLiteral(": ") + did;
     }
     if (trace) std::fprintf(stderr, "%d %s\n", step, action.toUtf8().constData());
     trail << action;
-    if (trail.size() > 16) trail.removeFirst();
+    while (trail.size() > 16) trail.removeFirst();
     const QString where = QStringLiteral("step %1 (start %2): %3").arg(step).arg(starts).arg(trail.join(QStringLiteral("; ")));
     ASSERT_FALSE(HasFatalFailure()) << where.toStdString();
 
@@ -385,9 +519,10 @@ void ProgramRandom::run(unsigned seed, int steps) {
     checkInvariants(where);
     if (HasFatalFailure()) return;
   }
+  std::printf("seed %u: %d input events in %d steps, %d starts\n", seed, inputs_, step, starts);
 }
 
-TEST_F(ProgramRandom, SurvivesLongRandomUse) { run(20261217, 3000); }
+TEST_F(ProgramRandom, SurvivesLongRandomUse) { run(20261217, 5000); }
 
 // Found by the run above: the settings screen or the version window, opened from a calculator
 // that the user then closed from its title bar, was the last window; closing it left the

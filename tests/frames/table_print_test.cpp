@@ -288,13 +288,29 @@ TEST_F(TablePrintRun, CancelledPrinterDialogPrintsNothingAndShowsNoProgress) {
   EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("printer cancel")});
 }
 
-TEST_F(TablePrintRun, FailingPrinterEndsSilentlyAndUnloadsTheProgressWindow) {
-  host.queuePrinter(QStringLiteral("/nonexistent-folder/x.pdf"));
-  frames::TablePrint(testLayout(), testData(3));
-  settle();
-  EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
-  EXPECT_EQ(takeEvents().size(), 1);
-  EXPECT_FALSE(frames::tablePrintRunning());
+// A print that cannot be written (a missing folder, a folder that takes no files, a folder in
+// place of the file) leaves no file, unloads the progress window and only then says so.
+TEST_F(TablePrintRun, FailingPrinterReportsAfterUnloadingTheProgressWindow) {
+  for (const QString& path : {pdf(QStringLiteral("missing/x.pdf")), QStringLiteral("/proc/kinrido-print.pdf"), dir.path()}) {
+    SCOPED_TRACE(path.toStdString());
+    bool progressAtTheBox = true;
+    const auto record = host.sink;
+    host.sink = [&](const QString& line) {
+      if (line.startsWith(QStringLiteral("msgbox"))) progressAtTheBox = form(QStringLiteral("Form19")) != nullptr;
+      record(line);
+    };
+    host.queuePrinter(path);
+    frames::TablePrint(testLayout(), testData(3));
+    settle();
+    host.sink = record;
+    EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
+    EXPECT_FALSE(progressAtTheBox);
+    EXPECT_EQ(takeEvents(), (QStringList{QStringLiteral("printer \"%1\"").arg(path), QStringLiteral("beep"),
+                                         QStringLiteral("msgbox \"エラーメッセージ\" \"エラー発生　番号＝75\" exclamation -> OK")}));
+    EXPECT_FALSE(QFile::exists(pdf(QStringLiteral("missing/x.pdf"))));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/kinrido-print.pdf")));
+    EXPECT_FALSE(frames::tablePrintRunning());
+  }
 }
 
 TEST_F(TablePrintRun, SecondPrintWhileOneRunsDoesNothing) {

@@ -141,3 +141,23 @@ TEST_F(Form15Test, PrintsOnePageWithThePageOneHeading) {
 }
 
 }  // namespace
+
+namespace {
+
+// The start date typed into the narrow field, then the recompute button.
+TEST_F(Form15Test, TypedStartYearAndMonthAreUsed) {
+  record(1, recorded(1000000, 200000, 3.0, 2, "A", 3));
+  open(QStringLiteral("Form15"));
+  auto* date = control<platform::DateField>(QStringLiteral("Form15"), QStringLiteral("xDate1"));
+  ASSERT_NE(date, nullptr);
+  click(date);
+  date->selectAll();
+  type(QStringLiteral("2031/7"));
+  key(QStringLiteral("Return"));
+  EXPECT_EQ(date->displayString(), QStringLiteral("2031/ 7"));
+  click(QStringLiteral("Form15"), QStringLiteral("xCmdBtn2"));
+  EXPECT_EQ(cell(QStringLiteral("Form15"), 1, 0), QStringLiteral("2031"));
+  EXPECT_EQ(cell(QStringLiteral("Form15"), 3, 0), QStringLiteral("2033"));
+}
+
+}  // namespace
