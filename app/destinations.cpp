@@ -3,6 +3,7 @@
 #include "deposit/register.h"
 #include "loan/register.h"
 #include "housing/register.h"
+#include "pension/register.h"
 #include "savings/register.h"
 
 namespace app {
@@ -26,7 +27,7 @@ std::vector<frames::Destination> destinationRows() {
       {"Form9", 'E', "  Kinrido  年金（毎年受領・年複利運用）の計算", "年金計算", "Ctrl+N",
        platform::ToolPicture::Pension,
        {"xCmdBtn4", "Picture4", '4', 2895, "       ４　 年 金 の 計 算　　　　　　          "},
-       nullptr},
+       pension::registerWindows},
       {"Form13", 'F', "Kinrido   定期積立金（単利）の計算", "定期積立計算", "Ctrl+T", platform::ToolPicture::Savings,
        {"xCmdBtn6", "Picture6", '5', 3690, "       ５　 定 期 積 立 の 計 算　　          "},
        savings::registerWindows},

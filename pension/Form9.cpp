@@ -1,0 +1,360 @@
+#include "pension/Form9.h"
+
+#include <QWidget>
+#include <array>
+
+#include "core/pension.h"
+#include "frames/CalculatorStyles.h"
+#include "frames/CellText.h"
+#include "pension/PensionState.h"
+#include "pension/commands.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/twips.h"
+
+namespace pension {
+
+frames::CalculatorState Form9State;
+kinrido::Currency FieldAValue;
+double FieldBValue = 0;
+kinrido::Currency FieldCValue;
+
+namespace {
+
+using frames::Align;
+using frames::Ctl;
+using frames::Face;
+using frames::Style;
+using namespace frames::styles;
+namespace colors = platform::colors;
+
+const QString kTitle = QStringLiteral("エラーメッセージ");
+
+// Digits line up under the ruler: ten places over the field's 2415 twips.
+const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true, 240, 30};
+const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true, 200, 30};
+const Style kRuler{Face::Gothic, 7.5, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
+const Style kBackPanel{Face::Window, 0, false, 0x00E0E0E0};
+const Style kFieldPanel{Face::Window, 0, false, colors::kLightGrey};
+const Style kWhiteEdge{Face::Window, 0, false, colors::kWhite};
+
+// left, top, width, height in twips; later rows lie on top of earlier ones.
+const frames::ControlSpec kPanelsToolbarAndHolder[] = {
+    {Ctl::Panel, "Shape1", "", 0, 420, 9375, 5895, &kBackPanel},
+    {Ctl::Panel, "Shape2", "", 180, 540, 4140, 2580, &kFieldPanel},
+    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    {Ctl::KitButton, "xCmdBtn5", "", 765, 690, 180, 195},
+};
+
+// The places of field A's ten digits.
+constexpr std::array<int, 10> kRulerLefts = {1740, 1980, 2220, 2460, 2700, 2940, 3180, 3420, 3660, 3900};
+
+const frames::ControlSpec kFieldsAndResults[] = {
+
+    {Ctl::Label, "xLabel1(0)", "年金元本(円)", 300, 990, 1395, 315},
+    {Ctl::Label, "Label13", "", 1710, 1005, 2415, 255, &kEntry},
+    {Ctl::Line, "Line12", "", 2040, 1035, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line11", "", 2715, 1035, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line10", "", 3390, 1035, 15, 195, &kGroupLine},
+    {Ctl::Label, "xLabel1(1)", "年 利 率(％)", 285, 1350, 1545, 315},
+    {Ctl::Label, "Label14", "", 2550, 1350, 1575, 255, &kEntry},
+    {Ctl::Label, "xLabel1(2)", "受領期間(年)", 345, 1725, 1365, 270},
+    {Ctl::Label, "Label15", "", 1710, 1695, 2415, 270, &kEntry},
+    {Ctl::Line, "Line17", "", 2055, 1725, 15, 210, &kGroupLine},
+    {Ctl::Line, "Line16", "", 2715, 1725, 15, 210, &kGroupLine},
+    {Ctl::Line, "Line7", "", 3420, 1725, 15, 210, &kGroupLine},
+    {Ctl::Line, "Line13", "", 3975, 1230, 144, 45, &kCursorBar},
+    {Ctl::Line, "Line14", "", 3975, 1575, 144, 45, &kCursorBar},
+    {Ctl::Line, "Line15", "", 3975, 1890, 144, 45, &kCursorBar},
+
+    {Ctl::Frame, "Frame1", "", 435, 2100, 3708, 924, &kGreyPanel},
+    {Ctl::Label, "Label4(0)", "毎年受領額", 195, 270, 960, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label7", "", 1185, 240, 2190, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label10(0)", "円", 3390, 240, 240, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label5", "総受領額", 195, 480, 960, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label8", "", 1188, 468, 2196, 204, &kResult, "Frame1"},
+    {Ctl::Label, "Label11", "円", 3390, 468, 240, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label6", "年金元本対比", 165, 690, 1200, 210, nullptr, "Frame1"},
+    {Ctl::Label, "Label9", "", 1920, 690, 1455, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label16", "％", 3390, 690, 240, 210, nullptr, "Frame1"},
+    {Ctl::Line, "Line3", "", 1575, 240, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line2", "", 2175, 240, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line1(0)", "", 2775, 240, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line6", "", 1578, 468, 15, 204, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line5", "", 2178, 468, 15, 204, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line4", "", 2778, 468, 15, 204, &kGroupLine, "Frame1"},
+};
+
+const frames::ControlSpec kSwitchListAndModes[] = {
+    {Ctl::KitButton, "Command17", "変更", 3240, 4305, 630, 315},
+    {Ctl::Label, "Label12", "記 録", 3150, 4635, 840, 270, &kRecordingSwitch},
+
+    {Ctl::Panel, "Shape4", "", 4560, 540, 4770, 3465, &kDarkPanel},
+    {Ctl::Grid, "MSFlexGrid1", "", 4680, 645, 4530, 2850, &kGrid},
+    {Ctl::KitButton, "Command19", "期間状況", 5190, 3540, 1050, 360},
+    {Ctl::KitButton, "Command18", "クリア", 6525, 3540, 780, 360},
+    {Ctl::KitButton, "Command20", "削除", 7515, 3540, 780, 360},
+
+    {Ctl::KitButton, "xCmdBtn1", "年金受給額", 4365, 4245, 1515, 390, &kKindChosen},
+    {Ctl::KitButton, "xCmdBtn2", "年金元本", 4365, 4695, 1515, 390, &kKind},
+    {Ctl::KitButton, "xCmdBtn3", "年金受領期間", 4365, 5160, 1515, 390, &kKind},
+};
+
+// The keypad lies between the results and the recording switch, which stands on its panel.
+std::vector<frames::ControlSpec> layout() {
+  return frames::joinLayout({kPanelsToolbarAndHolder, frames::digitRuler(kRulerLefts, 795, &kRuler), kFieldsAndResults,
+                             frames::keypadLayout(540, 3705, 3165, 5055), kSwitchListAndModes});
+}
+
+// What each mode shows: field captions, the solved quantity's caption, unit and place, field C's
+// place, which digit-group ticks show, and whether the year table is offered.
+struct ModeDisplay {
+  char mode;
+  const char* button;
+  const char* fieldA;       // xLabel1(0)
+  const char* fieldC;       // xLabel1(2)
+  const char* solved;       // Label4(0)
+  int solvedWidth;
+  const char* ratio;        // Label6
+  const char* solvedUnit;   // Label10(0)
+  int fieldCLeft, fieldCWidth;  // Label15
+  int resultLeft, resultWidth;  // Label7
+  bool wideFieldC;          // field C takes a principal: its ticks show, the result's go
+  bool yearTable;           // Command19
+};
+
+const ModeDisplay kModes[] = {
+    {'A', "xCmdBtn1", "年金元本(円)", "受領期間(年)", "毎年受領額", 960, "年金元本対比", "円", 3360, 795, 1188, 2184, false, true},
+    {'B', "xCmdBtn2", "年受領額(円)", "受領期間(年)", "年金 元 本", 960, "年金元本対比", "円", 3360, 795, 1188, 2184, false, false},
+    {'C', "xCmdBtn3", "年受領額(円)", "当初元本(円)", "年金受領期間", 1300, "当初元本対比", "年", 1800, 2355, 2580, 800, true, false},
+};
+
+const ModeDisplay& modeDisplay(char mode) {
+  for (const ModeDisplay& d : kModes)
+    if (d.mode == mode) return d;
+  return kModes[0];
+}
+
+char nextMode(char mode) { return mode == 'A' ? 'B' : mode == 'B' ? 'C' : 'A'; }
+
+// Field C's longest entry: years in modes A and B, a ten-digit principal in mode C.
+int fieldCLimit(char mode) { return mode == 'C' ? 10 : 3; }
+
+const char* const kResultTicks[] = {"Line1(0)", "Line2", "Line3"};
+const char* const kFieldCTicks[] = {"Line7", "Line16", "Line17"};
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// A grid column of a list: the text of column `c` of the row of a slot; a row moved up by a
+// delete is painted as a new one.
+template <class Record>
+frames::RecordColumn column(const char* heading, int width, kinrido::RecordRing<Record>& ring, int c) {
+  auto cell = [&ring, c](int slot) {
+    return text(kinrido::pensionRowTexts(ring[static_cast<std::size_t>(slot)])[static_cast<std::size_t>(c)]);
+  };
+  return {heading, width, cell, cell};
+}
+
+template <class Record>
+frames::RecordRingView ringView(kinrido::RecordRing<Record>& ring, const char* const (&headings)[5],
+                                const int (&widths)[5]) {
+  frames::RecordRingView view;
+  view.Ring = &ring;
+  for (int c = 0; c < 5; ++c) view.Columns.push_back(column(headings[c], widths[c], ring, c));
+  // The lists outlive the window: the load neither empties nor draws them.
+  view.ResetAtLoad = false;
+  return view;
+}
+
+frames::RecordListParams recordList() {
+  static const char* const kReceiptHeadings[5] = {"年金元本", "年利(%)", "期間(年)", "年受領額", "対比(%)"};
+  static const char* const kPrincipalHeadings[5] = {"年受領額", "年利(%)", "期間(年)", "年金元本", "対比(%)"};
+  static const char* const kPeriodHeadings[5] = {"年受領額", "年利(%)", "当初元本", "受領期間", "対比(%)"};
+  static const int kYearsWidths[5] = {1000, 700, 800, 1000, 700};
+  static const int kPeriodWidths[5] = {1000, 700, 1000, 800, 700};
+  frames::RecordListParams p;
+  p.Rings = {
+      ringView(PensionReceiptList, kReceiptHeadings, kYearsWidths),
+      ringView(PensionPrincipalList, kPrincipalHeadings, kYearsWidths),
+      ringView(PensionPeriodList, kPeriodHeadings, kPeriodWidths),
+  };
+  p.On = {"記 録", kRecordingOn};
+  p.Off = {"無記録", kRecordingOff};
+  // The year table has a command of its own.
+  p.DetailButton = nullptr;
+  return p;
+}
+
+frames::CalculatorParams screenParams() {
+  frames::CalculatorParams p;
+  p.FontPoints = 9;
+  p.Layout = layout();
+  p.FieldTable = {
+      // letter, entry, cursor bar, advance length, limit, point, value
+      {'A', "Label13", "Line13", 10, 0, false, &FieldAValue},
+      {'B', "Label14", "Line14", 6, 0, true, &FieldBValue},
+      // The limit of field C depends on the mode (fieldCFull).
+      {'C', "Label15", "Line15", 0, 0, false, &FieldCValue},
+  };
+  p.EscOrder = "CAB";
+  p.EnterOrder = "BC=";
+  p.FocusHolder = "xCmdBtn5";
+  p.ResultFields = {"Label7", "Label8", "Label9"};
+  p.KeypadActsDirectly = true;
+  // The load neither shows the window nor takes the focus (the activation does).
+  p.Load.Show = false;
+  p.Load.GiveFocus = false;
+  p.RecordList = recordList();
+  return p;
+}
+
+}  // namespace
+
+Form9::Form9()
+    : CalculatorScreen(QStringLiteral("Form9"), screenParams(), Form9State) {
+  namespace key = platform::key;
+  keyTable = {
+      {key::kF5, [this] { records()->toggleSwitch(); }},
+      {key::kF6,
+       [this] {
+         if (PensionMode() == 'A') showYearTable();
+       }},
+      {key::kF7, [this] { records()->listClear(); }},
+      {key::kF8, [this] { records()->recordDelete(); }},
+  };
+  setCharacterKey('+', [this] {
+    SwitchPensionMode(nextMode(PensionMode()));
+    return false;
+  });
+  for (int digit = '0'; digit <= '9'; ++digit) setCharacterKey(digit, [this] { return fieldCFull(); });
+
+  for (const ModeDisplay& d : kModes) {
+    const char mode = d.mode;
+    onClick(d.button, [this, mode] { SwitchPensionMode(mode); });
+  }
+  onClick("Command19", [this] { showYearTable(); });
+
+  // The menu bar and the buttons of toolbar() are the screen-commands frame's.
+  frames::installCommands(*this, form9Commands());
+}
+
+void Form9::screenLoad() {
+  Form9State.Kind = 'A';
+  // Field C starts narrow, without its ticks; everything else is as designed (mode A).
+  placeModeDisplay('A');
+}
+
+QWidget* Form9::control(const char* name) const { return client()->findChild<QWidget*>(QString::fromUtf8(name)); }
+
+double Form9::narrow(char letter) const { return kinrido::narrowValue(entryText(letter).toStdString()); }
+
+// A digit for a full field C is dropped.
+bool Form9::fieldCFull() {
+  if (activeField() != 'C') return false;
+  int& length = Form9State.EntryLength[2];
+  const int limit = fieldCLimit(PensionMode());
+  if (length < limit) return false;
+  length = limit;
+  return true;
+}
+
+// ---- checks ----
+
+bool Form9::checksPass() {
+  const auto failure = kinrido::pensionEntryCheck(PensionMode(), narrow('A'), narrow('C'));
+  if (!failure) return true;
+  return refuse(QString::fromUtf8(failure->message.data(), static_cast<int>(failure->message.size())),
+                failure->field);
+}
+
+bool Form9::fieldAction(char letter, frames::FieldTrigger trigger) {
+  // Enter in field A hands on only with a value there.
+  if (letter != 'A' || trigger != frames::FieldTrigger::Enter || narrow('A') != 0) return false;
+  checksPass();
+  return true;
+}
+
+// ---- calculation ----
+
+void Form9::calculate() {
+  const kinrido::PensionFieldValues v{FieldAValue, FieldBValue, FieldCValue};
+  // An overflow here is the key handler's: its error box, and the key's work ends.
+  if (kinrido::receiptsGuardRefuses(PensionMode(), v)) {
+    platform::showCheckMessage(QString::fromUtf8(kinrido::kReceiptsGuardMessage.data()), kTitle);
+    clearEntries();
+    FieldAValue = {};
+    FieldBValue = 0;
+    FieldCValue = {};
+    setActiveField('A');
+    return;
+  }
+  Nenkin();
+}
+
+void Form9::Nenkin() {
+  try {
+    const kinrido::PensionResult r = kinrido::Nenkin(PensionMode(), {FieldAValue, FieldBValue, FieldCValue});
+    label("Label7")->setCaption(text(r.Label7));
+    label("Label8")->setCaption(text(r.Label8));
+    label("Label9")->setCaption(text(r.Label9));
+    std::visit([this](const auto& record) { records()->append(record); }, r.record);
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), kTitle);
+  }
+}
+
+// ---- modes ----
+
+void Form9::placeModeDisplay(char mode) {
+  const ModeDisplay& d = modeDisplay(mode);
+  auto place = [](QWidget* w, int left, int width) {
+    w->setGeometry(platform::twipsToPixels(left), w->y(), platform::twipsToPixels(width), w->height());
+  };
+  place(label("Label15"), d.fieldCLeft, d.fieldCWidth);
+  for (const char* tick : kFieldCTicks) control(tick)->setVisible(d.wideFieldC);
+}
+
+void Form9::SwitchPensionMode(char mode) {
+  const ModeDisplay& d = modeDisplay(mode);
+  Form9State.Kind = d.mode;
+  for (const ModeDisplay& other : kModes)
+    button(other.button)->setBackColor(other.mode == d.mode ? colors::kCyan : colors::kLightGrey);
+  button("Command19")->setEnabled(d.yearTable);
+  label("xLabel1(0)")->setCaption(QString::fromUtf8(d.fieldA));
+  label("xLabel1(2)")->setCaption(QString::fromUtf8(d.fieldC));
+  platform::Label* solved = label("Label4(0)");
+  solved->setCaption(QString::fromUtf8(d.solved));
+  solved->resize(platform::twipsToPixels(d.solvedWidth), solved->height());
+  label("Label6")->setCaption(QString::fromUtf8(d.ratio));
+  label("Label10(0)")->setCaption(QString::fromUtf8(d.solvedUnit));
+  platform::Label* result = label("Label7");
+  result->setGeometry(platform::twipsToPixels(d.resultLeft), result->y(), platform::twipsToPixels(d.resultWidth),
+                      result->height());
+  for (const char* tick : kResultTicks) control(tick)->setVisible(!d.wideFieldC);
+  placeModeDisplay(mode);
+  // The mode's list: headings, widths and its rows 1 to its count.
+  records()->showRing(static_cast<std::size_t>(d.mode - 'A'));
+  // Entries and results start afresh.
+  clearEntries();
+  clearResults();
+  setActiveField('A');
+}
+
+// ---- list commands ----
+
+void Form9::showYearTable() {
+  SelectedPensionRow = records()->grid()->rowSel();
+  // Only a row that the receipt list shows filled, whose slot holds a plan.
+  if (records()->ringIndex() == 0 && records()->showsRecord(SelectedPensionRow) &&
+      selectedPlan().PensionPrincipal != 0) {
+    platform::Forms::show(QStringLiteral("Form10"));
+    return;
+  }
+  platform::host().messageBox(kTitle, QStringLiteral("選択行にはデータがありません"), platform::MsgIcon::Exclamation,
+                              platform::MsgButtons::Ok);
+}
+
+}  // namespace pension

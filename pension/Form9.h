@@ -1,0 +1,48 @@
+// The pension calculator: a principal earning yearly compound interest that pays one receipt at
+// the end of every year. Three modes solve for the yearly receipt, the principal or the
+// receiving period; each keeps its own list of ten results, which the grid shows while that mode
+// is in force. The year-table command opens one recorded plan of the first mode year by year.
+#pragma once
+
+#include <QString>
+
+#include "core/numbers.h"
+#include "frames/CalculatorScreen.h"
+
+namespace pension {
+
+// The screen's state (Kind is `PensionMode`); it outlives the window and the load resets it.
+extern frames::CalculatorState Form9State;
+// The values of fields A, B and C, set when a calculation passes its checks.
+extern kinrido::Currency FieldAValue;
+extern double FieldBValue;
+extern kinrido::Currency FieldCValue;
+
+class Form9 : public frames::CalculatorScreen {
+  Q_OBJECT
+
+ public:
+  Form9();
+
+  char PensionMode() const { return Form9State.Kind; }
+  // The calculation on the field values: result fields, then the record of the mode.
+  void Nenkin();
+  // Mode 'A', 'B' or 'C': captions, places, the list of that mode; entries and results emptied.
+  void SwitchPensionMode(char mode);
+  // 期間状況: the year table of the chosen row of the receipt list.
+  void showYearTable();
+
+ protected:
+  void calculate() override;
+  bool checksPass() override;
+  bool fieldAction(char letter, frames::FieldTrigger trigger) override;
+  void screenLoad() override;
+
+ private:
+  QWidget* control(const char* name) const;
+  double narrow(char letter) const;
+  bool fieldCFull();
+  void placeModeDisplay(char mode);
+};
+
+}  // namespace pension

@@ -1,0 +1,28 @@
+#include "pension/register.h"
+
+#include "frames/ProgramState.h"
+#include "pension/Form10.h"
+#include "pension/Form9.h"
+#include "pension/PensionState.h"
+#include "platform/forms.h"
+
+namespace pension {
+
+void registerWindows() {
+  platform::Forms::define(QStringLiteral("Form9"), [] { return new Form9; });
+  platform::Forms::define(QStringLiteral("Form10"), [] { return new Form10; });
+  frames::registerProgramState("pension", [] {
+    PensionReceiptList = {};
+    PensionPrincipalList = {};
+    PensionPeriodList = {};
+    SelectedPensionRow = 0;
+    Form9State = {};
+    FieldAValue = {};
+    FieldBValue = 0;
+    FieldCValue = {};
+    PensionYearTable.clear();
+    PlanYearCount = 0;
+  });
+}
+
+}  // namespace pension
