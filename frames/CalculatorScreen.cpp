@@ -1,5 +1,6 @@
 #include "frames/CalculatorScreen.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include "frames/CalculatorStyles.h"
@@ -398,7 +399,10 @@ void CalculatorScreen::clearResults() {
 void CalculatorScreen::setActiveField(char letter) { state_.ActiveField = letter; }
 
 bool CalculatorScreen::refuse(const QString& message, char letter) {
+  // The box runs the event loop: the screen may be unloaded before it closes.
+  const QPointer<CalculatorScreen> alive(this);
   platform::showCheckMessage(message, QString::fromUtf8(params_.RefusalTitle));
+  if (!alive) return false;
   switch (params_.Refusal) {
     case RefusalClears::Field: clearField(letter); break;
     case RefusalClears::AllFields: clearEntries(); break;
