@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 
 #include "app/calculators.h"
+#include "app/destinations.h"
+#include "frames/destinations.h"
 #include "platform/forms.h"
 
 namespace app {
@@ -16,9 +18,10 @@ void setUpApplication(QApplication& application) {
   application.setQuitOnLastWindowClosed(false);
   application.setApplicationName(QStringLiteral("Kinrido"));
   application.setApplicationVersion(QStringLiteral("3.1.0"));
+  frames::setDestinations(destinationRows());
   defineForms();
 }
 
-void start() { platform::Forms::load(QStringLiteral("Form11")); }
+void start() { platform::Forms::load(frames::mainMenuForm()); }
 
 }  // namespace app

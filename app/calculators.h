@@ -1,21 +1,11 @@
-// The six calculators and the main menu, in the fixed order menus and toolbars use.
+// The shell's registration of every window of the program.
 #pragma once
-
-#include <QString>
-#include <array>
 
 namespace app {
 
-struct CalculatorEntry {
-  const char* form;       // window name
-  char startCode;         // settings start code
-  const char* caption;    // window caption
-};
-
-// Deposit, loan, stock, pension, periodic savings, rent versus own home.
-extern const std::array<CalculatorEntry, 6> kCalculators;
-
-// Registers every window of the program with the window registry.
+// Registers the main menu, each calculator's windows (by its folder's registration in the
+// destinations table, a stand-in for a calculator not built yet), the settings screen, the
+// version window and the print progress window.
 void defineForms();
 
 }  // namespace app

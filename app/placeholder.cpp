@@ -1,5 +1,6 @@
 #include "app/placeholder.h"
 
+#include "frames/destinations.h"
 #include "platform/forms.h"
 #include "platform/keys.h"
 
@@ -17,7 +18,7 @@ void PlaceholderCalculator::formKeyDown(int keyCode, int) {
   if (keyCode == platform::key::kF10) {
     platform::Forms::endProgram();
   } else if (keyCode == platform::key::kF1) {
-    platform::Forms::show(QStringLiteral("Form11"));
+    platform::Forms::show(frames::mainMenuForm());
     platform::Forms::unload(formName());
   }
 }

@@ -2,11 +2,9 @@
 
 #include <QString>
 #include <exception>
-#include <string>
 
 #include "app/Form11.h"
-#include "app/failures.h"
-#include "app/calculators.h"
+#include "frames/destinations.h"
 #include "frames/module1.h"
 #include "core/settings.h"
 #include "platform/forms.h"
@@ -16,45 +14,39 @@
 namespace app {
 
 const char* startScreenFor(char code) {
-  if (code == 'A') return "Form11";
-  for (const auto& c : kCalculators)
-    if (c.startCode == code) return c.form;
-  return "";
+  const frames::Destination* d = frames::destinationForStartCode(code);
+  return d ? d->form : "";
 }
 
 void runStartUp(Form11* mainMenu) {
   bool shown = false;
   try {
-    std::string why;
-    if (auto dir = platform::windowsDirectory(&why)) {
+    if (auto dir = platform::windowsDirectory()) {
       Module1::WindowsDirectory = *dir;
     } else {
-      reportOnTerminal("no settings folder: " + why + "; the default settings are in force and cannot be saved");
       platform::host().messageBox(QStringLiteral("Kinrido"),
                                   QStringLiteral("Unable to determine Windows directories"),
                                   platform::MsgIcon::Critical, platform::MsgButtons::Ok);
       Module1::WindowsDirectory.clear();
     }
     mainMenu->hide();
-    if (Module1::WindowsDirectory.empty()) {
-      // No folder, no file: the defaults stay in force in memory, and no file is written anywhere.
-      Module1::ActiveSettings = kinrido::SettingsRecord{};
-    } else {
-      kinrido::createSettingsFileIfMissing(Module1::WindowsDirectory);
-      Module1::ActiveSettings =
-          kinrido::readSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory));
-    }
+    kinrido::createSettingsFileIfMissing(Module1::WindowsDirectory);
+    Module1::ActiveSettings =
+        kinrido::readSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory));
     const QString target = QString::fromLatin1(startScreenFor(Module1::ActiveSettings.StartScreen));
-    if (!target.isEmpty() && target != QLatin1String("Form11")) {
+    if (!target.isEmpty() && target != frames::mainMenuForm()) {
       platform::Forms::show(target);
       shown = true;
     }
-  } catch (...) {
-    platform::showErrorBox(reportSettingsFailure(std::current_exception()), QStringLiteral("    エラーメッセージ"));
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), QStringLiteral("    エラーメッセージ"));
+  } catch (const std::exception&) {
+    platform::showErrorBox(kinrido::SettingsFileError::kFileAccessError,
+                           QStringLiteral("    エラーメッセージ"));
   }
   // Code "A", a code outside the list, or a failed start-up: the main menu, so a window is
   // always on the screen. When a calculator opened, only the calculator is visible.
-  if (!shown) platform::Forms::show(QStringLiteral("Form11"));
+  if (!shown) platform::Forms::show(frames::mainMenuForm());
 }
 
 }  // namespace app

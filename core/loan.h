@@ -57,10 +57,10 @@ enum class LoanOutcome {
 // (nothing is shown) and `row` holds the inputs only.
 struct LoanResult {
   LoanOutcome outcome = LoanOutcome::ZeroInput;
-  double firstPayment = 0;       // first monthly payment, yen (Label7)
-  double firstBonusPayment = 0;  // first bonus payment, yen; 0 without a bonus part (Label8)
-  double total = 0;              // total repayment, yen (Label18)
-  double ratio = 0;              // floor(total / loan × 100), percent (Label9); 0 unless Calculated
+  double firstPayment = 0;       // first monthly payment, yen
+  double firstBonusPayment = 0;  // first bonus payment, yen; 0 without a bonus part
+  double total = 0;              // total repayment, yen
+  double ratio = 0;              // floor(total / loan × 100), percent; 0 unless Calculated
   int monthlyCount = 0;          // monthly instalments
   int bonusCount = 0;            // bonus instalments (also without a bonus part)
   LoanListRow row;               // the record of this result (zero amounts for ZeroInput)

@@ -36,21 +36,16 @@ const Style kRuler{Face::PGothic, 8.25, false, frames::kDefaultColor, colors::kD
 const Style kUnit{Face::Window, 0, false, kPaleGreen, colors::kDarkBlue, Align::Centre};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
-const frames::ControlSpec kFieldsAndResults[] = {
+const frames::ControlSpec kToolbarAndHolder[] = {
     {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
     {Ctl::KitButton, "xCmdBtn9", "", 480, 645, 105, 135},
+};
 
-    // Entry fields with their prompts, the digit ruler and the digit group lines.
-    {Ctl::Label, "Label3(9)", "十", 1650, 780, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(0)", "億", 1885, 780, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(8)", "千", 2120, 780, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(7)", "百", 2355, 780, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(6)", "十", 2590, 780, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(5)", "万", 2825, 795, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(4)", "千", 3060, 780, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(3)", "百", 3295, 780, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(2)", "十", 3530, 780, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(1)", "一", 3765, 780, 180, 180, &kRuler},
+// The digit ruler over the principal keeps the pitch of its digits.
+constexpr std::array<int, 10> kRulerLefts = {1650, 1885, 2120, 2355, 2590, 2825, 3060, 3295, 3530, 3765};
+
+const frames::ControlSpec kFieldsAndResults[] = {
+    // Entry fields with their prompts and the digit group lines.
     {Ctl::Label, "xLabel1(3)", "元　金(円)", 375, 960, 1125, 255},
     {Ctl::Label, "Label13", "", 1560, 975, 2475, 255, &kEntry},
     {Ctl::Line, "Line12", "", 1815, 1005, 15, 185, &kGroupLine},
@@ -109,7 +104,8 @@ const frames::ControlSpec kSwitchListAndKinds[] = {
 
 // The keypad lies between the results and the recording switch, which stands on its panel.
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kFieldsAndResults, frames::keypadLayout(585, 3570, 3210, 4935), kSwitchListAndKinds});
+  return frames::joinLayout({kToolbarAndHolder, frames::digitRuler(kRulerLefts, 780, &kRuler), kFieldsAndResults,
+                             frames::keypadLayout(585, 3570, 3210, 4935), kSwitchListAndKinds});
 }
 
 // Record columns: the appended form shows amounts in money format, a row moved up by a delete
@@ -169,9 +165,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form1::Form1()
-    : CalculatorScreen(QStringLiteral("Form1"),
-                       QStringLiteral("  Kinrido　　　預　金　の  計　算 （ 複  利 、単  利 ）"), screenParams(),
-                       Form1State) {
+    : CalculatorScreen(QStringLiteral("Form1"), screenParams(), Form1State) {
   namespace key = platform::key;
   // Home, Delete, F1 and F10 are the frame's.
   keyTable = {

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextStream>
@@ -20,6 +21,7 @@
 #include "platform/grid.h"
 #include "platform/scripted_host.h"
 #include "platform/toolbar.h"
+#include "platform/twips.h"
 #include "platform/window.h"
 
 namespace {
@@ -93,6 +95,13 @@ void clickWidget(QWidget* w) {
 
 QString hexColor(std::uint32_t bgr) {
   return QStringLiteral("&H%1").arg(bgr, 8, 16, QLatin1Char('0')).toUpper().replace(QStringLiteral("&h"), QStringLiteral("&H"));
+}
+
+// The text a control shows, empty for one without text.
+QString shownText(QWidget* c) {
+  if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+  return QString();
 }
 
 QString property(QWidget* c, const QString& prop) {
@@ -224,6 +233,31 @@ int main(int argc, char** argv) {
         QStringList cells;
         for (int c = 0; c < g->cols(); ++c) cells << ScriptedHost::quoted(g->textMatrix(r, c));
         out(QStringLiteral("row %1: %2").arg(r).arg(cells.join(QLatin1Char('\t'))));
+      }
+    } else if (cmd == QLatin1String("controls")) {
+      // controls FORM: every named control of the window's client area in creation order, with
+      // its class, its place in twips in the client area, whether it shows, and its caption; a
+      // grid adds its column widths and headings.
+      settle();
+      platform::Window* w = formNamed(rest.trimmed());
+      QWidget* client = w->client();
+      for (QWidget* c : client->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))) continue;
+        const QRect r(c->mapTo(client, QPoint(0, 0)), c->size());
+        QString l = QStringLiteral("control %1 %2 %3 %4 %5 %6 %7 %8")
+                        .arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()))
+                        .arg(platform::pixelsToTwips(r.left()))
+                        .arg(platform::pixelsToTwips(r.top()))
+                        .arg(platform::pixelsToTwips(r.width()))
+                        .arg(platform::pixelsToTwips(r.height()))
+                        .arg(c->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), ScriptedHost::quoted(shownText(c)));
+        out(l);
+        if (auto* g = qobject_cast<platform::Grid*>(c)) {
+          QStringList columns;
+          for (int col = 0; col < g->cols(); ++col)
+            columns << QStringLiteral("%1 %2").arg(g->colWidthTwips(col)).arg(ScriptedHost::quoted(g->textMatrix(0, col)));
+          out(QStringLiteral("  columns %1").arg(columns.join(QStringLiteral(" | "))));
+        }
       }
     } else if (cmd == QLatin1String("screenshot")) {
       // screenshot FORM PATH: the window's image as a PNG (or any format the name's suffix says).

@@ -4,6 +4,7 @@
 
 #include "frames/CalculatorStyles.h"
 #include "frames/commands.h"
+#include "frames/destinations.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
@@ -70,16 +71,25 @@ std::vector<ControlSpec> keypadLayout(int left, int top, int equalsLeft, int equ
   };
 }
 
+std::vector<ControlSpec> digitRuler(const std::array<int, 10>& lefts, int top, const Style* style) {
+  static const char* const kNames[] = {"Label3(9)", "Label3(0)", "Label3(8)", "Label3(7)", "Label3(6)",
+                                       "Label3(5)", "Label3(4)", "Label3(3)", "Label3(2)", "Label3(1)"};
+  static const char* const kMarks[] = {"十", "億", "千", "百", "十", "万", "千", "百", "十", "一"};
+  std::vector<ControlSpec> ruler;
+  for (std::size_t i = 0; i < lefts.size(); ++i)
+    ruler.push_back({Ctl::Label, kNames[i], kMarks[i], lefts[i], top + (i == 5 ? 15 : 0), 180, 180, style});
+  return ruler;
+}
+
 std::vector<ControlSpec> joinLayout(std::initializer_list<std::span<const ControlSpec>> parts) {
   std::vector<ControlSpec> layout;
   for (std::span<const ControlSpec> part : parts) layout.insert(layout.end(), part.begin(), part.end());
   return layout;
 }
 
-CalculatorScreen::CalculatorScreen(const QString& name, const QString& caption,
-                                   const CalculatorParams& params, CalculatorState& state)
+CalculatorScreen::CalculatorScreen(const QString& name, const CalculatorParams& params, CalculatorState& state)
     : Window(name), params_(params), state_(state) {
-  setWindowTitle(caption);
+  if (const Destination* d = destination(name)) setWindowTitle(QString::fromUtf8(d->caption));
   setFont(platform::gothicFont(params_.FontPoints));
   if (params_.BackColor != kDefaultColor) setBackColor(params_.BackColor);
   setClientSizeTwips(params_.ClientWidth, params_.ClientHeight);

@@ -78,6 +78,11 @@ extern const std::array<KeypadKey, 16> kKeypad;
 // 4 5 6 C, 1 2 3 BS, 0 ・ Ret, with "7" at (left, top) and "＝" at (equalsLeft, equalsTop), twips.
 std::vector<ControlSpec> keypadLayout(int left, int top, int equalsLeft, int equalsTop);
 
+// The digit ruler over a ten-digit money field: 十 億 千 百 十 万 千 百 十 一 from left to right
+// (Label3(9), Label3(0), Label3(8) down to Label3(1)), 180 twips square at `lefts` and `top`;
+// 万 stands 15 twips lower.
+std::vector<ControlSpec> digitRuler(const std::array<int, 10>& lefts, int top, const Style* style);
+
 // A screen's layout assembled from parts in order (later rows lie on top of earlier ones).
 std::vector<ControlSpec> joinLayout(std::initializer_list<std::span<const ControlSpec>> parts);
 
@@ -169,9 +174,9 @@ class CalculatorScreen : public platform::Window {
 
  public:
   // Builds the controls of params.Layout and wires the focus holder, keypad, entry labels, kind
-  // buttons, timer and record list. `state` is the screen's own (a program-wide object).
-  CalculatorScreen(const QString& name, const QString& caption, const CalculatorParams& params,
-                   CalculatorState& state);
+  // buttons, timer and record list. `state` is the screen's own (a program-wide object). The
+  // caption is the one the destinations table gives the window `name`.
+  CalculatorScreen(const QString& name, const CalculatorParams& params, CalculatorState& state);
   ~CalculatorScreen() override;
 
   // Handlers. The focus holder passes its keys to the two key handlers; the keypad calls them

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "frames/destinations.h"
 #include "platform/forms.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -24,33 +25,8 @@ namespace {
 
 using platform::Forms;
 
-const QString kMainMenu = QStringLiteral("Form11");
 const char* const kFrameName = "KinridoCommands";
 constexpr int kToolbarHeight = 420;  // twips
-
-struct Destination {
-  const char* form;
-  const char* caption;
-  const char* shortcut;
-  QStyle::StandardPixmap icon;
-};
-
-// The six calculators in the order of the menus and toolbars, then the main menu.
-const Destination kDestinations[] = {
-    {"Form1", "預金計算", "Ctrl+Y", QStyle::SP_DriveHDIcon},
-    {"Form3", "ローン計算", "Ctrl+L", QStyle::SP_DirHomeIcon},
-    {"Form6", "株投資計算", "Ctrl+K", QStyle::SP_ArrowUp},
-    {"Form9", "年金計算", "Ctrl+N", QStyle::SP_FileDialogDetailedView},
-    {"Form13", "定期積立計算", "Ctrl+T", QStyle::SP_FileDialogListView},
-    {"Form17", "賃貸持家損得", "Ctrl+J", QStyle::SP_ComputerIcon},
-    {"Form11", "メインメニュー", "Ctrl+M", QStyle::SP_DirOpenIcon},
-};
-
-const Destination* destination(const QString& form) {
-  for (const Destination& d : kDestinations)
-    if (form == QLatin1String(d.form)) return &d;
-  return nullptr;
-}
 
 QIcon iconFor(const ToolItem& t) {
   QStyle* style = QApplication::style();
@@ -65,7 +41,7 @@ QIcon iconFor(const ToolItem& t) {
     case Command::CopyAll: return style->standardIcon(QStyle::SP_FileIcon);
     case Command::CopySelection: return style->standardIcon(QStyle::SP_FileLinkIcon);
     case Command::Go:
-      if (const Destination* d = destination(t.target)) return style->standardIcon(d->icon);
+      if (const Destination* d = destination(t.target)) return style->standardIcon(d->picture);
       return {};
     case Command::None: break;
   }
@@ -124,14 +100,14 @@ class CommandFrame : public QObject {
     switch (set_.f1) {
       case F1Rule::MainMenuAndUnload: {
         const QString self = window_.formName();
-        Forms::show(kMainMenu);
+        Forms::show(mainMenuForm());
         Forms::unload(self);
         return;
       }
-      case F1Rule::MainMenu: Forms::show(kMainMenu); return;
+      case F1Rule::MainMenu: Forms::show(mainMenuForm()); return;
       case F1Rule::MainMenuAndHide: {
         const QString self = window_.formName();
-        Forms::show(kMainMenu);
+        Forms::show(mainMenuForm());
         Forms::hide(self);
         return;
       }
@@ -209,7 +185,7 @@ MenuItem separator(const QString& name) { return MenuItem{name, QString(), QStri
 MenuItem go(const QString& name, const QString& target) {
   const Destination* d = destination(target);
   Q_ASSERT(d);
-  return MenuItem{name, QString::fromUtf8(d->caption), QString::fromLatin1(d->shortcut), Command::Go, target};
+  return MenuItem{name, QString::fromUtf8(d->goCaption), QString::fromLatin1(d->shortcut), Command::Go, target};
 }
 
 ToolItem tool(Command command, const QString& tooltip) {
@@ -240,7 +216,7 @@ namespace {
 // The navigation targets in menu and toolbar order, `calculator` left out.
 QStringList navigationTargets(const QString& calculator) {
   QStringList targets;
-  for (const Destination& d : kDestinations)
+  for (const Destination& d : destinations())
     if (calculator != QLatin1String(d.form)) targets << QString::fromLatin1(d.form);
   return targets;
 }

@@ -90,10 +90,8 @@ struct CommandSet {
   F1Rule f1 = F1Rule::MainMenu;
 };
 
-// Table helpers. A navigation item takes the caption and shortcut that its target has on every
-// screen: "預金計算" Ctrl+Y (Form1), "ローン計算" Ctrl+L (Form3), "株投資計算" Ctrl+K (Form6),
-// "年金計算" Ctrl+N (Form9), "定期積立計算" Ctrl+T (Form13), "賃貸持家損得" Ctrl+J (Form17),
-// "メインメニュー" Ctrl+M (Form11).
+// Table helpers. A navigation item takes the caption and shortcut that its target has in the
+// destinations table (frames/destinations.h), the same on every screen.
 MenuItem item(const QString& name, const QString& caption, const QString& shortcut, Command command);
 MenuItem separator(const QString& name);
 MenuItem go(const QString& name, const QString& target);
@@ -119,9 +117,9 @@ struct EndMenu {
 };
 MenuGroup endMenu(const EndMenu& m);
 
-// The "メニュー" group: the calculators in their order (預金, ローン, 株投資, 年金, 定期積立,
-// 賃貸持家) but `calculator` (a calculator leaves itself out; empty: none left out), then the
-// main menu, named by `itemNames` in the same order.
+// The "メニュー" group: the destinations in their order (the calculators, then the main menu)
+// but `calculator` (a calculator leaves itself out; empty: none left out), named by `itemNames`
+// in the same order.
 MenuGroup navigationMenu(const QString& name, const QString& calculator, const QStringList& itemNames);
 
 // The "複写" group: 全選択 (Ctrl+A) copies the whole grid, ｾﾙ選択 (Ctrl+B) the selected cells.

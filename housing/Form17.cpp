@@ -205,8 +205,7 @@ kinrido::HousingCaptions captions(const frames::CalculatorScreen& screen) {
 }  // namespace
 
 Form17::Form17()
-    : CalculatorScreen(QStringLiteral("Form17"), QStringLiteral("住宅の賃貸・持家損得計算"), screenParams(),
-                       Form17State) {
+    : CalculatorScreen(QStringLiteral("Form17"), screenParams(), Form17State) {
   namespace key = platform::key;
   keyTable = {
       // All clear also forgets the inputs of the last comparison.

@@ -52,22 +52,16 @@ const Style kResultCaption{Face::Gothic, 9};
 const Style kRemainder{Face::Window, 0, false, kYellow, frames::kDefaultColor, Align::Centre, true};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
-const frames::ControlSpec kFieldsAndResults[] = {
+const frames::ControlSpec kToolbarAndHolder[] = {
     {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
     {Ctl::KitButton, "xCmdBtn5", "", 510, 660, 180, 195},
+};
 
-    // Entry fields with their prompts, the digit ruler over the loan amount and the digit
-    // group lines of both amounts.
-    {Ctl::Label, "Label3(9)", "十", 1890, 690, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(0)", "億", 2145, 690, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(8)", "千", 2385, 690, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(7)", "百", 2580, 690, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(6)", "十", 2820, 690, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(5)", "万", 3045, 705, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(4)", "千", 3270, 690, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(3)", "百", 3510, 690, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(2)", "十", 3735, 690, 180, 180, &kRuler},
-    {Ctl::Label, "Label3(1)", "一", 3990, 690, 180, 180, &kRuler},
+// The digit ruler over the loan amount.
+constexpr std::array<int, 10> kRulerLefts = {1890, 2145, 2385, 2580, 2820, 3045, 3270, 3510, 3735, 3990};
+
+const frames::ControlSpec kFieldsAndResults[] = {
+    // Entry fields with their prompts and the digit group lines of both amounts.
     {Ctl::Label, "xLabel1(0)", "借入金(円)", 690, 885, 1065, 210},
     {Ctl::Label, "Label13", "", 1800, 870, 2400, 255, &kEntry},
     {Ctl::Line, "Line21", "", 2100, 900, 15, 220, &kGroupLine},
@@ -147,7 +141,8 @@ const frames::ControlSpec kSwitchesListAndKinds[] = {
 // The keypad lies between the results and the remainder and recording switches, which stand on
 // its panel.
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kFieldsAndResults, frames::keypadLayout(705, 4170, 3345, 5505), kSwitchesListAndKinds});
+  return frames::joinLayout({kToolbarAndHolder, frames::digitRuler(kRulerLefts, 690, &kRuler), kFieldsAndResults,
+                             frames::keypadLayout(705, 4170, 3345, 5505), kSwitchesListAndKinds});
 }
 
 const char* const kMonthButtons[] = {"xCmdBtn6", "xCmdBtn7", "xCmdBtn8", "xCmdBtn9", "xCmdBtn10", "xCmdBtn11"};
@@ -214,9 +209,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form3::Form3()
-    : CalculatorScreen(QStringLiteral("Form3"),
-                       QStringLiteral(" Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］"),
-                       screenParams(), Form3State) {
+    : CalculatorScreen(QStringLiteral("Form3"), screenParams(), Form3State) {
   namespace key = platform::key;
   // Home, Delete, F1 and F10 are the frame's.
   keyTable = {

@@ -17,11 +17,6 @@ using kinrido::SettingsRecord;
 
 class Form16Test : public UiTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    Module1::ActiveSettings = SettingsRecord{};
-  }
-
   // The deposit calculator, then its settings command.
   void open() {
     start();

@@ -20,8 +20,9 @@
 #include <cstdio>
 #include <random>
 
-#include "frames/module1.h"
 #include "app/placeholder.h"
+#include "frames/ProgramState.h"
+#include "frames/module1.h"
 #include "deposit/records.h"
 #include "loan/LoanState.h"
 #include "platform/DateField.h"
@@ -323,13 +324,7 @@ void ProgramRandom::run(unsigned seed, int steps) {
   random_.seed(seed);
   // The program-wide variables as a fresh process has them.
   auto freshStart = [this] {
-    deposit::DepositRecords = {};
-    deposit::DepositRecordCount = 0;
-    loan::LoanList = {};
-    loan::LoanListCount = 0;
-    loan::LoanSelectedRow = 0;
-    loan::LoanRemainderMode.clear();
-    Module1::PrintCancelled = 0;
+    frames::resetProgramState();
     start();
   };
   freshStart();
@@ -355,11 +350,13 @@ void ProgramRandom::run(unsigned seed, int steps) {
         settle();
         ASSERT_NE(window, nullptr) << "no window to activate after " << trail.join(QStringLiteral("; ")).toStdString();
       }
-      // An action the window has no place for (a grid, a menu...) gives way to another.
+      // An action the window has no place for (a grid, a menu...) gives way to another. The
+      // action may unload the window.
+      const QString name = window->formName();
       QString did = act(window);
       for (int again = 0; again < 4 && did.startsWith(QStringLiteral("no ")) && !HasFatalFailure(); ++again)
         did = act(window);
-      action = window->formName() + QStringLiteral(": ") + did;
+      action = name + QStringLiteral(": ") + did;
     }
     if (trace) std::fprintf(stderr, "%d %s\n", step, action.toUtf8().constData());
     trail << action;

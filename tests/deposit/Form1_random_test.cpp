@@ -11,8 +11,6 @@ namespace {
 class DepositRandom : public CalculatorMonkey {};
 
 TEST_F(DepositRandom, SurvivesLongRandomUse) {
-  deposit::DepositRecords = {};
-  deposit::DepositRecordCount = 0;
   start();
   key(QStringLiteral("1"));
   ASSERT_NE(form(QStringLiteral("Form1")), nullptr);

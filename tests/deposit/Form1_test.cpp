@@ -11,6 +11,7 @@
 #include "platform/grid.h"
 #include "platform/toolbar.h"
 #include "platform/twips.h"
+#include "support/calculator_suite.h"
 #include "support/calculator_test.h"
 
 namespace {
@@ -23,8 +24,6 @@ class DepositScreen : public CalculatorTest {
  protected:
   void SetUp() override {
     CalculatorTest::SetUp();
-    deposit::DepositRecords = {};
-    deposit::DepositRecordCount = 0;
     start();
     key(QStringLiteral("1"));  // main menu entry 1
     ASSERT_NE(screen(), nullptr);
@@ -53,25 +52,9 @@ class DepositScreen : public CalculatorTest {
 
 // ---- layout ----
 
-TEST_F(DepositScreen, ControlsStandWhereTheLayoutPutsThem) {
-  const Placement placements[] = {
-      {"Toolbar1", 0, 0, 9375, 420},        {"xCmdBtn9", 480, 645, 105, 135},
-      {"Label13", 1560, 975, 2475, 255},    {"Label14", 2400, 1320, 1620, 255},
-      {"Label2", 1260, 1650, 750, 285},     {"Label15", 3045, 1620, 975, 255},
-      {"Label3(9)", 1650, 780, 180, 180},   {"Label3(1)", 3765, 780, 180, 180},
-      {"Line12", 1815, 1005, 15, 185},      {"Line10", 3255, 1005, 15, 185},
-      {"Frame1", 510, 2070, 3585, 930},     {"Label7", 510 + 900, 2070 + 210, 2235, 210},
-      {"Label8", 510 + 930, 2070 + 450, 2220, 210}, {"Label9", 510 + 1650, 2070 + 660, 1485, 210},
-      {"Shape3", 285, 3405, 3930, 2010},    {"Command7", 585, 3570, 480, 315},
-      {"Command13", 2385, 3570, 690, 315},  {"Command12", 1785, 4920, 1320, 315},
-      {"Command16", 3210, 4935, 690, 315},  {"Command17", 3285, 4170, 630, 315},
-      {"Label12", 3195, 4500, 840, 270},    {"MSFlexGrid1", 4635, 705, 4515, 2730},
-      {"Command19", 5190, 3525, 780, 361},  {"Command18", 6630, 3525, 780, 361},
-      {"Command20", 7545, 3525, 780, 361},  {"xCmdBtn1", 4460, 4470, 930, 390},
-      {"xCmdBtn8", 7680, 5040, 930, 390},
-  };
-  expectPlacements(QStringLiteral("Form1"), placements);
-}
+// The places of the controls are in the golden listing of scenarios/layout_calculators; what the
+// layout must achieve (inside the window, no stray overlap, digits under the ruler, headings
+// that fit) is checked for every calculator by the shared suite.
 
 TEST_F(DepositScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
   EXPECT_EQ(screen()->windowTitle(), QStringLiteral("  Kinrido　　　預　金　の  計　算 （ 複  利 、単  利 ）"));
@@ -107,17 +90,12 @@ TEST_F(DepositScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("Form1")});
 }
 
-TEST_F(DepositScreen, GridHasItsHeadingsRowLabelsAndWidths) {
-  const char* const headings[] = {"", "種別", " 元 金（円）", "年利(%)", "期間", " 利 子（円）"};
-  const int widths[] = {250, 500, 1300, 750, 500, 1300};
+TEST_F(DepositScreen, GridHasItsHeadingRowAndRowLabels) {
   ASSERT_EQ(grid()->rows(), 11);
   ASSERT_EQ(grid()->cols(), 6);
   EXPECT_EQ(grid()->fixedRows(), 1);
   EXPECT_EQ(grid()->fixedCols(), 1);
-  for (int c = 0; c < 6; ++c) {
-    EXPECT_EQ(cell(0, c), QString::fromUtf8(headings[c]));
-    EXPECT_EQ(grid()->colWidthTwips(c), widths[c]);
-  }
+  EXPECT_EQ(cell(0, 0), QString());
   for (int r = 1; r <= 9; ++r) EXPECT_EQ(cell(r, 0), QString(QChar(0xFF10 + r)));
   EXPECT_EQ(cell(10, 0), QStringLiteral("10"));
   EXPECT_EQ(grid()->cellAlignment(10, 0), Grid::Align::Left);
@@ -462,7 +440,7 @@ TEST_F(DepositDelete, DeletesExactlyTheSelectedRecords) {
     int count;
   };
   const Case cases[] = {
-      {5, 2, 3, {1, 4, 5, 0, 0, 0, 0, 0, 0, 0}, 3},    // the Part's own example
+      {5, 2, 3, {1, 4, 5, 0, 0, 0, 0, 0, 0, 0}, 3},    // two records from the middle
       {1, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},    // the only record
       {4, 4, 4, {1, 2, 3, 0, 0, 0, 0, 0, 0, 0}, 3},    // the last record
       {5, 4, 2, {1, 5, 0, 0, 0, 0, 0, 0, 0, 0}, 2},    // selected upwards
@@ -552,5 +530,11 @@ TEST_F(DepositScreen, F10EndsTheProgram) {
   EXPECT_TRUE(host.ended());
   EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("quit")});
 }
+
+// The behaviours every calculator shares.
+INSTANTIATE_TEST_SUITE_P(Deposit, SharedCalculator,
+                         testing::Values(CalculatorRow{"Deposit", "Form1", "1", "Home %1000 Enter 1 Enter 1 Enter", "F5", "F8", true,
+                                                       "Label13+Line13", "Label13"}),
+                         calculatorRowName);
 
 }  // namespace

@@ -28,10 +28,6 @@ class Form2Test : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    DepositRecords = {};
-    DepositRecordCount = 0;
-    deposit::RecordTotal = {};
-    deposit::Form2State = {};
     QGuiApplication::clipboard()->clear();
   }
 

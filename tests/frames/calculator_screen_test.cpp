@@ -83,7 +83,7 @@ frames::CalculatorParams testParams() {
 
 class TestCalculator : public frames::CalculatorScreen {
  public:
-  TestCalculator() : CalculatorScreen(QStringLiteral("TestCalc"), QStringLiteral("test"), testParams(), testState) {
+  TestCalculator() : CalculatorScreen(QStringLiteral("TestCalc"), testParams(), testState) {
     frames::CommandSet commands;
     commands.f1 = frames::F1Rule::MainMenuAndHide;
     frames::installCommands(*this, commands);

@@ -41,8 +41,6 @@ class Commands : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    deposit::DepositRecords = {};
-    deposit::DepositRecordCount = 0;
     Forms::define("Form3", [] { return new StandIn("Form3", loan::form3Commands()); });
     Forms::define("Form4", [] { return new StandIn("Form4", loan::form4Commands()); });
     Forms::define("Form5", [] { return new StandIn("Form5", loan::form5Commands()); });

@@ -11,10 +11,6 @@ namespace {
 class LoanRandom : public CalculatorMonkey {};
 
 TEST_F(LoanRandom, SurvivesLongRandomUse) {
-  loan::LoanList = {};
-  loan::LoanListCount = 0;
-  loan::LoanSelectedRow = 0;
-  loan::LoanRemainderMode.clear();
   start();
   key(QStringLiteral("2"));
   ASSERT_NE(form(QStringLiteral("Form3")), nullptr);

@@ -25,10 +25,6 @@ class LoanScreenTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     ASSERT_TRUE(dir.isValid());
-    loan::LoanList = {};
-    loan::LoanListCount = 0;
-    loan::LoanSelectedRow = 0;
-    loan::LoanRemainderMode.clear();
     start();
     type(QStringLiteral("2"));  // the loan calculator from the main menu; its load empties the list
     takeEvents();

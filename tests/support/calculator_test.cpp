@@ -2,7 +2,6 @@
 
 #include <QHash>
 
-#include "platform/twips.h"
 
 QString fullWidth(const QString& s) {
   QString out;
@@ -24,16 +23,5 @@ void CalculatorTest::play(const QString& form, const QString& steps) {
     else if (keys.contains(step)) key(keys[step]);
     else if (step.size() >= 2 && step[0] == QLatin1Char('F') && step[1].isDigit()) key(step);
     else type(step);
-  }
-}
-
-void CalculatorTest::expectPlacements(const QString& form, std::span<const Placement> placements) {
-  QWidget* client = this->form(form)->client();
-  EXPECT_EQ(client->size(), QSize(platform::twipsToPixels(9375), platform::twipsToPixels(6315)));
-  for (const Placement& p : placements) {
-    QWidget* w = control(form, QString::fromUtf8(p.name));
-    ASSERT_NE(w, nullptr);
-    const QRect at(w->mapTo(client, QPoint(0, 0)), w->size());
-    EXPECT_EQ(at, platform::twipsRect(p.left, p.top, p.width, p.height)) << p.name;
   }
 }

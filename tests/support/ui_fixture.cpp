@@ -8,12 +8,14 @@
 #include <QWindow>
 
 #include "app/application.h"
+#include "frames/ProgramState.h"
 
 void UiTest::SetUp() {
   config_ = std::make_unique<QTemporaryDir>();
   ASSERT_TRUE(config_->isValid());
   qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
   platform::Forms::resetEnding();
+  frames::resetProgramState();
   host.sink = [this](const QString& line) { events_ << line; };
   platform::setHost(&host);
 }

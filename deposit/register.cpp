@@ -1,0 +1,25 @@
+#include "deposit/register.h"
+
+#include "deposit/Form1.h"
+#include "deposit/Form2.h"
+#include "deposit/records.h"
+#include "frames/ProgramState.h"
+#include "platform/forms.h"
+
+namespace deposit {
+
+void registerWindows() {
+  platform::Forms::define(QStringLiteral("Form1"), [] { return new Form1; });
+  platform::Forms::define(QStringLiteral("Form2"), [] { return new Form2; });
+  frames::registerProgramState("deposit", [] {
+    DepositRecords = {};
+    Form1State = {};
+    EnteredPrincipal = {};
+    EnteredRate = 0;
+    EnteredPeriods = 0;
+    RecordTotal = {};
+    Form2State = {};
+  });
+}
+
+}  // namespace deposit

@@ -1,0 +1,35 @@
+#include "frames/destinations.h"
+
+namespace frames {
+
+namespace {
+
+std::vector<Destination>& table() {
+  static std::vector<Destination> rows;
+  return rows;
+}
+
+}  // namespace
+
+void setDestinations(std::vector<Destination> rows) { table() = std::move(rows); }
+
+std::span<const Destination> destinations() { return table(); }
+
+const Destination* destination(const QString& form) {
+  for (const Destination& d : table())
+    if (form == QLatin1String(d.form)) return &d;
+  return nullptr;
+}
+
+const Destination* destinationForStartCode(char code) {
+  for (const Destination& d : table())
+    if (d.startCode == code) return &d;
+  return nullptr;
+}
+
+QString mainMenuForm() {
+  const Destination* d = destinationForStartCode('A');
+  return d ? QString::fromLatin1(d->form) : QString();
+}
+
+}  // namespace frames

@@ -1,0 +1,23 @@
+#include "housing/register.h"
+
+#include "frames/ProgramState.h"
+#include "housing/Form17.h"
+#include "housing/Form18.h"
+#include "housing/HousingState.h"
+#include "platform/forms.h"
+
+namespace housing {
+
+void registerWindows() {
+  platform::Forms::define(QStringLiteral("Form17"), [] { return new Form17; });
+  platform::Forms::define(QStringLiteral("Form18"), [] { return new Form18; });
+  frames::registerProgramState("housing", [] {
+    HousingInputs = {};
+    Form17State = {};
+    HousingYearTable = {};
+    HousingFirstYear = 0;
+    HousingTableRows = 0;
+  });
+}
+
+}  // namespace housing
