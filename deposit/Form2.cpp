@@ -20,8 +20,6 @@ frames::ComparisonParameters form2Parameters() {
   p.caption = QStringLiteral("Kinrido　　　預　金　計　算（複利、単利）結 果 の 詳 細");
   p.clientWidth = 9375;
   p.clientHeight = 6315;
-  p.backColor = 0x00E0E0E0;
-  p.fontPoints = 9;
 
   p.state = &Form2State;
   p.recordCount = [] { return DepositRecordCount; };
@@ -34,7 +32,6 @@ frames::ComparisonParameters form2Parameters() {
     // RecordTotal(i) = Principal(i) + Interest(i)
     RecordTotal[slot(i)] = kinrido::checked(DepositRecords[slot(i)].Principal + DepositRecords[slot(i)].Interest);
   };
-  const frames::ComparisonState& s = Form2State;
   using frames::CellFormat;
   using frames::number;
   frames::ComparisonTableParameters& t = p.tables.emplace_back();
@@ -57,9 +54,9 @@ frames::ComparisonParameters form2Parameters() {
       {.heading = "元利合計（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
        .value = [](int i) { return number(RecordTotal[slot(i)]); }},
       {.heading = "比較（％）", .width = 870, .copyPad = 10, .format = CellFormat::Money,
-       .value = [&s](int i) { return number(s.comparison.ComparePercent[slot(i)]); }},
+       .value = frames::percentOfBase(Form2State)},
       {.heading = "　 比 較（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
-       .value = [&s](int i) { return number(s.comparison.CompareYen[slot(i)]); }},
+       .value = frames::yenAgainstBase(Form2State)},
   };
   p.options = {300, {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2550, 2790}};
 

@@ -29,6 +29,14 @@ const std::array<kinrido::ChartBar, 10> kNoBars{};
 
 }  // namespace
 
+std::function<CellValue(int record)> percentOfBase(const ComparisonState& state) {
+  return [&state](int i) { return number(state.comparison.ComparePercent[static_cast<std::size_t>(i)]); };
+}
+
+std::function<CellValue(int record)> yenAgainstBase(const ComparisonState& state) {
+  return [&state](int i) { return number(state.comparison.CompareYen[static_cast<std::size_t>(i)]); };
+}
+
 ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
     : Window(parameters.formName), p_(std::move(parameters)) {
   setWindowTitle(p_.caption);
@@ -58,6 +66,7 @@ ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
   for (int k = 1; k <= 10; ++k) {
     auto* option = add(new QRadioButton, o.left, o.tops[static_cast<std::size_t>(k - 1)], o.width, o.height);
     option->setObjectName(QStringLiteral("Option%1").arg(k));
+    if (o.circleAtRight) option->setLayoutDirection(Qt::RightToLeft);
     setOptionColour(option, kButtonFace);
     connect(option, &QRadioButton::clicked, this, [this, k] { chooseBase(k); });
     options_[static_cast<std::size_t>(k - 1)] = option;

@@ -40,6 +40,11 @@ struct ComparisonState {
   kinrido::Comparison comparison;
 };
 
+// The values of the two comparison columns: record i's percentage of the base and its difference
+// from the base in yen, as the last rebuild left them.
+std::function<CellValue(int record)> percentOfBase(const ComparisonState& state);
+std::function<CellValue(int record)> yenAgainstBase(const ComparisonState& state);
+
 // One table: a grid of 11 rows (headings and the ten record slots) with one fixed row and column.
 // Column 0, and any other row-number column, shows the row numbers; the data columns show record
 // i in row i.
@@ -61,6 +66,7 @@ struct BaseOptions {
   std::array<int, 10> tops{};
   int width = 240;
   int height = 210;
+  bool circleAtRight = false;  // the option's circle at its right edge
 };
 
 // A button that puts one of the two column-width presets in force; it is disabled while its
@@ -130,6 +136,7 @@ class ComparisonScreen : public platform::Window {
   // screen without a chart.
   const std::array<kinrido::ChartBar, 10>& bars() const;
   platform::Grid* grid(std::size_t table = 0) const { return grids_.at(table); }
+  QRadioButton* option(int k) const { return options_.at(static_cast<std::size_t>(k - 1)); }
   BarChart* chart() const { return chart_.get(); }
   const ComparisonParameters& parameters() const { return p_; }
 

@@ -25,20 +25,6 @@ Qt::Alignment alignment(Align a) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-void applyFont(QWidget* w, const Style& s) {
-  switch (s.face) {
-    case Face::Gothic: w->setFont(platform::gothicFont(s.points, s.bold)); break;
-    case Face::PGothic: w->setFont(platform::proportionalGothicFont(s.points, s.bold)); break;
-    case Face::Window:
-      if (s.bold) {
-        QFont f = w->font();
-        f.setBold(true);
-        w->setFont(f);
-      }
-      break;
-  }
-}
-
 QWidget* create(const ControlSpec& c, const Style& s) {
   const QString name = QString::fromUtf8(c.name);
   const QString caption = QString::fromUtf8(c.caption ? c.caption : "");
@@ -92,6 +78,20 @@ QWidget* create(const ControlSpec& c, const Style& s) {
 }
 
 }  // namespace
+
+void applyFont(QWidget* w, const Style& s) {
+  switch (s.face) {
+    case Face::Gothic: w->setFont(platform::gothicFont(s.points, s.bold)); break;
+    case Face::PGothic: w->setFont(platform::proportionalGothicFont(s.points, s.bold)); break;
+    case Face::Window:
+      if (s.bold) {
+        QFont f = w->font();
+        f.setBold(true);
+        w->setFont(f);
+      }
+      break;
+  }
+}
 
 void buildControls(platform::Window* window, std::span<const ControlSpec> table) {
   static const Style plain;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+class QWidget;
+
 namespace platform {
 class Window;
 }
@@ -64,6 +66,10 @@ struct ControlSpec {
   const Style* style = nullptr;
   const char* in = nullptr;  // the Frame whose inside these coordinates are
 };
+
+// Gives a control the font of a style (a Window face keeps the control's font, made bold when the
+// style is).
+void applyFont(QWidget* control, const Style& style);
 
 // Creates the controls of `table` on `window`'s client area in table order.
 void buildControls(platform::Window* window, std::span<const ControlSpec> table);

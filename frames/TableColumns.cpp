@@ -41,6 +41,7 @@ std::vector<std::vector<PrintCell>> printRows(const TableColumns& columns, int r
 void writeHeadings(platform::Grid& grid, const TableColumns& columns, int preset) {
   for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
     const TableColumn& column = columns[static_cast<std::size_t>(c)];
+    if (column.headingPoints > 0) grid.setHeadingFontPoints(c, column.headingPoints);
     grid.setTextMatrix(0, c, column.heading);
     if (column.format == CellFormat::RowNumber)
       for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, c, rowNumber(r));

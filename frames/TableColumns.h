@@ -35,6 +35,8 @@ struct TableColumn {
   int secondWidth = 0;
   // Back colour of the data cells, set on each cell before its text; none: the grid's own.
   std::optional<std::uint32_t> backColor{};
+  // The heading's own font size in points (0: the grid's font).
+  double headingPoints = 0;
 };
 
 using TableColumns = std::vector<TableColumn>;

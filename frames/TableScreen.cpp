@@ -71,6 +71,7 @@ TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.f
   grid_->setRows(2);
   grid_->setFixedRows(1);
   grid_->setFixedCols(p_.fixedColumn ? 1 : 0);
+  if (p_.gridStyle) applyFont(grid_, *p_.gridStyle);
 
   startDate_ = add(new platform::DateField(QStringLiteral("xDate1")), p_.startDate.left, p_.startDate.top,
                    p_.startDate.width, p_.startDate.height);
@@ -132,13 +133,18 @@ void TableScreen::recompute() {
   const int startYear = dateNumber(date.mid(0, 4));
   const int startMonth = p_.startDateUse == StartDateUse::YearAndMonth ? dateNumber(date.mid(5, 2)) : 0;
 
+  auto checked = [this](int rows) {
+    if (rows < 0 || (p_.maxRows > 0 && rows > p_.maxRows)) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
+    return rows;
+  };
   setSummary(SummaryWhen::BeforeComputation);
-  const int rows = p_.computation(startYear, startMonth);
-  if (rows < 0 || (p_.maxRows > 0 && rows > p_.maxRows)) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
-  if (p_.gridWidth) {
-    const GridWidthRule& w = *p_.gridWidth;
-    grid_->resize(platform::twipsToPixels(rows <= w.rows ? w.width : w.widerWidth), grid_->height());
+  if (p_.plannedRows) {
+    const int planned = checked(p_.plannedRows());
+    fitWidth(planned);
+    if (p_.rowsFirst) grid_->setRows(planned + 1);
   }
+  const int rows = checked(p_.computation(startYear, startMonth));
+  fitWidth(rows);
 
   grid_->setRows(rows + 1);
   for (int i = 1; i <= rows; ++i) writeRow(*grid_, p_.columns, i);
@@ -152,6 +158,12 @@ void TableScreen::recompute() {
 
   setSummary(SummaryWhen::AfterComputation);
   if (p_.keptRowCount) *p_.keptRowCount = static_cast<std::int16_t>(rows);
+}
+
+void TableScreen::fitWidth(int rows) {
+  if (!p_.gridWidth) return;
+  const GridWidthRule& w = *p_.gridWidth;
+  grid_->resize(platform::twipsToPixels(rows <= w.rows ? w.width : w.widerWidth), grid_->height());
 }
 
 TablePrintLayout TableScreen::printLayout() const {

@@ -81,6 +81,7 @@ struct TableScreenParameters {
   // The frame's controls: MSFlexGrid1, xDate1, the recompute button and the back button ("戻る").
   Place grid;
   bool fixedColumn = true;  // column 0 is a fixed (grey) column
+  const Style* gridStyle = nullptr;  // the grid's own font; none: the window's
   Place startDate;
   Place recompute;
   QString recomputeName = QStringLiteral("xCmdBtn2");
@@ -105,6 +106,11 @@ struct TableScreenParameters {
   std::vector<SummaryValue> summary;
   // SizeRule: none when the grid keeps its width.
   std::optional<GridWidthRule> gridWidth;
+  // The row count as the record gives it before the computation (none: only the computation
+  // tells it). With it the grid takes its width, and with `rowsFirst` its row count too, before
+  // the computation runs, so that a computation that fails leaves the grid sized.
+  std::function<int()> plannedRows;
+  bool rowsFirst = false;
   // The grid row count kept for the whole-grid copy (LastRow): the screen's own variable, which
   // outlives the window. LastCol is the last column of the ColumnTable.
   std::int16_t* keptRowCount = nullptr;
@@ -159,6 +165,7 @@ class TableScreen : public platform::Window {
  private:
   void recompute();
   void setSummary(SummaryWhen when);
+  void fitWidth(int rows);
 
   TableScreenParameters p_;
   platform::Grid* grid_ = nullptr;

@@ -50,13 +50,8 @@ const ControlSpec kControls[] = {
 };
 
 frames::TableScreenParameters form15Parameters() {
-  frames::TableScreenParameters p;
-  p.formName = QStringLiteral("Form15");
-  p.caption = QStringLiteral("  Kinrido     返済年集計一覧表");
-  p.clientWidth = 9375;
+  frames::TableScreenParameters p = loanTable(QStringLiteral("Form15"), QStringLiteral("  Kinrido     返済年集計一覧表"));
   p.clientHeight = 6600;
-  p.backColor = 0x00E0E0E0;
-  p.fontPoints = 9;
   p.controls = kControls;
   p.grid = {210, 1140, 9015, 4830};
   p.startDate = {390, 690, 720, 405};
@@ -64,8 +59,6 @@ frames::TableScreenParameters form15Parameters() {
   p.recomputeCaption = QStringLiteral("決定");
   p.back = {8040, 6030, 885, 405};
 
-  p.ownerCalculator = QStringLiteral("Form3");
-  p.startDateUse = frames::StartDateUse::YearAndMonth;
   p.computation = [](int startYear, int startMonth) {
     const kinrido::LoanListRow& row = selectedLoan();
     auto schedule = kinrido::RepaymentSchedule(row, LoanRemainderMode, startYear, startMonth);
@@ -102,7 +95,6 @@ frames::TableScreenParameters form15Parameters() {
        .value = [](int y) { return number(year(y).CalendarYear); }},
   };
 
-  p.summary = loanSummary();
   p.keptRowCount = &SummaryRowCount;
 
   frames::TablePrintLayout& print = p.print.emplace();
@@ -112,7 +104,6 @@ frames::TableScreenParameters form15Parameters() {
   print.laterHeading = QStringLiteral("　年　    月返済元金     月返済利息  期返済元金   期返済利息      当月返済計        借入金残高      返済元金累計        返済金累計  ");
 
   p.commands = form15Commands();
-  p.backAction = frames::BackAction::Unload;
   return p;
 }
 

@@ -50,13 +50,8 @@ const ControlSpec kControls[] = {
 };
 
 frames::TableScreenParameters form4Parameters() {
-  frames::TableScreenParameters p;
-  p.formName = QStringLiteral("Form4");
-  p.caption = QStringLiteral("  Kinrido     月別返済額・借入金残高一覧表");
-  p.clientWidth = 9375;
+  frames::TableScreenParameters p = loanTable(QStringLiteral("Form4"), QStringLiteral("  Kinrido     月別返済額・借入金残高一覧表"));
   p.clientHeight = 6315;
-  p.backColor = 0x00E0E0E0;
-  p.fontPoints = 9;
   p.controls = kControls;
   p.grid = {255, 1170, 8880, 4575};
   p.startDate = {285, 5790, 1005, 360};
@@ -64,8 +59,6 @@ frames::TableScreenParameters form4Parameters() {
   p.recomputeCaption = QStringLiteral("初回返済月決定");
   p.back = {7950, 5775, 885, 405};
 
-  p.ownerCalculator = QStringLiteral("Form3");
-  p.startDateUse = frames::StartDateUse::YearAndMonth;
   p.computation = [](int startYear, int startMonth) {
     Form4Schedule = kinrido::RepaymentSchedule(selectedLoan(), LoanRemainderMode, startYear, startMonth);
     return static_cast<int>(Form4Schedule.size());
@@ -101,7 +94,7 @@ frames::TableScreenParameters form4Parameters() {
        .value = [](int k) { return number(k); }},
   };
 
-  p.summary = loanSummary();
+  // The loan's summary, then two values of the schedule.
   const auto after = frames::SummaryWhen::AfterComputation;
   using frames::PrintMeasure;
   // Row N's running total and number; row 0 (no payments) holds zeros.
@@ -120,7 +113,6 @@ frames::TableScreenParameters form4Parameters() {
   print.laterHeading = print.firstHeading;
 
   p.commands = form4Commands();
-  p.backAction = frames::BackAction::Unload;
   return p;
 }
 

@@ -23,7 +23,6 @@ frames::ComparisonParameters form5Parameters() {
   p.caption = QStringLiteral("  Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］結 果 の 詳 細");
   p.clientWidth = 9405;
   p.clientHeight = 6315;
-  p.backColor = 0x00E0E0E0;
   p.fontPoints = 10.5;
 
   p.state = &Form5State;
@@ -33,7 +32,6 @@ frames::ComparisonParameters form5Parameters() {
     for (int i = 1; i <= kLoanListSlots; ++i) totals[static_cast<std::size_t>(i)] = row(i).Total;
     return totals;
   };
-  const frames::ComparisonState& s = Form5State;
   using frames::CellFormat;
   using frames::number;
   frames::ComparisonTableParameters& t = p.tables.emplace_back();
@@ -62,9 +60,9 @@ frames::ComparisonParameters form5Parameters() {
       {.heading = "総返済金(円)", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
        .value = [](int i) { return number(row(i).Total); }},
       {.heading = "比較(％)", .width = 800, .copyPad = 8, .format = CellFormat::Money,
-       .value = [&s](int i) { return number(s.comparison.ComparePercent[static_cast<std::size_t>(i)]); }},
+       .value = frames::percentOfBase(Form5State)},
       {.heading = " 比 較(円) ", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
-       .value = [&s](int i) { return number(s.comparison.CompareYen[static_cast<std::size_t>(i)]); }},
+       .value = frames::yenAgainstBase(Form5State)},
   };
   p.options = {375, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}};
 

@@ -28,6 +28,16 @@ std::optional<QString> periodText(std::int16_t period, const std::string& unit) 
 
 QString remainderText(const std::string& mode) { return mode == "A" ? QStringLiteral("初　回") : QStringLiteral("最終回"); }
 
+frames::TableScreenParameters loanTable(const QString& formName, const QString& caption) {
+  frames::TableScreenParameters p;
+  p.formName = formName;
+  p.caption = caption;
+  p.clientWidth = 9375;
+  p.ownerCalculator = QStringLiteral("Form3");
+  p.summary = loanSummary();
+  return p;
+}
+
 std::vector<frames::SummaryValue> loanSummary() {
   using frames::PrintMeasure;
   using frames::PrintSummaryItem;

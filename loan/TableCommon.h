@@ -27,6 +27,10 @@ inline const frames::Style kSummaryValue{frames::Face::Window, 0, false, 0x00FFF
 inline const frames::Style kSummaryAmount{frames::Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor,
                                           frames::Align::Right, true};
 
+// What the loan's table screens share: the window's name, caption and width, the loan calculator
+// as their owner, and the loan's summary.
+frames::TableScreenParameters loanTable(const QString& formName, const QString& caption);
+
 // The seven value labels xLabel1(0) to xLabel1(5) and xLabel2, set from the chosen row before
 // the computation, with their places on the print's summary line.
 std::vector<frames::SummaryValue> loanSummary();

@@ -116,8 +116,20 @@ void Grid::reshape(int rows, int cols) {
   colTwips_.resize(static_cast<std::size_t>(cols), kDefaultColTwips);
   colAlign_.resize(static_cast<std::size_t>(cols), Align::General);
   fixedAlign_.resize(static_cast<std::size_t>(cols), Align::General);
+  headingPoints_.resize(static_cast<std::size_t>(cols), 0);
   rows_ = rows;
   cols_ = cols;
+}
+
+void Grid::setHeadingFontPoints(int col, double points) {
+  checkCol(col);
+  headingPoints_[static_cast<std::size_t>(col)] = points;
+  refresh();
+}
+
+double Grid::headingFontPoints(int col) const {
+  checkCol(col);
+  return headingPoints_[static_cast<std::size_t>(col)];
 }
 
 void Grid::setCellBackColor(int row, int col, std::uint32_t bgr) {
@@ -579,6 +591,7 @@ void Grid::paintEvent(QPaintEvent*) {
   const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
   const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
   const bool block = r1 != r2 || c1 != c2;
+  double paintedPoints = 0;  // the painter's font: the grid's, or a heading's own size
 
   for (const Span& rs : rowsInView) {
     for (const Span& cs : colsInView) {
@@ -610,6 +623,13 @@ void Grid::paintEvent(QPaintEvent*) {
       const QString& text = cells_[index(r, c)];
       if (!text.isEmpty()) {
         p.setPen(textColor);
+        const double points = r < fixedRows_ ? headingPoints_[static_cast<std::size_t>(c)] : 0;
+        if (points != paintedPoints) {
+          QFont own = font();
+          if (points > 0) own.setPointSizeF(points);
+          p.setFont(own);
+          paintedPoints = points;
+        }
         const QRect textArea = inside.adjusted(kTextMargin, 0, -kTextMargin, 0);
         p.drawText(textArea, int(horizontalFlags(cellAlignment(r, c), text) | Qt::AlignVCenter | Qt::TextSingleLine),
                    text);

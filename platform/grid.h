@@ -79,6 +79,10 @@ class Grid : public QAbstractScrollArea {
   // The alignment the cell is drawn with (its own, else its column's).
   Align cellAlignment(int row, int col) const;
 
+  // Font size in points of a column's heading cells (the fixed rows); 0: the grid's font.
+  void setHeadingFontPoints(int col, double points);
+  double headingFontPoints(int col) const;
+
   // Back colour (&H00BBGGRR) of one non-fixed cell; a cell without one is white.
   void setCellBackColor(int row, int col, std::uint32_t bgr);
   std::optional<std::uint32_t> cellBackColor(int row, int col) const;
@@ -158,6 +162,7 @@ class Grid : public QAbstractScrollArea {
   std::vector<int> rowTwips_;  // -1: follows the font
   std::vector<Align> colAlign_;
   std::vector<Align> fixedAlign_;
+  std::vector<double> headingPoints_;  // 0: the grid's font
   int fontRowPixels_ = 0;
   Drag drag_ = Drag::None;
   bool pressed_ = false;

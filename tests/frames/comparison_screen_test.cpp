@@ -27,10 +27,7 @@ frames::ComparisonParameters testParameters(bool withChart) {
   p.state = &state;
   p.recordCount = [] { return count; };
   p.comparedValue = [] { return values; };
-  const frames::ComparisonState& s = state;
   auto value = [](int i) { return frames::number(values[static_cast<std::size_t>(i)]); };
-  auto percent = [&s](int i) { return frames::number(s.comparison.ComparePercent[static_cast<std::size_t>(i)]); };
-  auto yen = [&s](int i) { return frames::number(s.comparison.CompareYen[static_cast<std::size_t>(i)]); };
 
   frames::ComparisonTableParameters first;
   first.place = {800, 450, 6000, 2800};
@@ -40,7 +37,7 @@ frames::ComparisonParameters testParameters(bool withChart) {
                     .secondWidth = 600},
                    {.heading = "　", .width = 250, .format = CellFormat::RowNumber}};
   p.tables.push_back(first);
-  p.options = {300, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}, 439, 195};
+  p.options = {300, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}, 439, 195, !withChart};
   p.backButton = {7800, 5500, 800, 360};
   p.calculator = QStringLiteral("Form11");
   p.commands.owner = QStringLiteral("Form11");
@@ -67,9 +64,9 @@ frames::ComparisonParameters testParameters(bool withChart) {
     second.name = QStringLiteral("MSFlexGrid2");
     second.place = {200, 3300, 6000, 2800};
     second.columns = {{.heading = "", .width = 250, .format = CellFormat::RowNumber},
-                      {.heading = "比較 %", .width = 800, .copyPad = 7, .format = CellFormat::Plain, .value = percent,
+                      {.heading = "比較 %", .width = 800, .copyPad = 7, .format = CellFormat::Plain, .value = frames::percentOfBase(state),
                        .secondWidth = 650},
-                      {.heading = "比較差", .width = 1300, .copyPad = 10, .format = CellFormat::Money, .value = yen}};
+                      {.heading = "比較差", .width = 1300, .copyPad = 10, .format = CellFormat::Money, .value = frames::yenAgainstBase(state)}};
     p.tables.push_back(second);
     p.widthPresets = {{{"Command1", "ｾﾙ巾縮小", {8600, 3400, 525, 495}}, {"Command2", "ｾﾙ巾拡大", {8600, 4100, 555, 450}}}};
   }
@@ -107,6 +104,7 @@ TEST_F(ComparisonScreenTest, TwoTablesWithoutAChartAreFilledRowForRowAndCopiedOn
   EXPECT_EQ(bottom->textMatrix(2, 1), QStringLiteral("200"));
   EXPECT_EQ(bottom->textMatrix(2, 2), QStringLiteral("1,000"));
   EXPECT_EQ(bottom->textMatrix(4, 1), QString());
+  EXPECT_EQ(w->option(10)->layoutDirection(), Qt::RightToLeft);
 
   // A digit key chooses the base: both tables follow.
   key(QStringLiteral("2"));

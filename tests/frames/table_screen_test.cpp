@@ -31,6 +31,7 @@ struct Probe {
 Probe probe;
 std::int16_t keptRows = 0;
 
+const frames::Style kGridStyle{frames::Face::PGothic, 9};
 const frames::ControlSpec kControls[] = {{frames::Ctl::Label, "xLabel1(0)", "", 3000, 100, 1000, 255}};
 
 using Adjust = std::function<void(frames::TableScreenParameters&)>;
@@ -208,7 +209,12 @@ TEST_F(TableScreenTest, GridOptionsOfTheLongerTables) {
     p.gridWidth = frames::GridWidthRule{20, 3000, 3240};
     p.columnToggle = frames::ColumnToggle{"xCmdBtn3", {2300, 3300, 900, 300}, {"選択表示", "表示解除"}};
     p.startDateTodayAfterFill = true;
+    p.gridStyle = &kGridStyle;
+    p.columns[2].headingPoints = 8;
   });
+  EXPECT_EQ(w->grid()->font().pointSizeF(), 9);
+  EXPECT_EQ(w->grid()->headingFontPoints(2), 8);
+  EXPECT_EQ(w->grid()->headingFontPoints(1), 0);
   EXPECT_EQ(w->grid()->fixedCols(), 0);
   EXPECT_EQ(w->grid()->width(), platform::twipsToPixels(3000));
 
@@ -231,6 +237,28 @@ TEST_F(TableScreenTest, GridOptionsOfTheLongerTables) {
   click(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn3"));
   EXPECT_EQ(w->grid()->colWidthTwips(1), 1000);
   EXPECT_EQ(caption(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn3")), QStringLiteral("選択表示"));
+}
+
+TEST_F(TableScreenTest, APlannedRowCountSizesTheGridBeforeAComputationThatFails) {
+  for (const bool rowsFirst : {false, true}) {
+    probe = Probe{};
+    auto* w = open(frames::StartDateUse::YearAndMonth, frames::BackAction::Unload,
+                   [rowsFirst](frames::TableScreenParameters& p) {
+                     p.maxRows = 0;
+                     p.gridWidth = frames::GridWidthRule{20, 3000, 3240};
+                     p.plannedRows = [] { return 25; };
+                     p.rowsFirst = rowsFirst;
+                   });
+    ASSERT_EQ(w->grid()->rows(), 4);
+    probe.fail = true;
+    click(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn2"));
+    EXPECT_EQ(takeEvents().size(), 2);  // the beep and the error box
+    EXPECT_EQ(w->grid()->width(), platform::twipsToPixels(3240));
+    EXPECT_EQ(w->grid()->rows(), rowsFirst ? 26 : 4);
+    EXPECT_EQ(w->grid()->textMatrix(3, 1), QStringLiteral("300"));
+    platform::Forms::unload(QStringLiteral("TestTable"));
+    settle();
+  }
 }
 
 TEST_F(TableScreenTest, WithoutKeyHandlingF1AndF10DoNothing) {

@@ -312,4 +312,23 @@ TEST_F(Form4PrintTest, CancelDuringTheRunAbandonsTheJobSilently) {
   EXPECT_EQ(visibleWindows(), (QStringList{"Form3", "Form4"}));
 }
 
+TEST_F(Form4PrintTest, BackDuringThePrintUnloadsTheScreenAndAbandonsTheJob) {
+  record(1, recorded(30000000, 0, 2, 50, "A", 6));
+  open(QStringLiteral("Form4"));
+  host.queuePrinter(dir.filePath(QStringLiteral("back.pdf")));
+  bool unloaded = false;
+  QTimer::singleShot(0, [&] {
+    click(QStringLiteral("Form4"), QStringLiteral("xCmdBtn1"));
+    unloaded = form(QStringLiteral("Form4")) == nullptr;
+  });
+  click(control<platform::Toolbar>(QStringLiteral("Form4"), QStringLiteral("Toolbar1"))->itemWidget(5));
+  settle();
+  EXPECT_TRUE(unloaded);
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("back.pdf"))));
+  EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
+  EXPECT_EQ(takeEvents().size(), 1);  // the printer dialog: no message
+  EXPECT_EQ(visibleWindows(), QStringList{"Form3"});
+  EXPECT_EQ(QApplication::activeWindow(), form(QStringLiteral("Form3")));
+}
+
 }  // namespace
