@@ -10,6 +10,7 @@
 #include "housing/HousingState.h"
 #include "platform/controls.h"
 #include "platform/toolbar.h"
+#include "support/calculator_suite.h"
 #include "support/calculator_test.h"
 
 namespace {
@@ -85,22 +86,6 @@ class HousingScreen : public CalculatorTest {
 
 // ---- layout and load ----
 
-TEST_F(HousingScreen, ControlsStandWhereTheLayoutPutsThem) {
-  const Placement placements[] = {
-      {"Toolbar1", 0, 0, 9375, 420},       {"xLabel2", 600, 3000, 8175, 375},
-      {"xCmdBtn9", 300, 3120, 105, 135},   {"Shape3", 420, 3615, 3930, 2010},
-      {"Command7", 615, 3810, 480, 315},   {"Command8", 1260, 3795, 480, 315},
-      {"Command13", 2535, 3810, 690, 315}, {"Command14", 2550, 4230, 690, 315},
-      {"Command12", 1890, 5175, 1320, 315}, {"Command16", 3375, 5160, 690, 315},
-      {"Shape5", 4800, 3720, 3975, 1815},  {"Label11", 6900, 3915, 1560, 285},
-      {"Label16", 6900, 4455, 1560, 330},  {"Label18", 6915, 5070, 1575, 315},
-      {"Command17", 7560, 5775, 1095, 375}, {"Shape4", 6510, 870, 555, 270},
-      {"Label3(0)", 2355, 705, 180, 180},  {"Label7(9)", 8760, 675, 180, 180},
-  };
-  expectPlacements(kForm, placements);
-  EXPECT_EQ(screen()->windowTitle(), QStringLiteral("住宅の賃貸・持家損得計算"));
-}
-
 TEST_F(HousingScreen, MenusAndToolbarAreTheScreensOwn) {
   const QStringList items = {"m11", "m12", "m14", "m21", "m22", "m23", "m24", "m25", "m26", "m31", "m33"};
   QStringList captions;
@@ -119,6 +104,7 @@ TEST_F(HousingScreen, MenusAndToolbarAreTheScreensOwn) {
 }
 
 TEST_F(HousingScreen, LoadsEmptyWithFieldAsPrompt) {
+  EXPECT_EQ(screen()->windowTitle(), QStringLiteral("住宅の賃貸・持家損得計算"));
   EXPECT_EQ(entries(), QStringList(9, QString()));
   EXPECT_EQ(results(), QStringList(3, QString()));
   EXPECT_EQ(cap("xLabel2"), QStringLiteral("  あなたの年収をインプットして下さい。"));
@@ -337,5 +323,12 @@ TEST_F(HousingScreen, ClosingFromTheTitleBarHides) {
   EXPECT_EQ(results(), (QStringList{"21484879", "17309256", "4175623"}));
   takeEvents();
 }
+
+// The frame's shared checks: keypad, cursor, and the places of the controls (no record list).
+INSTANTIATE_TEST_SUITE_P(Housing, SharedCalculator,
+                         testing::Values(CalculatorRow{"Housing", "Form17", "6",
+                                                       "Home #Label4 %1000 #Label1 1 #Label13 1 #Label15 1 =", "F5",
+                                                       "F8", false, "Shape4+Label1", nullptr}),
+                         calculatorRowName);
 
 }  // namespace
