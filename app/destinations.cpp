@@ -1,8 +1,8 @@
 #include "app/destinations.h"
 
 #include "deposit/register.h"
-#include "loan/register.h"
 #include "housing/register.h"
+#include "loan/register.h"
 #include "pension/register.h"
 #include "savings/register.h"
 

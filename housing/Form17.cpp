@@ -45,7 +45,8 @@ const Style kResultNote{Face::Gothic, 9};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
 const frames::ControlSpec kLayout[] = {
-    {Ctl::Panel, "Shape1", "", 0, -360, 9450, 7005, &kBackdrop},
+    // The backdrop, cut to the client area it covers.
+    {Ctl::Panel, "Shape1", "", 0, 0, 9375, 6315, &kBackdrop},
     {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
     {Ctl::Panel, "Shape2", "", 135, 525, 9150, 2355, &kGreyPanel},
 
@@ -120,7 +121,7 @@ const frames::ControlSpec kLayout[] = {
     {Ctl::Panel, "Shape3", "", 420, 3615, 3930, 2010, &kBlack},
     {Ctl::Panel, "Shape3Face", "", 450, 3645, 3870, 1950, &kGreyPanel},
     {Ctl::Line, "Shape3Top", "", 450, 3645, 3870, 15, &kWhiteLine},
-    {Ctl::Line, "Shape3Left", "", 450, 3645, 15, 1950, &kWhiteLine},
+    {Ctl::Line, "Shape3Left", "", 450, 3660, 15, 1935, &kWhiteLine},
     {Ctl::KitButton, "Command7", "7", 615, 3810, 480, 315, &kKeypad},
     {Ctl::KitButton, "Command8", "8", 1260, 3795, 480, 315, &kKeypad},
     {Ctl::KitButton, "Command9", "9", 1875, 3810, 480, 315, &kKeypad},
@@ -142,7 +143,7 @@ const frames::ControlSpec kLayout[] = {
     {Ctl::Panel, "Shape5", "", 4800, 3720, 3975, 1815, &kGreyPanel},
     {Ctl::Label, "Label8", "賃貸派貯蓄残高", 5160, 3960, 1700, 270, &kResultCaption},
     {Ctl::Label, "Label11", "", 6900, 3915, 1560, 285, &kResult},
-    {Ctl::Label, "Label9", "持家派資金残高", 5085, 4470, 1780, 270, &kResultCaption},
+    {Ctl::Label, "Label9", "持家派資金残高", 5085, 4470, 1780, 250, &kResultCaption},
     {Ctl::Label, "Label10", "（貯蓄残高－ﾛｰﾝ残高）", 5055, 4725, 1800, 210, &kResultNote},
     {Ctl::Label, "Label16", "", 6900, 4455, 1560, 330, &kResult},
     {Ctl::Label, "Label17", "賃貸派－持家派", 5115, 5100, 1760, 270, &kResultCaption},

@@ -1,5 +1,4 @@
-// The rent-versus-own calculator's windows and program-wide state, registered with the window
-// registry and the program-state registry.
+// Registers the windows and the program-wide state of the rent versus own-home calculator.
 #pragma once
 
 namespace housing {

@@ -10,6 +10,7 @@
 #include "housing/HousingState.h"
 #include "platform/controls.h"
 #include "platform/toolbar.h"
+#include "support/calculator_suite.h"
 #include "support/calculator_test.h"
 
 namespace {
@@ -107,6 +108,7 @@ TEST_F(HousingScreen, MenusAndToolbarAreTheScreensOwn) {
 }
 
 TEST_F(HousingScreen, LoadsEmptyWithFieldAsPrompt) {
+  EXPECT_EQ(screen()->windowTitle(), QStringLiteral("住宅の賃貸・持家損得計算"));
   EXPECT_EQ(entries(), QStringList(9, QString()));
   EXPECT_EQ(results(), QStringList(3, QString()));
   EXPECT_EQ(cap("xLabel2"), QStringLiteral("  あなたの年収をインプットして下さい。"));
@@ -325,5 +327,12 @@ TEST_F(HousingScreen, ClosingFromTheTitleBarHides) {
   EXPECT_EQ(results(), (QStringList{"21484879", "17309256", "4175623"}));
   takeEvents();
 }
+
+// The frame's shared checks: keypad, cursor, and the places of the controls (no record list).
+INSTANTIATE_TEST_SUITE_P(Housing, SharedCalculator,
+                         testing::Values(CalculatorRow{"Housing", "Form17", "6",
+                                                       "Home #Label4 %1000 #Label1 1 #Label13 1 #Label15 1 =", "F5",
+                                                       "F8", false, "Shape4+Label1", nullptr}),
+                         calculatorRowName);
 
 }  // namespace
