@@ -71,6 +71,8 @@ Form11::Form11() : Window(QStringLiteral("Form11")) {
   setClientSizeTwips(9375, 6600);
   setBackColor(0x00808000);
   setKeyPreview(true);
+  // Closing the main menu only hides it.
+  setCloseRule(CloseRule::Hide);
 
   auto* frame = add(new platform::Shape(QStringLiteral("Shape2"), 0x00E0E0E0), 645, 270, 7965, 6105);
   frame->setBorder(0x00FFFFFF, 3);

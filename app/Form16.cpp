@@ -4,7 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/module1.h"
+#include "app/failures.h"
+#include "frames/module1.h"
 #include "core/settings.h"
 #include "core/textvalue.h"
 #include "platform/NumField.h"
@@ -211,10 +212,11 @@ void Form16::Command2_Click() {
   record.StockEra = codeOf(std::begin(kEras), std::end(kEras), combo2_->currentText(), Module1::ActiveSettings.StockEra);
 
   try {
+    // Without a settings folder the path is not absolute, and the save refuses it.
     kinrido::writeSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory), record);
-  } catch (const kinrido::RuntimeError& e) {
-    // The old file stays as it was.
-    platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ"));
+  } catch (...) {
+    // The old file stays as it was; the terminal hears why.
+    platform::showErrorBox(reportSettingsFailure(std::current_exception()), QStringLiteral("エラーメッセージ"));
     return;
   }
   // The start screen and the era are in force at once; the numbers from the next start.

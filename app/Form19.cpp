@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "platform/controls.h"
 #include "platform/keys.h"
 

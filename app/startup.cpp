@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <exception>
+#include <string>
 
 #include "app/Form11.h"
+#include "app/failures.h"
 #include "app/calculators.h"
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "core/settings.h"
 #include "platform/forms.h"
 #include "platform/host.h"
@@ -23,28 +25,32 @@ const char* startScreenFor(char code) {
 void runStartUp(Form11* mainMenu) {
   bool shown = false;
   try {
-    if (auto dir = platform::windowsDirectory()) {
+    std::string why;
+    if (auto dir = platform::windowsDirectory(&why)) {
       Module1::WindowsDirectory = *dir;
     } else {
+      reportOnTerminal("no settings folder: " + why + "; the default settings are in force and cannot be saved");
       platform::host().messageBox(QStringLiteral("Kinrido"),
                                   QStringLiteral("Unable to determine Windows directories"),
                                   platform::MsgIcon::Critical, platform::MsgButtons::Ok);
       Module1::WindowsDirectory.clear();
     }
     mainMenu->hide();
-    kinrido::createSettingsFileIfMissing(Module1::WindowsDirectory);
-    Module1::ActiveSettings =
-        kinrido::readSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory));
+    if (Module1::WindowsDirectory.empty()) {
+      // No folder, no file: the defaults stay in force in memory, and no file is written anywhere.
+      Module1::ActiveSettings = kinrido::SettingsRecord{};
+    } else {
+      kinrido::createSettingsFileIfMissing(Module1::WindowsDirectory);
+      Module1::ActiveSettings =
+          kinrido::readSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory));
+    }
     const QString target = QString::fromLatin1(startScreenFor(Module1::ActiveSettings.StartScreen));
     if (!target.isEmpty() && target != QLatin1String("Form11")) {
       platform::Forms::show(target);
       shown = true;
     }
-  } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), QStringLiteral("    エラーメッセージ"));
-  } catch (const std::exception&) {
-    platform::showErrorBox(kinrido::SettingsFileError::kFileAccessError,
-                           QStringLiteral("    エラーメッセージ"));
+  } catch (...) {
+    platform::showErrorBox(reportSettingsFailure(std::current_exception()), QStringLiteral("    エラーメッセージ"));
   }
   // Code "A", a code outside the list, or a failed start-up: the main menu, so a window is
   // always on the screen. When a calculator opened, only the calculator is visible.

@@ -1,9 +1,14 @@
 #include "core/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -28,37 +33,126 @@ constexpr double SettingsRecord::* kNumberFields[] = {
 };
 static_assert(1 + 8 * std::size(kNumberFields) + 1 == kSettingsRecordLength);
 
+// The bytes beyond the record are copied through a buffer of this size.
+constexpr std::size_t kCopyBlock = 64 * 1024;
+
 std::string describe(const fs::path& path, const std::string& what) {
   return "settings file " + path.string() + ": " + what;
 }
 
-std::string describe(const fs::path& path, const std::string& what, const std::error_code& ec) {
-  return describe(path, what + " (" + ec.message() + ")");
+std::string describe(const fs::path& path, const std::string& what, int error) {
+  return describe(path, what + " (" + std::strerror(error) + ")");
 }
 
-// Opens a settings file for reading; it must be a regular file (or a link to one).
-std::ifstream openForReading(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec))
-    throw SettingsFileError(describe(file, "is not a readable file"));
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SettingsFileError(describe(file, "cannot be opened for reading"));
-  return in;
+[[noreturn]] void fail(const fs::path& path, const std::string& what, int error) {
+  throw SettingsFileError(describe(path, what, error));
 }
 
-// The whole file, or nothing when it does not exist.
-std::vector<char> readWholeFile(const fs::path& file) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(file, ec);
-  if (status.type() == fs::file_type::not_found) return {};
-  if (ec) throw SettingsFileError(describe(file, "cannot be examined", ec));
-  std::ifstream in = openForReading(file);
-  std::vector<char> content;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-    content.insert(content.end(), buffer, buffer + in.gcount());
-  if (in.bad()) throw SettingsFileError(describe(file, "cannot be read"));
-  return content;
+void requireAbsolute(const fs::path& path) {
+  if (!path.is_absolute()) throw SettingsFileError(describe(path, "is not in a settings folder"));
+}
+
+// An open file, closed when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes the file now; 0, or the error number of a failed close.
+  int close() {
+    const int result = ::close(std::exchange(fd_, -1));
+    return result == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+// Opens a settings file for reading. It must be a regular file (or a link to one); a FIFO or a
+// device never blocks the open.
+Descriptor openForReading(const fs::path& file, int extraFlags, struct stat& info) {
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | extraFlags));
+  if (!fd.valid()) fail(file, "cannot be opened for reading", errno);
+  if (::fstat(fd.get(), &info) != 0) fail(file, "cannot be examined", errno);
+  if (!S_ISREG(info.st_mode)) throw SettingsFileError(describe(file, "is not a regular file"));
+  return fd;
+}
+
+// Reads up to `count` bytes at `offset`; fewer only at the end of the file.
+std::size_t readAt(int fd, const fs::path& file, char* buffer, std::size_t count, off_t offset) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::pread(fd, buffer + done, count - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) fail(file, "cannot be read", errno);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+void writeAt(int fd, const fs::path& file, const char* buffer, std::size_t count, off_t offset) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t put = ::pwrite(fd, buffer + done, count - done, offset + static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) fail(file, "cannot be written", errno);
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+// Copies bytes [from, size) of `in` to the same offsets of `out` in blocks of bounded size.
+// Holes are skipped and all-zero blocks left unwritten, so a sparse file stays sparse; the
+// caller sets the final size.
+void copyRange(int in, const fs::path& inName, int out, const fs::path& outName, off_t from, off_t size) {
+  std::vector<char> buffer(kCopyBlock);
+  off_t offset = from;
+  while (offset < size) {
+    off_t dataStart = ::lseek(in, offset, SEEK_DATA);
+    if (dataStart < 0) {
+      if (errno == ENXIO) return;  // nothing but a hole up to the end
+      dataStart = offset;          // no hole support: copy everything
+    }
+    if (dataStart >= size) return;
+    off_t dataEnd = ::lseek(in, dataStart, SEEK_HOLE);
+    if (dataEnd < 0 || dataEnd > size) dataEnd = size;
+    for (off_t at = dataStart; at < dataEnd;) {
+      const auto want = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(buffer.size()), dataEnd - at));
+      const std::size_t got = readAt(in, inName, buffer.data(), want, at);
+      if (got == 0) return;  // the file shrank meanwhile
+      const bool zeros = std::all_of(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(got),
+                                     [](char c) { return c == 0; });
+      if (!zeros) writeAt(out, outName, buffer.data(), got, at);
+      at += static_cast<off_t>(got);
+    }
+    offset = dataEnd;
+  }
+}
+
+// Removes the temporary file of a save unless the save went through.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
+  ~TemporaryFile() {
+    if (!kept_) ::unlink(path_.c_str());
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  fs::path path_;
+  bool kept_ = false;
+};
+
+// Flushes a folder's entries to disk, so a rename in it survives a power cut. A file system that
+// cannot flush a folder has nothing more to do.
+void syncFolder(const fs::path& folder) {
+  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.valid()) ::fsync(fd.get());
 }
 
 }  // namespace
@@ -104,49 +198,61 @@ bool settingsFileExists(const fs::path& folder) {
 }
 
 SettingsRecord readSettingsFile(const fs::path& file) {
-  std::ifstream in = openForReading(file);
+  requireAbsolute(file);
+  struct stat info {};
+  const Descriptor fd = openForReading(file, 0, info);
   SettingsBytes bytes{};  // a short file leaves the rest as zero bytes
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) throw SettingsFileError(describe(file, "cannot be read"));
+  readAt(fd.get(), file, reinterpret_cast<char*>(bytes.data()), bytes.size(), 0);
   return decodeSettings(bytes);
 }
 
 void writeSettingsFile(const fs::path& file, const SettingsRecord& record) {
-  std::error_code ec;
+  requireAbsolute(file);
   // Write through a symbolic link to the file it names, rather than replacing the link.
   fs::path target = file;
+  std::error_code ec;
   if (fs::is_symlink(fs::symlink_status(file, ec))) {
     target = fs::canonical(file, ec);
-    if (ec) throw SettingsFileError(describe(file, "is a link that cannot be followed", ec));
+    if (ec) throw SettingsFileError(describe(file, "is a link that cannot be followed", ec.value()));
   }
 
-  std::vector<char> content = readWholeFile(target);
-  if (content.size() < kSettingsRecordLength) content.resize(kSettingsRecordLength);
-  const SettingsBytes bytes = encodeSettings(record);
-  std::copy(bytes.begin(), bytes.end(), content.begin());
+  // The old file, when there is one: its bytes beyond the record and its permissions are kept.
+  struct stat oldInfo {};
+  const Descriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
+  if (!old.valid() && errno != ENOENT) fail(target, "cannot be opened for reading", errno);
+  if (old.valid()) {
+    if (::fstat(old.get(), &oldInfo) != 0) fail(target, "cannot be examined", errno);
+    if (!S_ISREG(oldInfo.st_mode)) throw SettingsFileError(describe(target, "is not a regular file"));
+    // A read-only file is not replaced, even where the folder would allow it.
+    if ((oldInfo.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+      throw SettingsFileError(describe(target, "is read-only"));
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) fail(target, "cannot be written", errno);
+  }
 
   fs::path temporary = target;
   temporary += ".new";
-  auto fail = [&](const std::string& detail) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw SettingsFileError(detail);
-  };
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) fail(describe(temporary, "cannot be created"));
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) fail(describe(temporary, "cannot be written"));
-  }
-  // Keep the old file's permissions; a failure here does not endanger the data.
-  if (auto old = fs::status(target, ec); !ec && fs::exists(old))
-    fs::permissions(temporary, old.permissions(), ec);
-  fs::rename(temporary, target, ec);
-  if (ec) fail(describe(target, "cannot be replaced", ec));
+  // A file left by an interrupted save goes first; a link there is removed, never followed.
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) fail(temporary, "cannot be removed", errno);
+  Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (!out.valid()) fail(temporary, "cannot be created", errno);
+  TemporaryFile cleanUp(temporary);
+  if (old.valid()) ::fchmod(out.get(), oldInfo.st_mode & 07777);  // a failure here endangers no data
+
+  const SettingsBytes bytes = encodeSettings(record);
+  writeAt(out.get(), temporary, reinterpret_cast<const char*>(bytes.data()), bytes.size(), 0);
+  const off_t size = std::max<off_t>(static_cast<off_t>(kSettingsRecordLength), old.valid() ? oldInfo.st_size : 0);
+  if (old.valid()) copyRange(old.get(), target, out.get(), temporary, static_cast<off_t>(kSettingsRecordLength), size);
+  if (::ftruncate(out.get(), size) != 0) fail(temporary, "cannot be written", errno);
+  if (::fsync(out.get()) != 0) fail(temporary, "cannot be flushed to disk", errno);
+  if (const int error = out.close()) fail(temporary, "cannot be written", error);
+
+  if (::rename(temporary.c_str(), target.c_str()) != 0) fail(target, "cannot be replaced", errno);
+  cleanUp.keep();
+  syncFolder(target.parent_path());
 }
 
 bool createSettingsFileIfMissing(const fs::path& folder) {
+  requireAbsolute(folder);
   if (settingsFileExists(folder)) return false;
   writeSettingsFile(settingsFilePath(folder), SettingsRecord{});
   return true;

@@ -67,14 +67,22 @@ std::filesystem::path settingsFilePath(const std::filesystem::path& folder);
 // "KINRIDO.DAT" does not count, even on a file system that ignores case.
 bool settingsFileExists(const std::filesystem::path& folder);
 
+// The file functions below work only on an absolute path: a relative one (a settings folder
+// that could not be found leaves an empty folder name) throws SettingsFileError and touches no
+// file.
+
 // Reads record 1. A file shorter than a record gives what it holds followed by zero bytes.
-// Throws SettingsFileError when the file cannot be opened or read.
+// Throws SettingsFileError when the file cannot be opened or read, or is not a regular file.
 SettingsRecord readSettingsFile(const std::filesystem::path& file);
 
-// Writes record 1, keeping any bytes the file holds beyond it. The save is atomic: the complete
-// new file is written beside the old one as file + ".new" and then renamed over it, so an
-// interrupted save leaves either the old file or the new one. Throws SettingsFileError when any
-// step fails; the old file is then untouched and no ".new" file is left behind.
+// Writes record 1, keeping any bytes the file holds beyond it (copied in blocks of bounded size,
+// holes skipped, so memory stays small whatever the file's size). A link at the file's place is
+// written through to the file it names. The save is atomic and durable: the new file is created
+// exclusively, never through a link, as file + ".new" beside the old one (a stale one left by an
+// interrupted save is removed first), written, flushed to disk, renamed over the old file, and
+// the folder is flushed too. A read-only file (no write permission for anyone, or none for this
+// user) is refused. Throws SettingsFileError when any step fails; the old file is then untouched
+// and no ".new" file is left behind.
 void writeSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
 // Start-up: when settingsFileExists(folder) is false, writes the default record as record 1 of

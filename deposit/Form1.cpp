@@ -1,6 +1,6 @@
 #include "deposit/Form1.h"
 
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "core/deposit.h"
 #include "deposit/commands.h"
 #include "deposit/records.h"
@@ -118,39 +118,24 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 using frames::money;
 using frames::plain;
 
+const DepositRecord& slot(int i) { return DepositRecords[static_cast<std::size_t>(i)]; }
+
 std::vector<frames::RecordColumn> recordColumns() {
-  auto& r = DepositRecords;
   return {
-      {"種別", 500, [&r](int i) { return text(r.KindText[i]); }, [&r](int i) { return text(r.KindText[i]); }},
-      {" 元 金（円）", 1300, [&r](int i) { return money(r.Principal[i]); },
-       [&r](int i) { return plain(r.Principal[i]); }},
-      {"年利(%)", 750, [&r](int i) { return plain(r.AnnualRate[i]); },
-       [&r](int i) { return plain(r.AnnualRate[i]); }},
-      {"期間", 500, [&r](int i) { return plain(r.Periods[i]); },
-       [&r](int i) { return plain(r.Periods[i]); }},
-      {" 利 子（円）", 1300, [&r](int i) { return money(r.Interest[i]); },
-       [&r](int i) { return plain(r.Interest[i]); }},
+      {"種別", 500, [](int i) { return text(slot(i).KindText); }, [](int i) { return text(slot(i).KindText); }},
+      {" 元 金（円）", 1300, [](int i) { return money(slot(i).Principal); },
+       [](int i) { return plain(slot(i).Principal); }},
+      {"年利(%)", 750, [](int i) { return plain(slot(i).AnnualRate); },
+       [](int i) { return plain(slot(i).AnnualRate); }},
+      {"期間", 500, [](int i) { return plain(slot(i).Periods); }, [](int i) { return plain(slot(i).Periods); }},
+      {" 利 子（円）", 1300, [](int i) { return money(slot(i).Interest); },
+       [](int i) { return plain(slot(i).Interest); }},
   };
 }
 
 frames::RecordListParams recordList() {
   frames::RecordListParams p;
-  p.RecordColumns = recordColumns();
-  p.RecordCount = &DepositRecordCount;
-  p.CopySlot = [](int to, int from) {
-    auto& r = DepositRecords;
-    r.KindText[to] = r.KindText[from];
-    r.Principal[to] = r.Principal[from];
-    r.AnnualRate[to] = r.AnnualRate[from];
-    r.Periods[to] = r.Periods[from];
-    r.Interest[to] = r.Interest[from];
-  };
-  p.ClearSlot = [](int i) {
-    auto& r = DepositRecords;
-    r.KindText[i].clear();
-    r.Principal[i] = r.AnnualRate[i] = r.Interest[i] = 0;
-    r.Periods[i] = 0;
-  };
+  p.Rings = {{&DepositRecords, recordColumns()}};
   p.On = {"記 録", kRecordingOn};
   p.Off = {"無記録", kRecordingOff};
   p.DetailForm = "Form2";
@@ -188,15 +173,12 @@ Form1::Form1()
                        QStringLiteral("  Kinrido　　　預　金　の  計　算 （ 複  利 、単  利 ）"), screenParams(),
                        Form1State) {
   namespace key = platform::key;
+  // Home, Delete, F1 and F10 are the frame's.
   keyTable = {
-      {key::kHome, [this] { allClear(); }},
-      {key::kDelete, [this] { clearActiveField(); }},
-      {key::kF1, [this] { showMainMenu(true); }},
       {key::kF5, [this] { records()->toggleSwitch(); }},
       {key::kF6, [this] { records()->showDetail(); }},
       {key::kF7, [this] { records()->listClear(); }},
       {key::kF8, [this] { records()->recordDelete(); }},
-      {key::kF10, [this] { endProgram(); }},
   };
   // The menu bar and the buttons of toolbar() are the screen-commands frame's.
   frames::installCommands(*this, form1Commands());
@@ -222,13 +204,8 @@ void Form1::Yokinkeisan() {
       label("Label8")->setCaption(Module1::fullWidthNumber(r.Total));
       label("Label9")->setCaption(Module1::fullWidthNumber(r.Ratio));
     }
-    records()->append([&](int slot) {
-      DepositRecords.KindText[slot] = std::string(k.KindText);
-      DepositRecords.Principal[slot] = EnteredPrincipal.toDouble();
-      DepositRecords.AnnualRate[slot] = EnteredRate;
-      DepositRecords.Periods[slot] = EnteredPeriods;
-      DepositRecords.Interest[slot] = r.ZeroInput ? 0 : r.Interest;
-    });
+    records()->append(DepositRecord{std::string(k.KindText), EnteredPrincipal.toDouble(), EnteredRate, EnteredPeriods,
+                                    r.ZeroInput ? 0 : r.Interest});
   } catch (const kinrido::RuntimeError& e) {
     platform::showErrorBox(e.number(), title);
     clearEntries();

@@ -12,8 +12,6 @@ frames::ComparisonState Form2State;
 
 namespace {
 
-using frames::money;
-using frames::plain;
 std::size_t slot(int i) { return static_cast<std::size_t>(i); }
 
 frames::ComparisonParameters form2Parameters() {
@@ -27,43 +25,56 @@ frames::ComparisonParameters form2Parameters() {
 
   p.state = &Form2State;
   p.recordCount = [] { return DepositRecordCount; };
-  p.comparedValue = [] { return DepositRecords.Interest; };
+  p.comparedValue = [] {
+    kinrido::SlotValues interest{};
+    for (std::size_t i = 0; i < interest.size(); ++i) interest[i] = DepositRecords[i].Interest;
+    return interest;
+  };
   p.beforeComparison = [](int i) {
     // RecordTotal(i) = Principal(i) + Interest(i)
-    RecordTotal[slot(i)] = kinrido::checked(DepositRecords.Principal[slot(i)] + DepositRecords.Interest[slot(i)]);
+    RecordTotal[slot(i)] = kinrido::checked(DepositRecords[slot(i)].Principal + DepositRecords[slot(i)].Interest);
   };
   const frames::ComparisonState& s = Form2State;
-  p.columns = {
-      {"", 250, nullptr},
-      {"種別 ", 500, [](int i) { return QString::fromStdString(DepositRecords.KindText[slot(i)]); }},
-      {"  元 金（円）", 1300, [](int i) { return money(DepositRecords.Principal[slot(i)]); }},
-      {"年利（％）", 870, [](int i) { return plain(DepositRecords.AnnualRate[slot(i)]); }},
-      {" 期 間", 700, [](int i) { return plain(DepositRecords.Periods[slot(i)]); }},
-      {"  利 息（円）", 1300, [](int i) { return money(DepositRecords.Interest[slot(i)]); }},
-      {"元利合計（円）", 1300, [](int i) { return money(RecordTotal[slot(i)]); }},
-      {"比較（％）", 870, [&s](int i) { return money(s.comparison.ComparePercent[slot(i)]); }},
-      {"　 比 較（円）", 1300, [&s](int i) { return money(s.comparison.CompareYen[slot(i)]); }},
+  using frames::CellFormat;
+  using frames::number;
+  frames::ComparisonTableParameters& t = p.tables.emplace_back();
+  t.place = {750, 465, 8430, 2595};
+  t.fontPoints = 9;
+  t.rowHeight = 225;
+  t.headingHeight = 270;
+  t.columns = {
+      {.heading = "", .width = 250, .format = CellFormat::RowNumber},
+      {.heading = "種別 ", .width = 500, .format = CellFormat::Text,
+       .value = [](int i) { return frames::text(QString::fromStdString(DepositRecords[slot(i)].KindText)); }},
+      {.heading = "  元 金（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
+       .value = [](int i) { return number(DepositRecords[slot(i)].Principal); }},
+      {.heading = "年利（％）", .width = 870, .copyPad = 10, .format = CellFormat::Plain,
+       .value = [](int i) { return number(DepositRecords[slot(i)].AnnualRate); }},
+      {.heading = " 期 間", .width = 700, .copyPad = 6, .format = CellFormat::Plain,
+       .value = [](int i) { return number(DepositRecords[slot(i)].Periods); }},
+      {.heading = "  利 息（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
+       .value = [](int i) { return number(DepositRecords[slot(i)].Interest); }},
+      {.heading = "元利合計（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
+       .value = [](int i) { return number(RecordTotal[slot(i)]); }},
+      {.heading = "比較（％）", .width = 870, .copyPad = 10, .format = CellFormat::Money,
+       .value = [&s](int i) { return number(s.comparison.ComparePercent[slot(i)]); }},
+      {.heading = "　 比 較（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
+       .value = [&s](int i) { return number(s.comparison.CompareYen[slot(i)]); }},
   };
-  p.modeCaptions = {"利　息", "対比（円）", "対比（％）"};
+  p.options = {300, {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2550, 2790}};
 
   // Form2 measures vertically in a unit of 1.000949 twips: 5880 and 2490 twips.
-  p.chartBaseline = 5874.426;
-  p.chartHeight = 2487.64;
-  p.verticalUnit = 1.000949;
+  frames::ChartParameters& c = p.chart.emplace();
+  c.modeCaptions = {"利　息", "対比（円）", "対比（％）"};
+  c.baseline = 5874.426;
+  c.height = 2487.64;
+  c.verticalUnit = 1.000949;
 
   p.calculator = QStringLiteral("Form1");
   p.commands = form2Commands();
-  p.copyWidth = {std::nullopt, std::nullopt, 14, 10, 6, 14, 14, 10, 14};
-  p.lastRow = 10;
 
-  frames::ComparisonLayout& l = p.layout;
-  l.grid = {750, 465, 8430, 2595};
-  l.gridFontPoints = 9;
-  l.gridRowHeight = 225;
-  l.gridHeadingHeight = 270;
-  l.optionLeft = 300;
-  l.optionTops = {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2550, 2790};
-  l.chartPanel = {585, 3090, 7050, 3075};
+  frames::ChartLayout& l = c.layout;
+  l.panel = {585, 3090, 7050, 3075};
   l.axisX = 1410, l.axisTop = 3375, l.axisBottom = 5878;
   l.baseLineY = 5880, l.lineLeft = 1410, l.lineRight = 7427;
   l.middleLineY = 4635, l.topLineY = 3390;
@@ -84,7 +95,7 @@ frames::ComparisonParameters form2Parameters() {
   l.minusSwatch = {7875, 5220};
   l.plusText = {8370, 4935};
   l.minusText = {8355, 5235};
-  l.backButton = {7935, 5655, 810, 360};
+  p.backButton = {7935, 5655, 810, 360};
   return p;
 }
 

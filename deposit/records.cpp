@@ -2,7 +2,7 @@
 
 namespace deposit {
 
-DepositRecordArrays DepositRecords;
-int DepositRecordCount = 0;
+kinrido::RecordRing<DepositRecord> DepositRecords;
+int& DepositRecordCount = DepositRecords.count();
 
 }  // namespace deposit

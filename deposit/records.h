@@ -1,21 +1,23 @@
-// The deposit calculator's last ten results: parallel program-wide arrays indexed 1 to 10
-// (slot 0 unused) and the slot written last.
+// The deposit calculator's last ten results: a program-wide ring of records (slots 1 to 10;
+// slot 0 unused) and the slot written last.
 #pragma once
 
-#include <array>
 #include <string>
+
+#include "core/records.h"
 
 namespace deposit {
 
-struct DepositRecordArrays {
-  std::array<std::string, 11> KindText{};  // "年複" ... "日単"; "" when empty
-  std::array<double, 11> Principal{};
-  std::array<double, 11> AnnualRate{};
-  std::array<int, 11> Periods{};
-  std::array<double, 11> Interest{};
+struct DepositRecord {
+  std::string KindText;  // "年複" ... "日単"; "" when empty
+  double Principal = 0;
+  double AnnualRate = 0;
+  int Periods = 0;
+  double Interest = 0;
 };
 
-extern DepositRecordArrays DepositRecords;
-extern int DepositRecordCount;
+extern kinrido::RecordRing<DepositRecord> DepositRecords;
+// The ring's count under its program-wide name.
+extern int& DepositRecordCount;
 
 }  // namespace deposit

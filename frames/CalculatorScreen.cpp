@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "frames/CalculatorStyles.h"
+#include "frames/commands.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
@@ -106,7 +107,10 @@ CalculatorScreen::CalculatorScreen(const QString& name, const QString& caption,
 
   for (const KeypadKey& k : params_.Keypad) {
     onClick(k.button, [this, k] {
-      if (k.keyDown) formKeyDown(k.code, 0);
+      if (params_.KeypadActsDirectly && k.keyDown && k.code == key::kHome) allClear();
+      else if (params_.KeypadActsDirectly && k.keyDown && k.code == key::kDelete) clearActiveField();
+      else if (params_.KeypadActsDirectly && !k.keyDown && k.code == key::kBackspace) backspace();
+      else if (k.keyDown) formKeyDown(k.code, 0);
       else formKeyPress(k.code);
     });
   }
@@ -116,6 +120,22 @@ CalculatorScreen::CalculatorScreen(const QString& name, const QString& caption,
   }
 
   toolbar_ = client()->findChild<platform::Toolbar*>(QString::fromUtf8(params_.Toolbar));
+  if (params_.PromptLabel) {
+    prompt_ = label(params_.PromptLabel);
+    Q_ASSERT(prompt_ && params_.Prompts.size() == params_.FieldTable.size());
+  }
+  characterKeys = {
+      {'=',
+       [this] {
+         calculationTrigger();
+         return true;
+       }},
+      {'+',
+       [this] {
+         stepKind();
+         return false;
+       }},
+  };
 
   timer_ = new QTimer(this);
   timer_->setObjectName(QString::fromUtf8(params_.Timer));
@@ -169,23 +189,35 @@ void CalculatorScreen::formLoad() {
   try {
     // Menus attached after construction take room above the client area.
     setClientSizeTwips(params_.ClientWidth, params_.ClientHeight);
-    show();
+    if (params_.Load.Show) show();
     for (platform::Label* entry : entryLabels_) entry->setCaption(QString());
     state_.ActiveField = params_.FieldTable.front().letter;
     std::fill(state_.EntryLength.begin(), state_.EntryLength.end(), 0);
     state_.BlinkPhase = 'A';
     state_.Kind = params_.KindCycle.empty() ? 0 : params_.KindCycle.front().kind;
     state_.RecordSwitch = 'A';
+    showPrompt();
     screenLoad();
-    giveFocusToHolder();
+    if (params_.Load.GiveFocus) giveFocusToHolder();
     if (records_) records_->setUp();
-    timer_->start();
+    timerStarted_ = true;
+    if (params_.TimerRunsWhileHidden || isVisible()) timer_->start();
   } catch (const kinrido::RuntimeError& e) {
     platform::showErrorBox(e.number(), QString::fromUtf8(params_.LoadErrorTitle));
   }
 }
 
 void CalculatorScreen::formActivate() { giveFocusToHolder(); }
+
+void CalculatorScreen::showEvent(QShowEvent* event) {
+  Window::showEvent(event);
+  if (timerStarted_ && !timer_->isActive()) timer_->start();
+}
+
+void CalculatorScreen::hideEvent(QHideEvent* event) {
+  Window::hideEvent(event);
+  if (!params_.TimerRunsWhileHidden && timer_) timer_->stop();
+}
 
 // ---- keys ----
 
@@ -197,9 +229,32 @@ void CalculatorScreen::formKeyDown(int keyCode, int) {
         return;
       }
     }
+    defaultKey(keyCode);
   } catch (const kinrido::RuntimeError& e) {
     platform::showErrorBox(e.number(), QString::fromUtf8(params_.KeyDownErrorTitle));
   }
+}
+
+bool CalculatorScreen::defaultKey(int keyCode) {
+  switch (keyCode) {
+    case key::kHome: allClear(); return true;
+    case key::kDelete: clearActiveField(); return true;
+    case key::kF1: return commandKey(*this, keyCode);
+    case key::kF10:
+      if (!commandKey(*this, keyCode)) endProgram();
+      return true;
+    default: return false;
+  }
+}
+
+void CalculatorScreen::setCharacterKey(int ascii, std::function<bool()> action) {
+  for (CharacterKey& k : characterKeys) {
+    if (k.ascii == ascii) {
+      k.action = std::move(action);
+      return;
+    }
+  }
+  characterKeys.push_back({ascii, std::move(action)});
 }
 
 void CalculatorScreen::formKeyPress(int ascii) {
@@ -207,12 +262,10 @@ void CalculatorScreen::formKeyPress(int ascii) {
     if (ascii == key::kEscape) {
       const int i = fieldIndex(state_.ActiveField);
       if (i >= 0) state_.ActiveField = params_.EscOrder[static_cast<std::size_t>(i)];
+      if (!params_.EscRunsFieldStep) return;
     }
-    if (ascii == '=') {
-      calculationTrigger();
-      return;
-    }
-    if (ascii == '+') stepKind();
+    for (const CharacterKey& k : characterKeys)
+      if (k.ascii == ascii && k.action && k.action()) return;
     fieldStep(ascii);
   } catch (const kinrido::RuntimeError& e) {
     platform::showErrorBox(e.number(), QString::fromUtf8(params_.KeyPressErrorTitle));
@@ -237,27 +290,37 @@ void CalculatorScreen::fieldStep(int ascii) {
     entry->setCaption(entry->caption() + kPoint);
     ++length;
   } else if (ascii == key::kBackspace) {
-    if (length - 1 < 0) {
-      length = 0;
-      return;
-    }
-    --length;
-    entry->setCaption(entry->caption().left(length));
+    backspace();
     return;
   } else if (ascii == key::kEnter) {
     enter(i);
     return;
   }
-  // Advance test: a field that now holds exactly its advance length hands on.
+  // Full-length test: a field that now holds exactly its full length runs its step, by default
+  // handing on.
   if (f.advanceLength > 0 && length == f.advanceLength) {
+    if (fieldAction(f.letter, FieldTrigger::FullLength)) return;
     const char next = params_.EnterOrder[index];
     if (next != kCalculate) state_.ActiveField = next;
   }
 }
 
+void CalculatorScreen::backspace() {
+  const int i = fieldIndex(state_.ActiveField);
+  if (i < 0) return;
+  const auto index = static_cast<std::size_t>(i);
+  int& length = state_.EntryLength[index];
+  if (length - 1 < 0) {
+    length = 0;
+    return;
+  }
+  --length;
+  entryLabels_[index]->setCaption(entryLabels_[index]->caption().left(length));
+}
+
 void CalculatorScreen::enter(int field) {
   const auto index = static_cast<std::size_t>(field);
-  if (enterStep(params_.FieldTable[index].letter)) return;
+  if (fieldAction(params_.FieldTable[index].letter, FieldTrigger::Enter)) return;
   const char next = params_.EnterOrder[index];
   if (next != kCalculate) {
     state_.ActiveField = next;
@@ -298,6 +361,7 @@ void CalculatorScreen::allClear() {
   for (const EntryField& f : params_.FieldTable)
     std::visit([](auto* variable) { *variable = {}; }, f.value);
   state_.ActiveField = params_.FieldTable.front().letter;
+  showPrompt();
 }
 
 void CalculatorScreen::clearActiveField() { clearField(state_.ActiveField); }
@@ -320,6 +384,22 @@ void CalculatorScreen::clearResults() {
 
 void CalculatorScreen::setActiveField(char letter) { state_.ActiveField = letter; }
 
+bool CalculatorScreen::refuse(const QString& message, char letter) {
+  platform::showCheckMessage(message, QString::fromUtf8(params_.RefusalTitle));
+  switch (params_.Refusal) {
+    case RefusalClears::Field: clearField(letter); break;
+    case RefusalClears::AllFields: clearEntries(); break;
+    case RefusalClears::Nothing: break;
+  }
+  setActiveField(letter);
+  return false;
+}
+
+void CalculatorScreen::showPrompt() {
+  if (!prompt_) return;
+  const int i = fieldIndex(state_.ActiveField);
+  if (i >= 0) prompt_->setCaption(QString::fromUtf8(params_.Prompts[static_cast<std::size_t>(i)]));
+}
 // ---- kinds ----
 
 void CalculatorScreen::setKindColours(char kind, bool all, char previous) {
@@ -357,6 +437,7 @@ void CalculatorScreen::stepKind() {
 void CalculatorScreen::blink() {
   const int active = fieldIndex(state_.ActiveField);
   if (active < 0) return;
+  showPrompt();
   for (std::size_t i = 0; i < cursorBars_.size(); ++i) cursorBars_[i]->setVisible(static_cast<int>(i) == active);
   if (state_.BlinkPhase == 'A') {
     state_.BlinkPhase = 'B';
@@ -367,11 +448,6 @@ void CalculatorScreen::blink() {
 }
 
 // ---- navigation ----
-
-void CalculatorScreen::showMainMenu(bool unloadSelf) {
-  platform::Forms::show(QStringLiteral("Form11"));
-  if (unloadSelf) platform::Forms::unload(formName());
-}
 
 void CalculatorScreen::endProgram() { platform::Forms::endProgram(); }
 

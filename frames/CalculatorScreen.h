@@ -1,10 +1,16 @@
 // The frame of every calculator screen: an on-screen keypad, a focus holder through which the
 // keyboard reaches the screen, entry fields of which one is active, a blinking cursor bar under
-// the active field, kind buttons, result fields, the record list, and the key table. A screen
-// states its parameters as data (CalculatorParams: field table, Esc and Enter orders, kind
-// cycle, control names, layout), fills its key table, and writes only its own calculation and
-// the hooks it needs (checks before the calculation, its own Enter step for a field, its own
-// load); its extra buttons it wires with onClick.
+// the active field (and a prompt line that follows it), kind buttons, result fields, the record
+// list, and the key tables. A screen states its parameters as data (CalculatorParams: field
+// table, Esc and Enter orders, kind cycle, control names, layout, which steps its load takes,
+// how a refusal looks), fills its key tables, and writes only its own calculation and the hooks
+// it needs (checks before the calculation, its own step when a field is full or confirmed, its
+// own load); its extra buttons it wires with onClick.
+//
+// Keys: a key-down runs the screen's keyTable first, then the frame's defaults (Home all clear,
+// Delete clear the active field, F1 and F10 by the screen's commands). A character runs Esc
+// (the previous field by EscOrder), then the screen's characterKeys ("=" calculates and "+"
+// steps the kind unless the screen says otherwise), then the field step of the active field.
 #pragma once
 
 #include <QString>
@@ -43,7 +49,9 @@ struct EntryField {
   char letter;             // 'A', 'B', ...
   const char* entryLabel;  // label that shows the typed characters
   const char* cursorBar;   // bar shown under the field while it is active
-  int advanceLength;       // EntryLength at which the field hands on to the next; 0: never
+  // Full length: the EntryLength at which the field's step runs (by default it hands on to the
+  // field after it in EnterOrder); 0: never.
+  int advanceLength;
   int fieldLimit;          // largest EntryLength the field takes; 0: no limit
   bool takesPoint;         // takes one "．"
   ValueVariable value;
@@ -79,6 +87,26 @@ struct KeyBinding {
   std::function<void()> action;
 };
 
+// What a character does ahead of the field step; the action returns true when the key is done,
+// false when the active field's step runs after it.
+struct CharacterKey {
+  int ascii;
+  std::function<bool()> action;
+};
+
+// Why a field's own step runs: the field reached its full length, or Enter confirmed it.
+enum class FieldTrigger { FullLength, Enter };
+
+// What a refused entry empties, besides making its field active.
+enum class RefusalClears { Field, AllFields, Nothing };
+
+// The steps of the screen's load besides the entry reset (fields emptied, field A active,
+// lengths 0, blink phase and record switch "A", kind the first of the cycle).
+struct LoadSteps {
+  bool Show = true;       // the window shows itself first
+  bool GiveFocus = true;  // the focus holder takes the keyboard
+};
+
 // The screen's state. It belongs to the screen, not to its window, and outlives unloading; the
 // load resets it.
 struct CalculatorState {
@@ -101,14 +129,29 @@ struct CalculatorParams {
   // that Enter makes active ('=': Enter starts the calculation).
   std::string EscOrder;
   std::string EnterOrder;
+  // Whether the field Esc makes active then runs its field step (a full field hands on again).
+  bool EscRunsFieldStep = true;
+  // The prompt line and, for each field in table order, the prompt it shows while that field is
+  // active (set at the load, by all clear and at each timer tick). Empty: no prompt line.
+  const char* PromptLabel = nullptr;
+  std::vector<const char*> Prompts;
   std::vector<KindChoice> KindCycle;
   const char* KindUnitLabel = nullptr;  // shows the chosen kind's unit
   const char* FocusHolder = nullptr;
   std::span<const KeypadKey> Keypad = kKeypad;
   std::vector<const char*> ResultFields;
+  // The keypad's AC, C and BS act on the fields directly instead of through the key handlers.
+  bool KeypadActsDirectly = false;
   const char* Timer = "Timer1";
   int BlinkInterval = 300;  // ms
+  // Whether the cursor timer keeps ticking while the window is hidden.
+  bool TimerRunsWhileHidden = true;
   const char* Toolbar = "Toolbar1";
+  LoadSteps Load;
+
+  // A refused entry (refuse()): a beep, a box with this title, then what it empties.
+  const char* RefusalTitle = "エラーメッセージ";
+  RefusalClears Refusal = RefusalClears::Field;
 
   // Titles of the error boxes of the handlers' run-time error traps.
   const char* KeyPressErrorTitle = "エラーメッセージ";
@@ -139,17 +182,20 @@ class CalculatorScreen : public platform::Window {
   void giveFocusToHolder();
   void allClear();          // Home, "AC": entries, results, lengths and values emptied; field A
   void clearActiveField();  // Delete, "C"
+  void backspace();         // "BS" in the active field
   void clearField(char letter);
   void clearEntries();  // every entry emptied (a refused calculation)
   void clearResults();
   void setActiveField(char letter);
+  // A refused entry: beep, the message in a box with RefusalTitle, then the fields emptied as
+  // the Refusal parameter says and `letter` made active. Returns false (for checks to return).
+  bool refuse(const QString& message, char letter);
   void chooseKind(char kind);  // a kind button: that kind, its colours and unit; results emptied
   void stepKind();             // "+": the next kind of the cycle
   // Checks, values read from the fields, the calculation; then field A is active. False when a
   // check failed. A value that does not fit its type raises overflow (6).
   bool calculationTrigger();
   void blink();  // one tick of the cursor timer
-  void showMainMenu(bool unloadSelf);
   void endProgram();
   // Wires a button of the screen: a click gives the focus back to the holder, then acts.
   void onClick(const char* button, std::function<void()> action);
@@ -171,17 +217,26 @@ class CalculatorScreen : public platform::Window {
   virtual void calculate() = 0;
   // Checks run before the values are read; false stops the calculation.
   virtual bool checksPass() { return true; }
-  // A field's own Enter step; true when the screen handled Enter for that field.
-  virtual bool enterStep(char letter) {
+  // A field's own step when it reaches its full length or is confirmed by Enter; true when the
+  // screen handled it (the frame then neither hands on nor calculates).
+  virtual bool fieldAction(char letter, FieldTrigger trigger) {
     (void)letter;
+    (void)trigger;
     return false;
   }
   // The screen's own part of the load, after the frame's state reset and before the focus and
   // the grid set-up.
   virtual void screenLoad() {}
 
-  // Key-down actions by key code (Home, Delete, function keys).
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+  // Key-down actions by key code, ahead of the frame's defaults (Home, Delete, F1, F10).
   std::vector<KeyBinding> keyTable;
+  // Character actions ahead of the field step; the frame's are "=" and "+". A screen replaces
+  // or adds with setCharacterKey.
+  std::vector<CharacterKey> characterKeys;
+  void setCharacterKey(int ascii, std::function<bool()> action);
 
  private:
   int fieldIndex(char letter) const;
@@ -189,6 +244,8 @@ class CalculatorScreen : public platform::Window {
   void enter(int field);
   void readValues();
   void setKindColours(char kind, bool all, char previous);
+  void showPrompt();
+  bool defaultKey(int keyCode);
 
   CalculatorParams params_;
   CalculatorState& state_;
@@ -197,6 +254,8 @@ class CalculatorScreen : public platform::Window {
   std::vector<QWidget*> cursorBars_;
   platform::Toolbar* toolbar_ = nullptr;
   QTimer* timer_ = nullptr;
+  platform::Label* prompt_ = nullptr;
+  bool timerStarted_ = false;
   RecordList* records_ = nullptr;
 };
 

@@ -1,9 +1,6 @@
 #include "frames/ComparisonScreen.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <QRadioButton>
-#include <cmath>
 
 #include "core/numbers.h"
 #include "frames/GridCopy.h"
@@ -18,37 +15,8 @@ namespace frames {
 namespace {
 
 constexpr std::uint32_t kGreen = 0x0000FF00;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kYellow = 0x0000FFFF;
-constexpr std::uint32_t kLightBlue = 0x00FF8080;
-constexpr std::uint32_t kBlack = 0x00000000;
-constexpr std::uint32_t kTenthLine = 0x00FFFF00;
-constexpr std::uint32_t kChartPanel = 0x00FFFFFF;
 constexpr std::uint32_t kButtonFace = platform::colors::kButtonFace;
 const QString kErrorTitle = QStringLiteral("エラーメッセージ");
-
-// A horizontal or vertical chart line, solid or dotted.
-class ChartLine : public QWidget {
- public:
-  ChartLine(const QString& name, std::uint32_t bgr, bool dotted) : colour_(platform::colorFromBgr(bgr)), dotted_(dotted) {
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    QPen pen(colour_);
-    pen.setStyle(dotted_ ? Qt::DotLine : Qt::SolidLine);
-    painter.setPen(pen);
-    if (width() >= height()) painter.drawLine(0, 0, width() - 1, 0);
-    else painter.drawLine(0, 0, 0, height() - 1);
-  }
-
- private:
-  QColor colour_;
-  bool dotted_;
-};
 
 // The options show their colour as their background; the colour is kept as a property too.
 void setOptionColour(QRadioButton* option, std::uint32_t bgr) {
@@ -57,97 +25,58 @@ void setOptionColour(QRadioButton* option, std::uint32_t bgr) {
       QStringLiteral("QRadioButton { background-color: %1; }").arg(platform::colorFromBgr(bgr).name()));
 }
 
-QString rowLabel(int row) {
-  // "１" to "９" in full width, then "10".
-  return row < 10 ? QString(QChar(0xFF10 + row)) : QStringLiteral("10");
-}
+const std::array<kinrido::ChartBar, 10> kNoBars{};
 
 }  // namespace
 
 ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
     : Window(parameters.formName), p_(std::move(parameters)) {
-  const ComparisonLayout& l = p_.layout;
   setWindowTitle(p_.caption);
   setFont(platform::gothicFont(p_.fontPoints));
   setBackColor(p_.backColor);
   setKeyPreview(true);
 
-  grid_ = add(new platform::Grid(QStringLiteral("MSFlexGrid1")), l.grid.left, l.grid.top, l.grid.width,
-              l.grid.height);
-  grid_->setRows(11);
-  grid_->setCols(static_cast<int>(p_.columns.size()));
-  grid_->setFixedRows(1);
-  grid_->setFixedCols(1);
-  // No frame of its own: the columns fill the table's width, and a frame would take the pixels
-  // that the column widths, each rounded to whole pixels, need, bringing scroll bars to a table
-  // that fits.
-  grid_->setFrameShape(QFrame::NoFrame);
-  if (l.gridFontPoints > 0) grid_->setFont(platform::gothicFont(l.gridFontPoints));
-  if (l.gridRowHeight > 0) grid_->setRowHeightTwips(-1, l.gridRowHeight);
-  if (l.gridHeadingHeight > 0) grid_->setRowHeightTwips(0, l.gridHeadingHeight);
+  buildControls(this, p_.controls);
 
+  for (const ComparisonTableParameters& t : p_.tables) {
+    auto* grid = add(new platform::Grid(t.name), t.place.left, t.place.top, t.place.width, t.place.height);
+    grid->setRows(11);
+    grid->setCols(static_cast<int>(t.columns.size()));
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    // No frame of its own: the columns fill the table's width, and a frame would take the pixels
+    // that the column widths, each rounded to whole pixels, need, bringing scroll bars to a table
+    // that fits.
+    grid->setFrameShape(QFrame::NoFrame);
+    if (t.fontPoints > 0) grid->setFont(platform::gothicFont(t.fontPoints));
+    if (t.rowHeight > 0) grid->setRowHeightTwips(-1, t.rowHeight);
+    if (t.headingHeight > 0) grid->setRowHeightTwips(0, t.headingHeight);
+    grids_.push_back(grid);
+  }
+
+  const BaseOptions& o = p_.options;
   for (int k = 1; k <= 10; ++k) {
-    auto* option = add(new QRadioButton, l.optionLeft, l.optionTops[static_cast<std::size_t>(k - 1)], 240, 210);
+    auto* option = add(new QRadioButton, o.left, o.tops[static_cast<std::size_t>(k - 1)], o.width, o.height);
     option->setObjectName(QStringLiteral("Option%1").arg(k));
     setOptionColour(option, kButtonFace);
     connect(option, &QRadioButton::clicked, this, [this, k] { chooseBase(k); });
     options_[static_cast<std::size_t>(k - 1)] = option;
   }
 
-  add(new platform::Shape(QStringLiteral("Shape2"), kChartPanel), l.chartPanel.left, l.chartPanel.top,
-      l.chartPanel.width, l.chartPanel.height);
-  add(new ChartLine(QStringLiteral("Line1"), kBlack, false), l.axisX, l.axisTop, 15, l.axisBottom - l.axisTop);
-  const int lineWidth = l.lineRight - l.lineLeft;
-  add(new ChartLine(QStringLiteral("Line2(0)"), kBlack, false), l.lineLeft, l.baseLineY, lineWidth, 15);
-  add(new ChartLine(QStringLiteral("Line2(1)"), kBlack, true), l.lineLeft, l.middleLineY, lineWidth, 15);
-  add(new ChartLine(QStringLiteral("Line2(2)"), kBlack, true), l.lineLeft, l.topLineY, lineWidth, 15);
-  for (std::size_t i = 0; i < l.tenthLineYs.size(); ++i)
-    add(new ChartLine(QStringLiteral("Line2(%1)").arg(i + 3), kTenthLine, true), l.lineLeft, l.tenthLineYs[i],
-        lineWidth, 15);
+  if (p_.chart) chart_ = std::make_unique<BarChart>(*this, *p_.chart, [this](char mode) { setChartMode(mode); });
 
-  for (std::size_t i = 0; i < 10; ++i) {
-    barShapes_[i] = add(new platform::Shape(QStringLiteral("Shape1(%1)").arg(i), kRed), l.barLefts[i], 0,
-                        l.barWidth, 0);
-    auto* number = add(new platform::Label(QStringLiteral("Label3(%1)").arg(i), QString::number(i + 1)),
-                       l.barNumberLefts[i], l.barNumberTop, l.barNumberWidth, l.barNumberHeight);
-    number->setAlignment(Qt::AlignCenter);
-    number->setFont(platform::gothicFont(l.barNumberPoints));
-    barNumbers_[i] = number;
+  if (p_.widthPresets) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      const WidthPresetButton& b = (*p_.widthPresets)[i];
+      presetButtons_[i] = add(new platform::KitButton(b.name, b.caption), b.place.left, b.place.top, b.place.width,
+                              b.place.height);
+      const int preset = static_cast<int>(i);
+      connect(presetButtons_[i], &QPushButton::clicked, this, [this, preset] { setWidthPreset(preset); });
+    }
   }
 
-  const QFont scaleFont = platform::gothicFont(l.scalePoints);
-  // A scale caption is at least as tall as a line of its font.
-  const int lineTwips = platform::pixelsToTwips(QFontMetrics(scaleFont).height());
-  auto scaleLabel = [&](const char* name, const TwipsRect& r) {
-    auto* label = add(new platform::Label(QString::fromLatin1(name)), r.left, r.top, r.width,
-                      std::max(r.height, lineTwips));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFont(scaleFont);
-    return label;
-  };
-  unitCaption_ = scaleLabel("Label7", l.unitCaption);
-  topValue_ = scaleLabel("Label2", l.topValue);
-  middleValue_ = scaleLabel("Label1", l.middleValue);
-
-  for (std::size_t m = 0; m < 3; ++m) {
-    auto* button = add(new platform::KitButton(QStringLiteral("xCmdBtn%1").arg(m + 1), p_.modeCaptions[m]),
-                       l.modeLeft, l.modeTops[m], l.modeWidth, l.modeHeight);
-    const char mode = static_cast<char>('A' + m);
-    connect(button, &QPushButton::clicked, this, [this, mode] { setChartMode(mode); });
-    modeButtons_[m] = button;
-  }
-
-  legend_[1] = add(new platform::Label(QStringLiteral("Label8(1)")), l.plusSwatch[0], l.plusSwatch[1], 375, 195);
-  legend_[1]->setBackColor(kRed);
-  legend_[0] = add(new platform::Label(QStringLiteral("Label8(0)")), l.minusSwatch[0], l.minusSwatch[1], 375, 195);
-  legend_[0]->setBackColor(kLightBlue);
-  legend_[2] = add(new platform::Label(QStringLiteral("Label8(2)"), QStringLiteral("ﾌﾟﾗｽ")), l.plusText[0],
-                   l.plusText[1], 600, 210);
-  legend_[3] = add(new platform::Label(QStringLiteral("Label8(3)"), QStringLiteral("ﾏｲﾅｽ")), l.minusText[0],
-                   l.minusText[1], 600, 210);
-
-  auto* back = add(new platform::KitButton(QStringLiteral("Command1"), QStringLiteral("戻る")), l.backButton.left,
-                   l.backButton.top, l.backButton.width, l.backButton.height);
+  auto* back = add(new platform::KitButton(p_.backName, QStringLiteral("戻る")), p_.backButton.left,
+                   p_.backButton.top, p_.backButton.width, p_.backButton.height);
   connect(back, &QPushButton::clicked, this, [this] { goBack(*this); });
 
   setClientSizeTwips(p_.clientWidth, p_.clientHeight);
@@ -155,25 +84,19 @@ ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
                   ScreenCommands{nullptr, [this] { CopyAll(); }, [this] { CopySelection(); }});
 }
 
+ComparisonScreen::~ComparisonScreen() = default;
+
 void ComparisonScreen::formLoad() {
   try {
     p_.state->ChartMode = 'A';
     p_.state->BaseRecord = 1;
-    const int cols = static_cast<int>(p_.columns.size());
-    for (int c = 1; c < cols; ++c) grid_->setTextMatrix(0, c, p_.columns[static_cast<std::size_t>(c)].heading);
-    for (int r = 1; r <= 10; ++r) grid_->setTextMatrix(r, 0, rowLabel(r));
-    for (int c = 0; c < cols; ++c) grid_->setColWidthTwips(c, p_.columns[static_cast<std::size_t>(c)].width);
+    for (std::size_t t = 0; t < grids_.size(); ++t) writeHeadings(*grids_[t], p_.tables[t].columns, 0);
+    if (p_.widthPresets) setWidthPreset(0);
 
-    // The design state: Option1 chosen and green, the first mode yellow, the legend shown, the
-    // scale captions empty, the bar numbers hidden and the bars flat.
+    // The design state: Option1 chosen and green, and the chart's.
     options_[0]->setChecked(true);
     for (std::size_t k = 0; k < 10; ++k) setOptionColour(options_[k], k == 0 ? kGreen : kButtonFace);
-    for (std::size_t m = 0; m < 3; ++m) modeButtons_[m]->setBackColor(m == 0 ? kYellow : kButtonFace);
-    for (platform::Label* l : legend_) l->show();
-    for (std::size_t i = 0; i < 10; ++i) {
-      barNumbers_[i]->hide();
-      setBar(static_cast<int>(i), {static_cast<float>(p_.chartBaseline), 0.0f, false}, false);
-    }
+    if (chart_) chart_->reset();
   } catch (const kinrido::RuntimeError& e) {
     platform::showErrorBox(e.number(), kErrorTitle);
   }
@@ -184,12 +107,21 @@ void ComparisonScreen::formActivate() {
 }
 
 void ComparisonScreen::formKeyDown(int keyCode, int) {
-  switch (keyCode) {
-    case platform::key::kF6: setChartMode('A'); return;
-    case platform::key::kF7: setChartMode('B'); return;
-    case platform::key::kF8: setChartMode('C'); return;
-    default: commandKey(*this, keyCode); return;
+  if (chart_) {
+    switch (keyCode) {
+      case platform::key::kF6: setChartMode('A'); return;
+      case platform::key::kF7: setChartMode('B'); return;
+      case platform::key::kF8: setChartMode('C'); return;
+      default: break;
+    }
+  } else if (p_.widthPresets) {
+    switch (keyCode) {
+      case platform::key::kF6: setWidthPreset(0); return;
+      case platform::key::kF7: setWidthPreset(1); return;
+      default: break;
+    }
   }
+  commandKey(*this, keyCode);
 }
 
 void ComparisonScreen::formKeyPress(int ascii) {
@@ -218,6 +150,14 @@ void ComparisonScreen::setChartMode(char mode) {
   ComparisonRebuild();
 }
 
+void ComparisonScreen::setWidthPreset(int preset) {
+  if (p_.widthPresets) {
+    presetButtons_[0]->setEnabled(preset != 0);
+    presetButtons_[1]->setEnabled(preset != 1);
+  }
+  for (std::size_t t = 0; t < grids_.size(); ++t) applyWidths(*grids_[t], p_.tables[t].columns, preset);
+}
+
 void ComparisonScreen::ComparisonRebuild() {
   try {
     rebuild();
@@ -226,31 +166,27 @@ void ComparisonScreen::ComparisonRebuild() {
   }
 }
 
-void ComparisonScreen::writeCell(int row, int col, const QString& text) {
-  // Written through the current cell, which stays on the last cell written.
-  grid_->setRow(row);
-  grid_->setCol(col);
-  grid_->setText(text);
-}
-
 void ComparisonScreen::rebuild() {
   ComparisonState& s = *p_.state;
-  const int cols = static_cast<int>(p_.columns.size());
-  const float baseline = static_cast<float>(p_.chartBaseline);
 
-  // 1. Empty rows, hidden bar numbers, flat bars.
-  for (int i = 1; i <= 10; ++i) {
-    for (int c = 1; c < cols; ++c) writeCell(i, c, QString());
-    barNumbers_[static_cast<std::size_t>(i - 1)]->hide();
-    setBar(i - 1, {baseline, 0.0f, false}, false);
+  // 1. Empty rows, hidden bar numbers, flat bars. The current cell rests on the last cell emptied.
+  for (std::size_t t = 0; t < grids_.size(); ++t) {
+    const TableColumns& columns = p_.tables[t].columns;
+    clearRows(*grids_[t], columns, 1, 10);
+    if (const int last = lastDataColumn(columns); last >= 0) {
+      grids_[t]->setRow(10);
+      grids_[t]->setCol(last);
+    }
   }
+  if (chart_) chart_->clear();
 
   // 2. Nothing recorded: the captions, legend and colours keep what they showed.
   const int count = p_.recordCount();
   if (count <= 0) return;
   if (count > 10) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
 
-  // 3. Each record: its own work, the comparison with the base, its row.
+  // 3. Each record: its own work, the comparison with the base, its row in every table. The
+  // current cell of each table rests on the last cell written.
   const int k = s.BaseRecord;
   const kinrido::SlotValues v = p_.comparedValue();
   for (int i = 1; i <= count; ++i) {
@@ -261,51 +197,35 @@ void ComparisonScreen::rebuild() {
       s.comparison.CompareYen[slot] = kinrido::yenDifference(v[slot], base);
       s.comparison.ComparePercent[slot] = kinrido::percentOfBase(v[slot], base);
     }
-    for (int c = 1; c < cols; ++c) writeCell(i, c, p_.columns[static_cast<std::size_t>(c)].content(i));
-  }
-
-  // 4. and 5. Red bars; the current mode's button yellow.
-  for (int m = 0; m < 3; ++m)
-    modeButtons_[static_cast<std::size_t>(m)]->setBackColor(s.ChartMode == 'A' + m ? kYellow : kButtonFace);
-
-  // 6. Bar numbers of the records shown, the base's on green.
-  for (int i = 1; i <= 10; ++i) {
-    platform::Label* number = barNumbers_[static_cast<std::size_t>(i - 1)];
-    if (i <= count) {
-      number->setTransparent();
-      number->show();
-    } else {
-      number->hide();
+    for (std::size_t t = 0; t < grids_.size(); ++t) {
+      const TableColumns& columns = p_.tables[t].columns;
+      writeRow(*grids_[t], columns, i);
+      if (const int last = lastDataColumn(columns); last >= 0) {
+        grids_[t]->setRow(i);
+        grids_[t]->setCol(last);
+      }
     }
   }
-  if (k >= 1 && k <= 10) barNumbers_[static_cast<std::size_t>(k - 1)]->setBackColor(kGreen);
+  if (!chart_) return;
 
-  // 7. The chart of the current mode: scale captions, legend, bars.
-  const kinrido::Chart chart = kinrido::drawChart(s.ChartMode, v, s.comparison, p_.chartBaseline, p_.chartHeight);
-  unitCaption_->setCaption(QString::fromUtf8(chart.Scale.Unit.data(), static_cast<qsizetype>(chart.Scale.Unit.size())));
-  topValue_->setCaption(QString::fromStdString(chart.Scale.TopValue));
-  middleValue_->setCaption(QString::fromStdString(chart.Scale.MiddleValue));
-  for (platform::Label* l : legend_) l->setVisible(chart.Values.LegendShown);
-  for (std::size_t i = 0; i < 10; ++i) setBar(static_cast<int>(i), chart.Bars[i], chart.Bars[i].Minus);
+  // 4. to 7. The current mode's button yellow, the bar numbers of the records shown with the
+  // base's on green, and the chart of the current mode.
+  chart_->showMode(s.ChartMode);
+  chart_->showNumbers(count, k);
+  chart_->draw(s.ChartMode, v, s.comparison);
 }
 
-void ComparisonScreen::setBar(int index, const kinrido::ChartBar& bar, bool minusColour) {
-  const auto i = static_cast<std::size_t>(index);
-  bars_[i] = bar;
-  platform::Shape* shape = barShapes_[i];
-  shape->setFill(minusColour ? kLightBlue : kRed);
-  // The screen's unit to pixels; top and foot are rounded so bars of one height line up.
-  const double top = bar.Top * p_.verticalUnit / platform::kTwipsPerPixel;
-  const double foot = (static_cast<double>(bar.Top) + bar.Height) * p_.verticalUnit / platform::kTwipsPerPixel;
-  const int topPx = static_cast<int>(std::lround(top));
-  const int footPx = static_cast<int>(std::lround(foot));
-  shape->setGeometry(shape->x(), topPx, shape->width(), std::max(0, footPx - topPx));
-}
+const std::array<kinrido::ChartBar, 10>& ComparisonScreen::bars() const { return chart_ ? chart_->bars() : kNoBars; }
 
 void ComparisonScreen::CopyAll() {
-  frames::copyAll(*grid_, p_.copyWidth, p_.lastRow, static_cast<int>(p_.columns.size()) - 1);
+  std::vector<CopiedGrid> copied;
+  for (std::size_t t = 0; t < grids_.size(); ++t) {
+    const TableColumns& columns = p_.tables[t].columns;
+    copied.push_back({grids_[t], copyPads(columns), 10, static_cast<int>(columns.size()) - 1});
+  }
+  copyAll(copied);
 }
 
-void ComparisonScreen::CopySelection() { frames::copySelection(*grid_); }
+void ComparisonScreen::CopySelection() { copySelection(*grids_.front()); }
 
 }  // namespace frames

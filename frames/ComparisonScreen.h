@@ -1,27 +1,31 @@
-// The comparison screen of a calculator: every recorded result in a table, compared with a
-// chosen base record in yen and in percent, and the ten record slots as a ten-bar chart with an
-// automatic scale. A screen gives its parameters (records, compared value, columns, mode
-// buttons, chart geometry, calculator, copy widths, layout) and the frame does the rest: load,
-// rebuild at every activation, base choice by click and digit key, chart modes by button and
-// F6 to F8, the clipboard copies, and the commands of its menu bar and toolbar.
+// The comparison screen of a calculator: every recorded result in one or two tables, compared with
+// a chosen base record in yen and in percent, and, on most screens, the ten record slots as a
+// ten-bar chart with an automatic scale. A screen gives its parameters (records, compared value,
+// tables with their columns, base options, chart or width presets, calculator, layout) and the
+// frame does the rest: load, rebuild at every activation, base choice by click and digit key,
+// chart modes by button and F6 to F8 (or width presets by button and F6, F7), the clipboard
+// copies, and the commands of its menu bar and toolbar.
 #pragma once
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "core/comparison.h"
-#include "core/gridcopy.h"
+#include "frames/BarChart.h"
+#include "frames/ControlTable.h"
+#include "frames/TableColumns.h"
 #include "frames/commands.h"
 #include "platform/window.h"
 
 namespace platform {
 class Grid;
 class KitButton;
-class Label;
-class Shape;
 }  // namespace platform
 
 class QRadioButton;
@@ -36,50 +40,35 @@ struct ComparisonState {
   kinrido::Comparison comparison;
 };
 
-struct TwipsRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
-
-// A column of the table: heading (row 0), width in twips, and the text of record i (1 to the
-// record count). Column 0 holds the row numbers and has no content.
-struct ComparisonColumn {
-  QString heading;
-  int width = 0;
-  std::function<QString(int record)> content;
-};
-
-// Places in twips (left, top, width, height).
-struct ComparisonLayout {
-  TwipsRect grid;
+// One table: a grid of 11 rows (headings and the ten record slots) with one fixed row and column.
+// Column 0, and any other row-number column, shows the row numbers; the data columns show record
+// i in row i.
+struct ComparisonTableParameters {
+  QString name = QStringLiteral("MSFlexGrid1");
+  TwipsRect place;
   // The table's own font, the height of its data rows and of its heading row, in twips (0: the
   // window's font, rows follow the font). The heights put each data row beside its base option
   // and all eleven rows in the table's height.
-  double gridFontPoints = 0;
-  int gridRowHeight = 0;
-  int gridHeadingHeight = 0;
-  int optionLeft = 0;
-  std::array<int, 10> optionTops{};
-  TwipsRect chartPanel;
-  int axisX = 0, axisTop = 0, axisBottom = 0;          // Line1
-  int baseLineY = 0, lineLeft = 0, lineRight = 0;      // Line2(0); the other lines span the same
-  int middleLineY = 0, topLineY = 0;                   // Line2(1), Line2(2)
-  std::array<int, 8> tenthLineYs{};                    // Line2(3) to Line2(10)
-  std::array<int, 10> barLefts{};                      // Shape1(0) to Shape1(9)
-  int barWidth = 0;
-  std::array<int, 10> barNumberLefts{};                // Label3(0) to Label3(9)
-  int barNumberTop = 0, barNumberWidth = 0, barNumberHeight = 0;
-  double barNumberPoints = 0;
-  TwipsRect unitCaption, topValue, middleValue;        // Label7, Label2, Label1
-  double scalePoints = 0;
-  int modeLeft = 0;
-  std::array<int, 3> modeTops{};                       // xCmdBtn1 to xCmdBtn3
-  int modeWidth = 0, modeHeight = 0;
-  // Legend: Label8(1) red swatch, Label8(0) light blue swatch, Label8(2) "ﾌﾟﾗｽ", Label8(3) "ﾏｲﾅｽ".
-  std::array<int, 2> plusSwatch{}, minusSwatch{}, plusText{}, minusText{};
-  TwipsRect backButton;                                // Command1 "戻る"
+  double fontPoints = 0;
+  int rowHeight = 0;
+  int headingHeight = 0;
+  TableColumns columns;
+};
+
+// The base options Option1 to Option10, beside the rows of the first table.
+struct BaseOptions {
+  int left = 0;
+  std::array<int, 10> tops{};
+  int width = 240;
+  int height = 210;
+};
+
+// A button that puts one of the two column-width presets in force; it is disabled while its
+// preset is in force.
+struct WidthPresetButton {
+  QString name;
+  QString caption;
+  TwipsRect place;
 };
 
 struct ComparisonParameters {
@@ -88,6 +77,8 @@ struct ComparisonParameters {
   int clientWidth = 0, clientHeight = 0;  // twips
   std::uint32_t backColor = 0x00E0E0E0;
   double fontPoints = 9;
+  // The screen's own controls (frames, lines), created before the frame's.
+  std::span<const ControlSpec> controls;
 
   ComparisonState* state = nullptr;
   // The record arrays: the slot written last (0 for none) and the compared value of each slot.
@@ -95,20 +86,21 @@ struct ComparisonParameters {
   std::function<kinrido::SlotValues()> comparedValue;
   // Work on record i before its comparison (the deposit screen's principal-plus-interest).
   std::function<void(int record)> beforeComparison;
-  std::vector<ComparisonColumn> columns;
-  std::array<QString, 3> modeCaptions;  // modes 'A', 'B', 'C'
 
-  // In the screen's own vertical unit, verticalUnit twips long.
-  double chartBaseline = 0;
-  double chartHeight = 0;
-  double verticalUnit = 1;
+  // One table, or two that are filled row for row and copied one after the other.
+  std::vector<ComparisonTableParameters> tables;
+  BaseOptions options;
+  // The chart with its mode buttons and F6 to F8; none for a screen without a chart.
+  std::optional<ChartParameters> chart;
+  // The buttons of width presets 0 and 1 (F6 and F7 as well); none: preset 0 only. Preset 0 is
+  // in force after the load.
+  std::optional<std::array<WidthPresetButton, 2>> widthPresets;
+
+  QString backName = QStringLiteral("Command1");  // "戻る"
+  TwipsRect backButton;
 
   QString calculator;  // shown by F1 and by the back button
   CommandSet commands;
-  kinrido::CopyWidths copyWidth;
-  int lastRow = 10;
-
-  ComparisonLayout layout;
 };
 
 class ComparisonScreen : public platform::Window {
@@ -116,42 +108,39 @@ class ComparisonScreen : public platform::Window {
 
  public:
   explicit ComparisonScreen(ComparisonParameters parameters);
+  ~ComparisonScreen() override;
 
   void formLoad() override;
   void formActivate() override;
   void formKeyDown(int keyCode, int shift) override;
   void formKeyPress(int ascii) override;
 
-  // Fills the table and draws the chart from the records; a run-time error shows the error box.
+  // Fills the tables and draws the chart from the records; a run-time error shows the error box.
   void ComparisonRebuild();
   // The option of record k chosen: it turns green, the others button face, then a rebuild.
   void chooseBase(int k);
   // Mode 'A', 'B' or 'C', then a rebuild.
   void setChartMode(char mode);
+  // Width preset 0 or 1 on every table; its button disabled, the other enabled.
+  void setWidthPreset(int preset);
   void CopyAll();
   void CopySelection();
 
-  // The bars as last drawn, in the screen's vertical unit (bar i is element i - 1).
-  const std::array<kinrido::ChartBar, 10>& bars() const { return bars_; }
-  platform::Grid* grid() const { return grid_; }
+  // The bars as last drawn, in the screen's vertical unit (bar i is element i - 1); all flat on a
+  // screen without a chart.
+  const std::array<kinrido::ChartBar, 10>& bars() const;
+  platform::Grid* grid(std::size_t table = 0) const { return grids_.at(table); }
+  BarChart* chart() const { return chart_.get(); }
   const ComparisonParameters& parameters() const { return p_; }
 
  private:
   void rebuild();
-  void setBar(int index, const kinrido::ChartBar& bar, bool minusColour);
-  void writeCell(int row, int col, const QString& text);
 
   ComparisonParameters p_;
-  platform::Grid* grid_ = nullptr;
+  std::vector<platform::Grid*> grids_;
   std::array<QRadioButton*, 10> options_{};
-  std::array<platform::Shape*, 10> barShapes_{};
-  std::array<platform::Label*, 10> barNumbers_{};
-  std::array<platform::KitButton*, 3> modeButtons_{};
-  std::array<platform::Label*, 4> legend_{};
-  platform::Label* unitCaption_ = nullptr;
-  platform::Label* topValue_ = nullptr;
-  platform::Label* middleValue_ = nullptr;
-  std::array<kinrido::ChartBar, 10> bars_{};
+  std::unique_ptr<BarChart> chart_;
+  std::array<platform::KitButton*, 2> presetButtons_{};
 };
 
 }  // namespace frames

@@ -48,6 +48,14 @@ struct Style {
   int indent = 0;
 };
 
+// A place in twips (left, top, width, height).
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
 struct ControlSpec {
   Ctl kind;
   const char* name;

@@ -9,22 +9,29 @@
 
 namespace frames {
 
-void copyAll(platform::Grid& grid, const kinrido::CopyWidths& copyWidth, int lastRow, int lastCol) {
+void copyAll(const std::vector<CopiedGrid>& grids) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
   try {
-    kinrido::CellTexts cells(static_cast<std::size_t>(lastRow + 1));
-    for (int r = 0; r <= lastRow; ++r)
-      for (int c = 0; c <= lastCol; ++c)
-        cells[static_cast<std::size_t>(r)].push_back(grid.textMatrix(r, c).toStdString());
-    const std::string text = kinrido::CopyAll(cells, copyWidth, lastRow, lastCol);
-    // The copy walks the grid cell by cell and leaves the last one current.
-    grid.setRow(lastRow);
-    grid.setCol(lastCol);
+    std::string text;
+    for (const CopiedGrid& g : grids) {
+      kinrido::CellTexts cells(static_cast<std::size_t>(g.lastRow + 1));
+      for (int r = 0; r <= g.lastRow; ++r)
+        for (int c = 0; c <= g.lastCol; ++c)
+          cells[static_cast<std::size_t>(r)].push_back(g.grid->textMatrix(r, c).toStdString());
+      text += kinrido::CopyAll(cells, g.pads, g.lastRow, g.lastCol);
+      // The copy walks the grid cell by cell and leaves the last one current.
+      g.grid->setRow(g.lastRow);
+      g.grid->setCol(g.lastCol);
+    }
     clipboard->setText(QString::fromStdString(text));
   } catch (const kinrido::RuntimeError& e) {
     platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ"));
   }
+}
+
+void copyAll(platform::Grid& grid, const kinrido::CopyWidths& copyWidth, int lastRow, int lastCol) {
+  copyAll({CopiedGrid{&grid, copyWidth, lastRow, lastCol}});
 }
 
 void copySelection(platform::Grid& grid) {

@@ -33,9 +33,14 @@ RecordList::RecordList(platform::Window* screen, const RecordListParams& params,
       giveFocus_(std::move(giveFocus)),
       grid_(find<platform::Grid>(screen, params.Grid)),
       switchLabel_(find<platform::Label>(screen, params.SwitchLabel)) {
-  Q_ASSERT(grid_ && params_.RecordCount && params_.CopySlot && params_.ClearSlot);
+  Q_ASSERT(grid_ && !params_.Rings.empty());
+  std::size_t columns = 0;
+  for (const RecordRingView& view : params_.Rings) {
+    Q_ASSERT(view.Ring);
+    columns = std::max(columns, view.Columns.size());
+  }
   grid_->setRows(kSlots + 1);
-  grid_->setCols(static_cast<int>(params_.RecordColumns.size()) + 1);
+  grid_->setCols(static_cast<int>(columns) + 1);
   grid_->setFixedRows(1);
   grid_->setFixedCols(1);
   grid_->setRowHeightTwips(-1, params_.RowHeight);
@@ -56,38 +61,60 @@ RecordList::RecordList(platform::Window* screen, const RecordListParams& params,
   button(params_.DeleteButton, [this] { recordDelete(); });
 }
 
-void RecordList::setUp() {
-  for (std::size_t c = 0; c < params_.RecordColumns.size(); ++c)
-    grid_->setTextMatrix(0, static_cast<int>(c) + 1, QString::fromUtf8(params_.RecordColumns[c].heading));
-  for (int r = 1; r <= kSlots; ++r) grid_->setTextMatrix(r, 0, QString::fromUtf8(kRowLabels[r - 1]));
+void RecordList::writeHeadings() {
+  const std::vector<RecordColumn>& columns = params_.Rings[shown_].Columns;
+  for (int c = 1; c < grid_->cols(); ++c) {
+    const auto i = static_cast<std::size_t>(c - 1);
+    grid_->setTextMatrix(0, c, i < columns.size() ? QString::fromUtf8(columns[i].heading) : QString());
+  }
   grid_->setColWidthTwips(0, params_.LabelColumnWidth);
-  for (std::size_t c = 0; c < params_.RecordColumns.size(); ++c)
-    grid_->setColWidthTwips(static_cast<int>(c) + 1, params_.RecordColumns[c].width);
+  for (std::size_t c = 0; c < columns.size(); ++c) grid_->setColWidthTwips(static_cast<int>(c) + 1, columns[c].width);
+}
+
+void RecordList::setUp() {
+  shown_ = 0;
+  for (const RecordRingView& view : params_.Rings)
+    if (view.ResetAtLoad) view.Ring->emptyList();
+  if (!params_.SetUpAtLoad) return;
+  writeHeadings();
+  for (int r = 1; r <= kSlots; ++r) grid_->setTextMatrix(r, 0, QString::fromUtf8(kRowLabels[r - 1]));
   // The label cell "10" was written last and is left aligned.
   grid_->setRow(kSlots);
   grid_->setCellAlignment(kSlots, 0, platform::Grid::Align::Left);
-  *params_.RecordCount = 0;
+}
+
+void RecordList::showRing(std::size_t index) {
+  Q_ASSERT(index < params_.Rings.size());
+  for (int r = 1; r <= kSlots; ++r) emptyRow(r);
+  shown_ = index;
+  grid_->setRow(0);
+  writeHeadings();
+  const int count = std::min(ring().count(), kSlots);
+  for (int slot = 1; slot <= count; ++slot) painted(slot);
 }
 
 void RecordList::writeRow(int slot, bool appended) {
-  for (std::size_t c = 0; c < params_.RecordColumns.size(); ++c) {
-    const RecordColumn& column = params_.RecordColumns[c];
+  const std::vector<RecordColumn>& columns = params_.Rings[shown_].Columns;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const RecordColumn& column = columns[c];
     grid_->setTextMatrix(slot, static_cast<int>(c) + 1, appended ? column.appended(slot) : column.rewritten(slot));
   }
+  rowShown_[static_cast<std::size_t>(slot)] = true;
 }
 
 void RecordList::emptyRow(int row) {
   for (int c = 1; c < grid_->cols(); ++c) grid_->setTextMatrix(row, c, QString());
+  rowShown_[static_cast<std::size_t>(row)] = false;
 }
 
-int RecordList::append(const std::function<void(int slot)>& store) {
-  if (!recording()) return 0;
-  int& count = *params_.RecordCount;
-  count = count >= kSlots ? 1 : std::max(count, 0) + 1;
-  store(count);
-  writeRow(count, true);
-  grid_->setRow(count);
-  return count;
+int RecordList::painted(int slot) {
+  writeRow(slot, true);
+  grid_->setRow(slot);
+  return slot;
+}
+
+bool RecordList::showsRecord(int row) const {
+  return row >= 1 && row <= kSlots && rowShown_[static_cast<std::size_t>(row)] && ring().holds(row);
 }
 
 void RecordList::toggleSwitch() {
@@ -105,40 +132,26 @@ void RecordList::showDetail() {
 
 void RecordList::recordClear() {
   giveFocus_();
-  for (int i = 1; i <= kSlots; ++i) {
-    emptyRow(i);
-    params_.ClearSlot(i);
-  }
-  *params_.RecordCount = 0;
+  for (int i = 1; i <= kSlots; ++i) emptyRow(i);
+  ring().emptyAll();
 }
 
 void RecordList::listClear() {
   for (int i = 1; i <= kSlots; ++i) emptyRow(i);
-  *params_.RecordCount = 0;
+  ring().emptyList();
 }
 
 void RecordList::recordDelete() {
   giveFocus_();
   try {
-    int& count = *params_.RecordCount;
+    kinrido::RingBase& records = ring();
     if (grid_->row() > 0) {
-      if (count < 1) return;
-      // The records are rows 1 to RecordCount; a selection may run either way and reach beyond
-      // them (below the last record, or after the list has wrapped): only the selected records
-      // go, the rest move up in order, and the headings are never touched.
+      if (records.count() < 1) return;
+      const int before = std::min(records.count(), kSlots);
       const int first = std::max(std::min(grid_->row(), grid_->rowSel()), 1);
-      const int last = std::min(std::max(grid_->row(), grid_->rowSel()), count);
-      if (first <= last) {
-        const int n = last - first + 1;
-        for (int i = first; i <= count - n; ++i) {
-          params_.CopySlot(i, i + n);
-          writeRow(i, false);
-        }
-        const int before = count;
-        for (int i = before - n + 1; i <= before; ++i) {
-          emptyRow(i);
-          --count;
-        }
+      if (const int removed = records.remove(grid_->row(), grid_->rowSel())) {
+        for (int i = first; i <= before - removed; ++i) writeRow(i, false);
+        for (int i = before - removed + 1; i <= before; ++i) emptyRow(i);
       }
     }
     grid_->setRowSel(1);

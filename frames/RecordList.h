@@ -1,15 +1,19 @@
-// The record list of a calculator screen: a grid of ten record rows over the calculator's
-// program-wide record arrays (slots 1 to 10) and their RecordCount, used as a ring (the eleventh
-// result overwrites row 1); a switch that turns recording on and off; a detail button; and the
-// commands that empty the list or delete selected rows. A screen states its list as
-// RecordListParams; the list finds its controls on the window by the names given there.
+// The record list of a calculator screen: a grid of ten record rows that shows one record ring
+// (core/records.h) at a time, grid row k showing slot k; a switch that turns recording on and
+// off; a detail button; and the commands that empty the list or delete selected rows. A screen
+// with several lists in one grid (one per mode) gives several rings and switches between them.
+// A screen states its list as RecordListParams; the list finds its controls on the window by
+// the names given there.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "core/records.h"
 
 namespace platform {
 class Grid;
@@ -29,6 +33,13 @@ struct RecordColumn {
   std::function<QString(int slot)> rewritten;
 };
 
+// A ring as the grid shows it: its columns, and whether the screen's load sets its count to 0.
+struct RecordRingView {
+  kinrido::RingBase* Ring = nullptr;
+  std::vector<RecordColumn> Columns;
+  bool ResetAtLoad = true;
+};
+
 struct SwitchCaption {
   const char* caption;  // UTF-8
   std::uint32_t color;  // &H00BBGGRR
@@ -40,12 +51,10 @@ struct RecordListParams {
   // Height of every grid row, twips: the heading and ten records fit the grid with room for a
   // horizontal scroll bar.
   int RowHeight = 225;
-  std::vector<RecordColumn> RecordColumns;
-  // The record arrays: the slot written last, moving a whole record from one slot to another,
-  // and emptying a slot.
-  int* RecordCount = nullptr;
-  std::function<void(int to, int from)> CopySlot;
-  std::function<void(int slot)> ClearSlot;
+  // The rings the grid can show; the first is shown after the load.
+  std::vector<RecordRingView> Rings;
+  // Whether the load writes the headings, the row labels and the column widths.
+  bool SetUpAtLoad = true;
   // Recording switch: the button that toggles it and the label that shows it.
   const char* SwitchButton = "Command17";
   const char* SwitchLabel = "Label12";
@@ -64,24 +73,43 @@ class RecordList : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kSlots = 10;
+  static constexpr int kSlots = kinrido::RingBase::kSlots;
 
   // `recordSwitch` is the screen's RecordSwitch ('A' on, 'B' off); `giveFocus` hands the
   // keyboard back to the screen's focus holder.
   RecordList(platform::Window* screen, const RecordListParams& params, char* recordSwitch,
              std::function<void()> giveFocus);
 
-  // Grid set-up at the screen's load: headings, row labels, widths; RecordCount 0. The record
-  // arrays keep what they hold.
+  // The list's part of the screen's load: the first ring shown; the counts of the rings that
+  // ask for it set to 0 (their slots keep what they hold); headings, row labels and widths when
+  // SetUpAtLoad. The record rows start empty.
   void setUp();
 
   bool recording() const { return *recordSwitch_ == 'A'; }
-  int recordCount() const { return *params_.RecordCount; }
+  // The ring shown and its index in RecordListParams::Rings.
+  kinrido::RingBase& ring() const { return *params_.Rings[shown_].Ring; }
+  std::size_t ringIndex() const { return shown_; }
+  int recordCount() const { return ring().count(); }
 
-  // RingAppend: while recording, takes the next slot (10 wraps to 1), lets `store` fill it and
-  // writes its grid row in the appended text forms; the grid's current row is left on it.
-  // Returns the slot written, 0 when recording is off.
-  int append(const std::function<void(int slot)>& store);
+  // Shows another ring: the data rows emptied, its headings and widths, then its rows 1 to its
+  // count painted as an append paints them. The grid's current row is the last row painted, or
+  // 0 for an empty list.
+  void showRing(std::size_t index);
+
+  // While recording, appends `record` to the ring shown (which must hold that record type) and
+  // paints its row in the appended text forms; the grid's current row is left on it. Returns
+  // the slot written, 0 when recording is off.
+  template <class Record>
+  int append(const Record& record) {
+    if (!recording()) return 0;
+    auto& typed = dynamic_cast<kinrido::RecordRing<Record>&>(ring());
+    return painted(typed.append(record));
+  }
+
+  // True when grid row `row` shows a record: the list painted it (no delete, clear or load has
+  // emptied it since) and the ring's slot of that number still holds it. Commands that act on a
+  // chosen record ask this first.
+  bool showsRecord(int row) const;
 
   // The commands. The buttons give the focus back to the focus holder first; the keys call
   // these directly.
@@ -89,16 +117,18 @@ class RecordList : public QObject {
   void showDetail();
   void recordClear();  // grid rows, slots and count emptied
   void listClear();    // grid rows and count emptied, slots kept
-  // Deletes the selected rows among rows 1 to RecordCount; the others keep their order. Runs
-  // its own error trap.
+  // Deletes the selected rows among rows 1 to the count; the others keep their order and are
+  // rewritten in their moved text forms. Runs its own error trap.
   void recordDelete();
 
   platform::Grid* grid() const { return grid_; }
   const RecordListParams& params() const { return params_; }
 
  private:
+  int painted(int slot);
   void writeRow(int slot, bool appended);
   void emptyRow(int row);
+  void writeHeadings();
 
   platform::Window* screen_;
   RecordListParams params_;
@@ -106,6 +136,8 @@ class RecordList : public QObject {
   std::function<void()> giveFocus_;
   platform::Grid* grid_;
   platform::Label* switchLabel_;
+  std::size_t shown_ = 0;
+  std::array<bool, kSlots + 1> rowShown_{};
 };
 
 }  // namespace frames

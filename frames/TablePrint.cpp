@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <QWindow>
 
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "core/numbers.h"
 #include "frames/CellText.h"
 #include "platform/controls.h"
@@ -57,19 +57,26 @@ class PageBuilder {
   // heading. `DigitWidth` is measured once the body font is in effect.
   void header(const TablePrintLayout& layout, const QStringList& summary, int pageNumber) {
     text(50, 10, kTitlePoints, true, layout.title);
-    text(160, 10, kBodyPoints, false, QStringLiteral("Page"));
-    text(170, 10, kBodyPoints, false, pageNumber == 1 ? QStringLiteral("1") : numberTextOf(pageNumber));
+    text(layout.pageLabelX, 10, kBodyPoints, false, QStringLiteral("Page"));
+    const auto page = static_cast<std::size_t>(pageNumber - 1);
+    text(layout.pageNumberX, 10, kBodyPoints, false,
+         page < layout.pageTexts.size() ? layout.pageTexts[page] : numberTextOf(pageNumber));
     heading(layout.summaryHeadingX, 18, kBodyPoints, false, layout.summaryHeading);
     digitWidthNow_ = digitWidth_();
     for (std::size_t i = 0; i < layout.summary.size(); ++i) {
       const QString caption = i < static_cast<std::size_t>(summary.size()) ? summary[static_cast<qsizetype>(i)] : QString();
       if (caption.isEmpty()) continue;
       const PrintSummaryItem& item = layout.summary[i];
+      if (item.measure == PrintMeasure::AsIs) {
+        text(item.x, 21, kBodyPoints, false, caption);
+        continue;
+      }
       const int L = item.measure == PrintMeasure::Text ? static_cast<int>(caption.size()) : captionNumberLength(caption);
       // x = base + (w − L) × DigitWidth
       text(item.x + (item.width - L) * digitWidthNow_, 21, kBodyPoints, false, caption);
     }
-    heading(layout.columnHeadingX, 27, kBodyPoints, false, pageNumber == 1 ? layout.firstHeading : layout.laterHeading);
+    if (pageNumber == 1) heading(layout.firstHeadingX, 27, kBodyPoints, false, layout.firstHeading);
+    else heading(layout.laterHeadingX, 27, kBodyPoints, false, layout.laterHeading);
   }
 
   void row(const TablePrintLayout& layout, const std::vector<PrintCell>& cells, int pageLine) {
@@ -87,10 +94,12 @@ class PageBuilder {
           text(column.x + (column.width - static_cast<double>(cell.text.size())) * digitWidthNow_, y,
                kBodyPoints, false, cell.text);
           break;
-        case PrintColumnKind::Amount:
-          text(amountX(column.x, column.width, numberTextLength(cell.value), digitWidthNow_), y, kBodyPoints,
-               false, money(cell.value));
+        case PrintColumnKind::Amount: {
+          const double k0 = column.minusShift && cell.value < 0 ? column.width - 1 : column.width;
+          text(amountX(column.x, k0, numberTextLength(cell.value), digitWidthNow_), y, kBodyPoints, false,
+               money(cell.value));
           break;
+        }
       }
     }
   }
@@ -199,7 +208,7 @@ std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const 
 
 bool tablePrintRunning() { return running; }
 
-void TablePrint(const TablePrintLayout& layout, const TablePrintData& data) {
+void TablePrint(TablePrintLayout layout, TablePrintData data) {
   if (running) return;
   running = true;
   struct Reset {

@@ -2,7 +2,7 @@
 // summary values, a column heading) and up to 60 rows, numbers placed by right alignment in units
 // of the printed width of a digit (`DigitWidth`). One engine; each screen gives its
 // `TablePrintLayout` and its data. While it runs the print-progress window `Form19` is shown and
-// its cancel (`Module1::PrintCancelled`) is tested after every row.
+// its cancel is tested after every row.
 #pragma once
 
 #include <QString>
@@ -10,18 +10,21 @@
 #include <functional>
 #include <vector>
 
+#include "frames/CellText.h"
+
 class QPrinter;
 
 namespace frames {
 
 // How a summary caption's length L is measured: a text item by its characters, a number item by
-// the number text of the caption read as a number (thousands commas ignored).
-enum class PrintMeasure { Text, Number };
+// the number text of the caption read as a number (thousands commas ignored). An item placed
+// as it is stands at its base x, unmeasured.
+enum class PrintMeasure { Text, Number, AsIs };
 
 struct PrintSummaryItem {
-  double x;              // base x, mm
-  double width;          // w, in digits: the caption is placed at x + (w − L) × DigitWidth
-  PrintMeasure measure;
+  double x = 0;           // base x, mm
+  double width = 0;       // w, in digits: the caption is placed at x + (w − L) × DigitWidth
+  PrintMeasure measure = PrintMeasure::Text;
 };
 
 // A row column: a number (printed as its number text), a label (printed unchanged) or a whole-yen
@@ -29,27 +32,32 @@ struct PrintSummaryItem {
 enum class PrintColumnKind { Number, Label, Amount };
 
 struct PrintColumn {
-  PrintColumnKind kind;
-  double x;      // base x, mm
-  double width;  // w for number and label columns, k0 for amount columns, in digits
+  PrintColumnKind kind = PrintColumnKind::Number;
+  double x = 0;      // base x, mm
+  double width = 0;  // w for number and label columns, k0 for amount columns, in digits
+  // Amount columns: a negative amount starts one digit further left, room for its minus sign.
+  bool minusShift = false;
 };
 
 struct TablePrintLayout {
   QString title;                          // 12 pt bold at (50, 10)
+  double pageLabelX = 160;                // "Page" at (pageLabelX, 10)
+  double pageNumberX = 170;               // the page number at (pageNumberX, 10)
+  // The page number: page p of the texts given here prints its text; a later page prints its
+  // counter as a number (with the number text's leading blank).
+  std::vector<QString> pageTexts{QStringLiteral("1")};
   QString summaryHeading;                 // at (summaryHeadingX, 18)
   double summaryHeadingX = 12;
   std::vector<PrintSummaryItem> summary;  // at y 21
-  QString firstHeading;                   // column heading of page 1, at (columnHeadingX, 27)
-  QString laterHeading;                   // column heading of the later pages
-  double columnHeadingX = 10;
+  QString firstHeading;                   // column heading of page 1, at (firstHeadingX, 27)
+  double firstHeadingX = 10;
+  QString laterHeading;                   // column heading of the later pages, at (laterHeadingX, 27)
+  double laterHeadingX = 10;
   std::vector<PrintColumn> columns;       // the row on line l at y 27 + 4 × l
 };
 
 // One cell of a printed row: the value of number and amount columns, the text of label columns.
-struct PrintCell {
-  double value = 0;
-  QString text;
-};
+using PrintCell = CellValue;
 
 // What one print reads from its screen, copied when the command starts: the summary captions in
 // the order of the layout's items, and the rows with their cells in the order of its columns.
@@ -84,11 +92,14 @@ std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const 
 double amountX(double x, double k0, int L, float digitWidth);
 
 // The print command of a table screen: the printer dialog (a cancel prints nothing), `Form19`,
-// `PrintCancelled` set to 0, A4 portrait, the pages, and pending input processed after every row
+// the cancel flag set to 0, A4 portrait, the pages, and pending input processed after every row
 // so that the cancel of `Form19` (or Esc there) abandons the job. A failure abandons the job
 // silently. `Form19` is unloaded at the end in every case. A print command while a print runs
 // does nothing.
-void TablePrint(const TablePrintLayout& layout, const TablePrintData& data);
+//
+// The print owns its layout and data: the input it lets through may unload the window printed
+// from, so a caller passes copies and touches nothing of that window once this returns.
+void TablePrint(TablePrintLayout layout, TablePrintData data);
 
 // Whether a table print is running.
 bool tablePrintRunning();

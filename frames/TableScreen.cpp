@@ -62,7 +62,7 @@ TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.f
   setClientSizeTwips(p_.clientWidth, p_.clientHeight);
   setBackColor(p_.backColor);
   client()->setFont(platform::gothicFont(p_.fontPoints));
-  setKeyPreview(true);
+  setKeyPreview(p_.keyHandling);
 
   buildControls(this, p_.controls);
 
@@ -70,40 +70,44 @@ TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.f
   grid_->setCols(static_cast<int>(p_.columns.size()));
   grid_->setRows(2);
   grid_->setFixedRows(1);
-  grid_->setFixedCols(1);
+  grid_->setFixedCols(p_.fixedColumn ? 1 : 0);
 
   startDate_ = add(new platform::DateField(QStringLiteral("xDate1")), p_.startDate.left, p_.startDate.top,
                    p_.startDate.width, p_.startDate.height);
   fitStartDate(*startDate_);
 
-  auto* recompute = add(new platform::KitButton(QStringLiteral("xCmdBtn2"), p_.recomputeCaption), p_.recompute.left,
+  auto* recompute = add(new platform::KitButton(p_.recomputeName, p_.recomputeCaption), p_.recompute.left,
                         p_.recompute.top, p_.recompute.width, p_.recompute.height);
   connect(recompute, &QPushButton::clicked, this, [this] { Recompute(); });
 
-  auto* back = add(new platform::KitButton(QStringLiteral("xCmdBtn1"), QStringLiteral("戻る")), p_.back.left,
-                   p_.back.top, p_.back.width, p_.back.height);
+  if (p_.columnToggle) {
+    const ColumnToggle& t = *p_.columnToggle;
+    toggle_ = add(new platform::KitButton(t.name, t.captions[0]), t.place.left, t.place.top, t.place.width,
+                  t.place.height);
+    connect(toggle_, &QPushButton::clicked, this, [this] { setWidthPreset(1 - preset_); });
+  }
+
+  auto* back = add(new platform::KitButton(p_.backName, QStringLiteral("戻る")), p_.back.left, p_.back.top,
+                   p_.back.width, p_.back.height);
   connect(back, &QPushButton::clicked, this, [this] { Back(); });
 
-  installCommands(*this, p_.commands,
-                  ScreenCommands{[this] { TablePrint(); }, [this] { CopyAll(); }, [this] { CopySelection(); }});
+  ScreenCommands own{nullptr, [this] { CopyAll(); }, [this] { CopySelection(); }};
+  if (p_.print) own.tablePrint = [this] { TablePrint(); };
+  installCommands(*this, p_.commands, std::move(own));
 }
 
 void TableScreen::formLoad() {
   startDate_->setValue(QDate::currentDate());
-  for (int c = 0; c < static_cast<int>(p_.columns.size()); ++c) {
-    grid_->setRow(0);
-    grid_->setCol(c);
-    grid_->setText(p_.columns[static_cast<std::size_t>(c)].heading);
-  }
-  for (int c = 0; c < static_cast<int>(p_.columns.size()); ++c)
-    grid_->setColWidthTwips(c, p_.columns[static_cast<std::size_t>(c)].width);
+  writeHeadings(*grid_, p_.columns, 0);
 }
 
 void TableScreen::formActivate() {
   Recompute();
 }
 
-void TableScreen::formKeyDown(int keyCode, int) { commandKey(*this, keyCode); }
+void TableScreen::formKeyDown(int keyCode, int) {
+  if (p_.keyHandling) commandKey(*this, keyCode);
+}
 
 void TableScreen::Recompute() {
   try {
@@ -115,7 +119,7 @@ void TableScreen::Recompute() {
 
 void TableScreen::setSummary(SummaryWhen when) {
   for (const SummaryValue& s : p_.summary) {
-    if (s.when != when) continue;
+    if (s.when != when || !s.caption) continue;
     const std::optional<QString> caption = s.caption();
     if (!caption) continue;
     if (auto* label = findChild<platform::Label*>(s.label)) label->setCaption(*caption);
@@ -130,41 +134,61 @@ void TableScreen::recompute() {
 
   setSummary(SummaryWhen::BeforeComputation);
   const int rows = p_.computation(startYear, startMonth);
-  if (rows < 0 || rows > p_.maxRows) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
-  if (p_.sizeRule) p_.sizeRule(*this, *grid_, rows);
+  if (rows < 0 || (p_.maxRows > 0 && rows > p_.maxRows)) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
+  if (p_.gridWidth) {
+    const GridWidthRule& w = *p_.gridWidth;
+    grid_->resize(platform::twipsToPixels(rows <= w.rows ? w.width : w.widerWidth), grid_->height());
+  }
 
   grid_->setRows(rows + 1);
-  const int lastCol = static_cast<int>(p_.columns.size()) - 1;
-  for (int i = 1; i <= rows; ++i)
-    for (int c = 0; c <= lastCol; ++c) grid_->setTextMatrix(i, c, p_.columns[static_cast<std::size_t>(c)].cell(i));
+  for (int i = 1; i <= rows; ++i) writeRow(*grid_, p_.columns, i);
   // The fill ends on the last cell written, which becomes the current cell.
-  if (rows > 0) {
+  if (const int lastCol = lastDataColumn(p_.columns); rows > 0 && lastCol >= 0) {
     grid_->setRow(rows);
     grid_->setCol(lastCol);
   }
+  rows_ = rows;
+  if (p_.startDateTodayAfterFill) startDate_->setValue(QDate::currentDate());
 
   setSummary(SummaryWhen::AfterComputation);
   if (p_.keptRowCount) *p_.keptRowCount = static_cast<std::int16_t>(rows);
 }
 
+TablePrintLayout TableScreen::printLayout() const {
+  TablePrintLayout layout = p_.print.value_or(TablePrintLayout{});
+  layout.summary.clear();
+  for (const SummaryValue& s : p_.summary)
+    if (s.print) layout.summary.push_back(*s.print);
+  layout.columns = printColumns(p_.columns);
+  return layout;
+}
+
 void TableScreen::TablePrint() {
+  if (!p_.print) return;
   TablePrintData data;
-  for (const QString& name : p_.printSummaryLabels) {
-    auto* label = findChild<platform::Label*>(name);
+  for (const SummaryValue& s : p_.summary) {
+    if (!s.print) continue;
+    auto* label = findChild<platform::Label*>(s.label);
     data.summary << (label ? label->caption() : QString());
   }
-  if (p_.printRows) data.rows = p_.printRows();
-  // The print may let the user close this window; it reads nothing of it once started.
-  frames::TablePrint(p_.printLayout, data);
+  data.rows = printRows(p_.columns, rows_);
+  // The print lets input through, which may unload this window: it gets copies of everything it
+  // reads, and nothing of this window is touched once it has started.
+  frames::TablePrint(printLayout(), std::move(data));
 }
 
 void TableScreen::CopyAll() {
-  kinrido::CopyWidths widths;
-  for (const TableColumn& c : p_.columns) widths.push_back(c.copyWidth);
-  copyAll(*grid_, widths, p_.keptRowCount ? *p_.keptRowCount : 0, static_cast<int>(p_.columns.size()) - 1);
+  const int lastRow = p_.copyLastRow ? p_.copyLastRow() : p_.keptRowCount ? *p_.keptRowCount : rows_;
+  copyAll(*grid_, copyPads(p_.columns), lastRow, static_cast<int>(p_.columns.size()) - 1);
 }
 
 void TableScreen::CopySelection() { copySelection(*grid_); }
+
+void TableScreen::setWidthPreset(int preset) {
+  preset_ = preset;
+  applyWidths(*grid_, p_.columns, preset);
+  if (toggle_) toggle_->setCaption(p_.columnToggle->captions[static_cast<std::size_t>(preset)]);
+}
 
 void TableScreen::Back() {
   const QString owner = p_.ownerCalculator;

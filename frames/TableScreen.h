@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "frames/ControlTable.h"
+#include "frames/TableColumns.h"
 #include "frames/TablePrint.h"
 #include "frames/commands.h"
 #include "platform/window.h"
@@ -27,12 +29,7 @@ class KitButton;
 namespace frames {
 
 // A control's place in twips.
-struct Place {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
+using Place = TwipsRect;
 
 // What the recompute takes from the start date's displayed text.
 enum class StartDateUse {
@@ -40,27 +37,36 @@ enum class StartDateUse {
   Year,          // the year only (the month is passed as 0)
 };
 
-// A grid column: heading (row 0), width in twips, the pad width of the whole-grid copy (none:
-// copied unchanged), and the text of data row `row` (1 to N).
-struct TableColumn {
-  QString heading;
-  int width = 0;
-  std::optional<int> copyWidth;
-  std::function<QString(int row)> cell;
-};
-
 enum class SummaryWhen { BeforeComputation, AfterComputation };
 
-// A summary value label: the label's name, when the recompute sets it, and its new caption
-// (nullopt keeps the caption it has).
+// A summary value label: the label's name, when the recompute sets it, its new caption (nullopt
+// keeps the caption it has), and where the print's summary line shows the caption (none: not
+// printed). The print shows the printed labels in the order of the summary.
 struct SummaryValue {
   QString label;
   SummaryWhen when = SummaryWhen::BeforeComputation;
   std::function<std::optional<QString>()> caption;
+  std::optional<PrintSummaryItem> print;
 };
 
 // What the back button does to the screen before its calculator is shown again.
 enum class BackAction { Unload, Hide };
+
+// A grid whose width follows the row count: `width` for up to `rows` data rows, `widerWidth`
+// (room for the vertical scroll bar) beyond.
+struct GridWidthRule {
+  int rows = 20;
+  int width = 0;
+  int widerWidth = 0;
+};
+
+// A button that toggles the columns between their two width presets, its caption following the
+// preset in force (captions[0] while preset 0 is in force).
+struct ColumnToggle {
+  QString name;
+  Place place;
+  std::array<QString, 2> captions;
+};
 
 struct TableScreenParameters {
   // The window.
@@ -72,39 +78,47 @@ struct TableScreenParameters {
   double fontPoints = 9;  // "ＭＳ ゴシック"
   // The screen's own controls (caption and value labels), created before the frame's.
   std::span<const ControlSpec> controls;
-  // The frame's controls: MSFlexGrid1, xDate1, the recompute button xCmdBtn2 and the back button
-  // xCmdBtn1 ("戻る").
+  // The frame's controls: MSFlexGrid1, xDate1, the recompute button and the back button ("戻る").
   Place grid;
+  bool fixedColumn = true;  // column 0 is a fixed (grey) column
   Place startDate;
   Place recompute;
+  QString recomputeName = QStringLiteral("xCmdBtn2");
   QString recomputeCaption;
   Place back;
+  QString backName = QStringLiteral("xCmdBtn1");
+  std::optional<ColumnToggle> columnToggle;
 
   // OwnerCalculator: shown by F1 and by the back button.
   QString ownerCalculator;
   StartDateUse startDateUse = StartDateUse::YearAndMonth;
+  // After every fill the start date shows today again.
+  bool startDateTodayAfterFill = false;
   // TableComputation: reads the SourceRecord, computes the table from the start year and month
-  // and returns its row count N (TableRowCount, at most maxRows).
+  // and returns its row count N (TableRowCount). A count above maxRows (when maxRows is not 0)
+  // is subscript out of range.
   std::function<int(int startYear, int startMonth)> computation;
   int maxRows = 0;
-  // ColumnTable (column 0 is the grid's fixed column).
-  std::vector<TableColumn> columns;
-  // SummaryTable.
+  // ColumnTable: the grid, the whole-grid copy and the print rows.
+  TableColumns columns;
+  // SummaryTable, and the print's summary items.
   std::vector<SummaryValue> summary;
-  // SizeRule: how the window or grid follows N; none when the size is fixed.
-  std::function<void(platform::Window& screen, platform::Grid& grid, int rows)> sizeRule;
+  // SizeRule: none when the grid keeps its width.
+  std::optional<GridWidthRule> gridWidth;
   // The grid row count kept for the whole-grid copy (LastRow): the screen's own variable, which
   // outlives the window. LastCol is the last column of the ColumnTable.
   std::int16_t* keptRowCount = nullptr;
+  // The last row of the whole-grid copy when it is not the kept row count.
+  std::function<int()> copyLastRow;
 
-  // TablePrintLayout, the value labels whose captions the print's summary shows (in the order of
-  // the layout's items), and the rows of the last computation as printed cells.
-  TablePrintLayout printLayout;
-  std::vector<QString> printSummaryLabels;
-  std::function<std::vector<std::vector<PrintCell>>()> printRows;
+  // TablePrintLayout without its summary items and row columns, which come from the summary and
+  // the columns; none for a screen that does not print its table.
+  std::optional<TablePrintLayout> print;
 
-  // Menus, toolbar, F1/F10 and navigation.
+  // Menus, toolbar, F1/F10 and navigation. Without key handling the window sees no keys at all
+  // (its menu shortcuts still work).
   CommandSet commands;
+  bool keyHandling = true;
   BackAction backAction = BackAction::Unload;
 };
 
@@ -125,15 +139,22 @@ class TableScreen : public platform::Window {
   // The recompute: summary labels, the computation, the grid, the kept row count. A run-time
   // error shows the error box and ends it, keeping what was written so far.
   void Recompute();
+  // The A4 print of the table as the last recompute left it; the print keeps its own copy of the
+  // layout, the summary captions and the rows.
   void TablePrint();
   void CopyAll();
   void CopySelection();
   // The back button: unload (or hide) this screen, then show the calculator.
   void Back();
+  // Width preset 0 or 1 on every column, and the toggle's caption.
+  void setWidthPreset(int preset);
+  int widthPreset() const { return preset_; }
 
   platform::Grid* grid() const { return grid_; }
   platform::DateField* startDate() const { return startDate_; }
   const TableScreenParameters& parameters() const { return p_; }
+  // The layout the print gets: the screen's with the summary items and row columns filled in.
+  TablePrintLayout printLayout() const;
 
  private:
   void recompute();
@@ -142,6 +163,9 @@ class TableScreen : public platform::Window {
   TableScreenParameters p_;
   platform::Grid* grid_ = nullptr;
   platform::DateField* startDate_ = nullptr;
+  platform::KitButton* toggle_ = nullptr;
+  int preset_ = 0;
+  int rows_ = 0;  // rows of the last complete fill
 };
 
 }  // namespace frames

@@ -129,6 +129,12 @@ class CommandFrame : public QObject {
         return;
       }
       case F1Rule::MainMenu: Forms::show(kMainMenu); return;
+      case F1Rule::MainMenuAndHide: {
+        const QString self = window_.formName();
+        Forms::show(kMainMenu);
+        Forms::hide(self);
+        return;
+      }
       case F1Rule::Owner: Forms::show(set_.owner); return;
     }
   }
@@ -155,6 +161,11 @@ class CommandFrame : public QObject {
         Forms::unload(self);
         Forms::show(target);
         return;
+      case Navigation::ShowThenHide:
+        Forms::show(target);
+        Forms::hide(self);
+        return;
+      case Navigation::ShowOnly: Forms::show(target); return;
     }
   }
 

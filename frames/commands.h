@@ -63,12 +63,15 @@ enum class Navigation {
   ShowThenUnloadWithOwner,  // show the target, unload this screen, then its calculator;
                             // the calculator itself as target is the back button
   UnloadThenShow,           // unload this screen, then show the target; the calculator stays
+  ShowThenHide,             // show the target, then hide this screen (it keeps its entries)
+  ShowOnly,                 // show the target; this screen stays as it is
 };
 
 // What F1 does.
 enum class F1Rule {
   MainMenuAndUnload,  // show the main menu, then unload this screen
   MainMenu,           // show the main menu; this screen stays
+  MainMenuAndHide,    // show the main menu, then hide this screen
   Owner,              // show this screen's calculator; this screen stays
 };
 

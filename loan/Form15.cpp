@@ -76,39 +76,40 @@ frames::TableScreenParameters form15Parameters() {
   };
   p.maxRows = kinrido::kMaxSummaryYears;
 
+  using frames::CellFormat;
+  using frames::number;
+  using Kind = frames::PrintColumnKind;
   p.columns = {
-      {QStringLiteral("　　年　 "), 1000, 4, [](int y) { return plain(year(y).CalendarYear); }},
-      {QStringLiteral("月返済元金年計"), 1400, 10, [](int y) { return money(year(y).MonthlyPrincipalYear); }},
-      {QStringLiteral("月返済利息年計 "), 1400, 11, [](int y) { return money(year(y).MonthlyInterestYear); }},
-      {QStringLiteral("期返済元金年計 "), 1400, 11, [](int y) { return money(year(y).PeriodPrincipalYear); }},
-      {QStringLiteral("期返済利息年計 "), 1400, 11, [](int y) { return money(year(y).PeriodInterestYear); }},
-      {QStringLiteral("　当年返済計 　"), 1400, 11, [](int y) { return money(year(y).YearTotal); }},
-      {QStringLiteral(" 借入金残高 "), 1400, 11, [](int y) { return money(year(y).YearEndBalance); }},
-      {QStringLiteral("返済元金累計"), 1400, 11, [](int y) { return money(year(y).CumulativePrincipal); }},
-      {QStringLiteral(" 返済金累計 "), 1400, 11, [](int y) { return money(year(y).CumulativeRepaid); }},
-      {QStringLiteral("　　年　　 "), 800, 11, [](int y) { return plain(year(y).CalendarYear); }},
+      {.heading = "　　年　 ", .width = 1000, .copyPad = 4, .format = CellFormat::Plain,
+       .value = [](int y) { return number(year(y).CalendarYear); }, .print = {{Kind::Number, 11, 4}}},
+      {.heading = "月返済元金年計", .width = 1400, .copyPad = 10, .format = CellFormat::Money,
+       .value = [](int y) { return number(year(y).MonthlyPrincipalYear); }, .print = {{Kind::Amount, 20, 10.5}}},
+      {.heading = "月返済利息年計 ", .width = 1400, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int y) { return number(year(y).MonthlyInterestYear); }, .print = {{Kind::Amount, 40, 9.5}}},
+      {.heading = "期返済元金年計 ", .width = 1400, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int y) { return number(year(y).PeriodPrincipalYear); }, .print = {{Kind::Amount, 54, 10.5}}},
+      {.heading = "期返済利息年計 ", .width = 1400, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int y) { return number(year(y).PeriodInterestYear); }, .print = {{Kind::Amount, 71, 10.5}}},
+      {.heading = "　当年返済計 　", .width = 1400, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int y) { return number(year(y).YearTotal); }, .print = {{Kind::Amount, 84, 15.5}}},
+      {.heading = " 借入金残高 ", .width = 1400, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int y) { return number(year(y).YearEndBalance); }, .print = {{Kind::Amount, 103, 15.5}}},
+      {.heading = "返済元金累計", .width = 1400, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int y) { return number(year(y).CumulativePrincipal); }, .print = {{Kind::Amount, 125, 15.5}}},
+      {.heading = " 返済金累計 ", .width = 1400, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int y) { return number(year(y).CumulativeRepaid); }, .print = {{Kind::Amount, 145, 15.5}}},
+      {.heading = "　　年　　 ", .width = 800, .copyPad = 11, .format = CellFormat::Plain,
+       .value = [](int y) { return number(year(y).CalendarYear); }},
   };
 
   p.summary = loanSummary();
   p.keptRowCount = &SummaryRowCount;
 
-  p.printLayout = yearlySummaryPrint();
-  p.printSummaryLabels = loanSummaryLabels();
-  p.printRows = [] {
-    std::vector<std::vector<frames::PrintCell>> rows;
-    rows.reserve(YearlySummaryRows.size());
-    for (const kinrido::YearlySummaryRow& y : YearlySummaryRows)
-      rows.push_back({{static_cast<double>(y.CalendarYear), {}},
-                      {y.MonthlyPrincipalYear, {}},
-                      {y.MonthlyInterestYear, {}},
-                      {y.PeriodPrincipalYear, {}},
-                      {y.PeriodInterestYear, {}},
-                      {y.YearTotal, {}},
-                      {y.YearEndBalance, {}},
-                      {y.CumulativePrincipal, {}},
-                      {y.CumulativeRepaid, {}}});
-    return rows;
-  };
+  frames::TablePrintLayout& print = p.print.emplace();
+  print.title = QStringLiteral(" Kinrido   返済年集計一覧表");
+  print.summaryHeading = QStringLiteral("返済種類　    借　入　金(円)　賞与返済金(円)　年 　利 (%)　期　間　賞返回　端数処理　");
+  print.firstHeading = QStringLiteral("　年　    月返済元金     月返済利息  期返済元金   期返済利息      当月返済計        借入金残高      返済元金累計      返済金累計  ");
+  print.laterHeading = QStringLiteral("　年　    月返済元金     月返済利息  期返済元金   期返済利息      当月返済計        借入金残高      返済元金累計        返済金累計  ");
 
   p.commands = form15Commands();
   p.backAction = frames::BackAction::Unload;

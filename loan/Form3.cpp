@@ -1,6 +1,6 @@
 #include "loan/Form3.h"
 
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "core/loan.h"
 #include "frames/CalculatorStyles.h"
 #include "frames/CellText.h"
@@ -181,10 +181,7 @@ std::vector<frames::RecordColumn> recordColumns() {
 
 frames::RecordListParams recordList() {
   frames::RecordListParams p;
-  p.RecordColumns = recordColumns();
-  p.RecordCount = &LoanListCount;
-  p.CopySlot = [](int to, int from) { LoanList[static_cast<std::size_t>(to)] = LoanList[static_cast<std::size_t>(from)]; };
-  p.ClearSlot = [](int i) { LoanList[static_cast<std::size_t>(i)] = kinrido::LoanListRow{}; };
+  p.Rings = {{&LoanList, recordColumns()}};
   p.On = {"す　る", kRecordingOn};
   p.Off = {"しない", kRecordingOff};
   p.DetailForm = "Form5";
@@ -221,20 +218,16 @@ Form3::Form3()
                        QStringLiteral(" Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］"),
                        screenParams(), Form3State) {
   namespace key = platform::key;
-  constexpr int kF2 = key::kF1 + 1, kF3 = key::kF1 + 2, kF4 = key::kF1 + 3, kF9 = key::kF1 + 8;
+  // Home, Delete, F1 and F10 are the frame's.
   keyTable = {
-      {key::kHome, [this] { allClear(); }},
-      {key::kDelete, [this] { clearActiveField(); }},
-      {key::kF1, [this] { showMainMenu(false); }},
-      {kF2, [this] { openTable(QStringLiteral("Form4")); }},
-      {kF3, [this] { openTable(QStringLiteral("Form15")); }},
-      {kF4, [this] { switchRemainderMode(); }},
+      {key::kF2, [this] { openTable(QStringLiteral("Form4")); }},
+      {key::kF3, [this] { openTable(QStringLiteral("Form15")); }},
+      {key::kF4, [this] { switchRemainderMode(); }},
       {key::kF5, [this] { records()->toggleSwitch(); }},
       {key::kF6, [this] { records()->showDetail(); }},
       {key::kF7, [this] { openTable(QStringLiteral("Form4")); }},
       {key::kF8, [this] { records()->recordClear(); }},
-      {kF9, [this] { records()->recordDelete(); }},
-      {key::kF10, [this] { endProgram(); }},
+      {key::kF9, [this] { records()->recordDelete(); }},
   };
 
   onClick("xCmdBtn1", [this] { switchPeriodUnit(); });
@@ -263,12 +256,7 @@ double Form3::narrow(char letter) const { return kinrido::narrowValue(entryText(
 bool Form3::bonusPartFits() const { return !(narrow('A') < narrow('B')); }
 
 // A failed check: beep and message, then the field is emptied and made active.
-bool Form3::refuse(char letter) {
-  platform::showCheckMessage(QStringLiteral("入力値が不正です"), kTitle);
-  clearField(letter);
-  setActiveField(letter);
-  return false;
-}
+bool Form3::refuse(char letter) { return CalculatorScreen::refuse(QStringLiteral("入力値が不正です"), letter); }
 
 bool Form3::checksPass() {
   if (!bonusPartFits()) return refuse('B');
@@ -278,8 +266,9 @@ bool Form3::checksPass() {
   return true;
 }
 
-bool Form3::enterStep(char letter) {
-  if (letter != 'B') return false;
+// Enter in the bonus part checks it against the loan first; its full length hands on unchecked.
+bool Form3::fieldAction(char letter, frames::FieldTrigger trigger) {
+  if (letter != 'B' || trigger != frames::FieldTrigger::Enter) return false;
   if (bonusPartFits()) setActiveField('C');
   else refuse('B');
   return true;
@@ -319,7 +308,7 @@ void Form3::Hensaikeisan() {
         label("Label9")->setCaption(Module1::fullWidthNumber(r.ratio));
         break;
     }
-    if (RecalcOnly != "A") records()->append([&r](int i) { LoanList[static_cast<std::size_t>(i)] = r.row; });
+    if (RecalcOnly != "A") records()->append(r.row);
   } catch (const kinrido::RuntimeError& e) {
     platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ 5"));
     // The bonus part keeps its text.
@@ -351,8 +340,9 @@ void Form3::chooseFirstBonusMonth(int month) {
 void Form3::openTable(const QString& form) {
   LoanSelectedRow = records()->grid()->rowSel();
   const kinrido::LoanListRow& row = selectedLoan();
-  // No beep with these two.
-  if (row.Kind.empty())
+  // No beep with these two. A row the list does not show (emptied by a delete or a reload)
+  // has no loan, whatever its slot still holds.
+  if (!records()->showsRecord(LoanSelectedRow) || row.Kind.empty())
     platform::host().messageBox(kTitle, QStringLiteral("選択行にはデータがありません"), platform::MsgIcon::Exclamation,
                                 platform::MsgButtons::Ok);
   else if (row.Period == 0)

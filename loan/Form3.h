@@ -46,7 +46,7 @@ class Form3 : public frames::CalculatorScreen {
  protected:
   void calculate() override { Hensaikeisan(); }
   bool checksPass() override;
-  bool enterStep(char letter) override;
+  bool fieldAction(char letter, frames::FieldTrigger trigger) override;
   void screenLoad() override;
 
  private:

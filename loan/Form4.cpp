@@ -72,51 +72,52 @@ frames::TableScreenParameters form4Parameters() {
   };
   p.maxRows = kinrido::kMaxPayments;
 
+  using frames::CellFormat;
+  using frames::number;
+  using Kind = frames::PrintColumnKind;
   p.columns = {
-      {QStringLiteral("回 数 "), 500, 4, [](int k) { return money(payment(k).PaymentNo); }},
-      {QStringLiteral(" 年  月   "), 1000, 10, [](int k) { return QString::fromStdString(payment(k).YearMonthLabel); }},
-      {QStringLiteral(" 月返済元金 "), 1200, 11, [](int k) { return money(payment(k).MonthlyPrincipal); }},
-      {QStringLiteral(" 月返済利息 "), 1200, 11, [](int k) { return money(payment(k).MonthlyInterest); }},
-      {QStringLiteral(" 期返済元金 "), 1200, 11, [](int k) { return money(payment(k).PeriodPrincipal); }},
-      {QStringLiteral(" 期返済利息 "), 1200, 11, [](int k) { return money(payment(k).PeriodInterest); }},
-      {QStringLiteral(" 当月返済計 "), 1200, 11, [](int k) { return money(payment(k).MonthTotal); }},
-      {QStringLiteral(" 借入金残高 "), 1500, 11, [](int k) { return money(payment(k).LoanBalance); }},
-      {QStringLiteral("返済元金累計"), 1500, 11, [](int k) { return money(payment(k).CumulativePrincipal); }},
-      {QStringLiteral(" 返済金累計 "), 1500, 11, [](int k) { return money(payment(k).CumulativeRepaid); }},
-      {QStringLiteral("回数 "), 500, 4, [](int k) { return plain(k); }},
+      {.heading = "回 数 ", .width = 500, .copyPad = 4, .format = CellFormat::Money,
+       .value = [](int k) { return number(payment(k).PaymentNo); }, .print = {{Kind::Number, 11, 4}}},
+      {.heading = " 年  月   ", .width = 1000, .copyPad = 10, .format = CellFormat::Text,
+       .value = [](int k) { return frames::text(QString::fromStdString(payment(k).YearMonthLabel)); },
+       .print = {{Kind::Label, 24, 5}}},
+      {.heading = " 月返済元金 ", .width = 1200, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int k) { return number(payment(k).MonthlyPrincipal); }, .print = {{Kind::Amount, 33, 10.5}}},
+      {.heading = " 月返済利息 ", .width = 1200, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int k) { return number(payment(k).MonthlyInterest); }, .print = {{Kind::Amount, 52, 9.5}}},
+      {.heading = " 期返済元金 ", .width = 1200, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int k) { return number(payment(k).PeriodPrincipal); }, .print = {{Kind::Amount, 68, 10.5}}},
+      {.heading = " 期返済利息 ", .width = 1200, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int k) { return number(payment(k).PeriodInterest); }, .print = {{Kind::Amount, 84, 10.5}}},
+      {.heading = " 当月返済計 ", .width = 1200, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int k) { return number(payment(k).MonthTotal); }, .print = {{Kind::Amount, 95, 15.5}}},
+      {.heading = " 借入金残高 ", .width = 1500, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int k) { return number(payment(k).LoanBalance); }, .print = {{Kind::Amount, 116, 15.5}}},
+      {.heading = "返済元金累計", .width = 1500, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int k) { return number(payment(k).CumulativePrincipal); }, .print = {{Kind::Amount, 137, 15.5}}},
+      {.heading = " 返済金累計 ", .width = 1500, .copyPad = 11, .format = CellFormat::Money,
+       .value = [](int k) { return number(payment(k).CumulativeRepaid); }, .print = {{Kind::Amount, 158, 15.5}}},
+      {.heading = "回数 ", .width = 500, .copyPad = 4, .format = CellFormat::Plain,
+       .value = [](int k) { return number(k); }},
   };
 
   p.summary = loanSummary();
   const auto after = frames::SummaryWhen::AfterComputation;
+  using frames::PrintMeasure;
   // Row N's running total and number; row 0 (no payments) holds zeros.
-  p.summary.push_back({QStringLiteral("xLabel1(6)"), after, [] {
-                         return std::optional(money(Form4Schedule.empty() ? 0 : Form4Schedule.back().CumulativeRepaid));
-                       }});
-  p.summary.push_back({QStringLiteral("xLabel1(7)"), after, [] {
-                         return std::optional(plain(Form4Schedule.empty() ? 0 : Form4Schedule.back().PaymentNo));
-                       }});
+  p.summary.push_back({QStringLiteral("xLabel1(6)"), after,
+                       [] { return std::optional(money(Form4Schedule.empty() ? 0 : Form4Schedule.back().CumulativeRepaid)); },
+                       frames::PrintSummaryItem{113, 14, PrintMeasure::Number}});
+  p.summary.push_back({QStringLiteral("xLabel1(7)"), after,
+                       [] { return std::optional(plain(Form4Schedule.empty() ? 0 : Form4Schedule.back().PaymentNo)); },
+                       frames::PrintSummaryItem{144, 4, PrintMeasure::Number}});
   p.keptRowCount = &ScheduleRowCount;
 
-  p.printLayout = monthlySchedulePrint();
-  p.printSummaryLabels = loanSummaryLabels();
-  p.printSummaryLabels.push_back(QStringLiteral("xLabel1(6)"));
-  p.printSummaryLabels.push_back(QStringLiteral("xLabel1(7)"));
-  p.printRows = [] {
-    std::vector<std::vector<frames::PrintCell>> rows;
-    rows.reserve(Form4Schedule.size());
-    for (const kinrido::ScheduleRow& r : Form4Schedule)
-      rows.push_back({{static_cast<double>(r.PaymentNo), {}},
-                      {0, QString::fromStdString(r.YearMonthLabel)},
-                      {r.MonthlyPrincipal, {}},
-                      {r.MonthlyInterest, {}},
-                      {r.PeriodPrincipal, {}},
-                      {r.PeriodInterest, {}},
-                      {r.MonthTotal, {}},
-                      {r.LoanBalance, {}},
-                      {r.CumulativePrincipal, {}},
-                      {r.CumulativeRepaid, {}}});
-    return rows;
-  };
+  frames::TablePrintLayout& print = p.print.emplace();
+  print.title = QStringLiteral(" Kinrido  月別返済額・借入金残高一覧表");
+  print.summaryHeading = QStringLiteral("返済種類　    借　入　金(円)　賞与返済金(円)　年 　利 (%)　期　間　賞返回　端数処理　　   総返済金(円)　   返済回数");
+  print.firstHeading = QStringLiteral("回 数       年　月    月返済元金    月返済利息  期返済元金   期返済利息      当月返済計        借入金残高      返済元金累計       返済金累計  ");
+  print.laterHeading = print.firstHeading;
 
   p.commands = form4Commands();
   p.backAction = frames::BackAction::Unload;

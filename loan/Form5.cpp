@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "frames/CellText.h"
 #include "loan/LoanState.h"
+#include "loan/TableCommon.h"
 #include "loan/commands.h"
 
 namespace loan {
@@ -11,16 +12,10 @@ frames::ComparisonState Form5State;
 
 namespace {
 
-using frames::money;
-using frames::plain;
 const kinrido::LoanListRow& row(int i) { return LoanList[static_cast<std::size_t>(i)]; }
 
 // The period with its unit: "35年", "420月"; empty for a unit that is neither.
-QString period(int i) {
-  if (row(i).PeriodUnit == "A") return plain(row(i).Period) + QStringLiteral("年");
-  if (row(i).PeriodUnit == "B") return plain(row(i).Period) + QStringLiteral("月");
-  return QString();
-}
+QString period(int i) { return periodText(row(i).Period, row(i).PeriodUnit).value_or(QString()); }
 
 frames::ComparisonParameters form5Parameters() {
   frames::ComparisonParameters p;
@@ -39,40 +34,52 @@ frames::ComparisonParameters form5Parameters() {
     return totals;
   };
   const frames::ComparisonState& s = Form5State;
-  p.columns = {
-      {"", 250, nullptr},
-      {"種 別 ", 700, [](int i) { return QString::fromStdString(row(i).Kind); }},
-      {"借 入 金(円)", 1200, [](int i) { return money(row(i).Amount); }},
-      {"賞与返済(円)", 1200, [](int i) { return money(row(i).BonusPart); }},
-      {"年利(％)", 800, [](int i) { return plain(row(i).Rate); }},
-      {" 期 間", 700, [](int i) { return period(i); }},
-      {"賞", 250, [](int i) { return plain(row(i).FirstBonusMonth); }},
-      {"初回月返(円)", 1200, [](int i) { return money(row(i).FirstPayment); }},
-      {"初回賞返(円)", 1200, [](int i) { return money(row(i).FirstBonusPayment); }},
-      {"総返済金(円)", 1200, [](int i) { return money(row(i).Total); }},
-      {"比較(％)", 800, [&s](int i) { return money(s.comparison.ComparePercent[static_cast<std::size_t>(i)]); }},
-      {" 比 較(円) ", 1200, [&s](int i) { return money(s.comparison.CompareYen[static_cast<std::size_t>(i)]); }},
+  using frames::CellFormat;
+  using frames::number;
+  frames::ComparisonTableParameters& t = p.tables.emplace_back();
+  t.place = {795, 420, 8160, 2805};
+  t.fontPoints = 9;
+  t.rowHeight = 225;
+  t.headingHeight = 285;
+  t.columns = {
+      {.heading = "", .width = 250, .format = CellFormat::RowNumber},
+      {.heading = "種 別 ", .width = 700, .format = CellFormat::Text,
+       .value = [](int i) { return frames::text(QString::fromStdString(row(i).Kind)); }},
+      {.heading = "借 入 金(円)", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
+       .value = [](int i) { return number(row(i).Amount); }},
+      {.heading = "賞与返済(円)", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
+       .value = [](int i) { return number(row(i).BonusPart); }},
+      {.heading = "年利(％)", .width = 800, .copyPad = 8, .format = CellFormat::Plain,
+       .value = [](int i) { return number(row(i).Rate); }},
+      {.heading = " 期 間", .width = 700, .copyPad = 6, .format = CellFormat::Text,
+       .value = [](int i) { return frames::text(period(i)); }},
+      {.heading = "賞", .width = 250, .copyPad = 2, .format = CellFormat::Plain,
+       .value = [](int i) { return number(row(i).FirstBonusMonth); }},
+      {.heading = "初回月返(円)", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
+       .value = [](int i) { return number(row(i).FirstPayment); }},
+      {.heading = "初回賞返(円)", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
+       .value = [](int i) { return number(row(i).FirstBonusPayment); }},
+      {.heading = "総返済金(円)", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
+       .value = [](int i) { return number(row(i).Total); }},
+      {.heading = "比較(％)", .width = 800, .copyPad = 8, .format = CellFormat::Money,
+       .value = [&s](int i) { return number(s.comparison.ComparePercent[static_cast<std::size_t>(i)]); }},
+      {.heading = " 比 較(円) ", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
+       .value = [&s](int i) { return number(s.comparison.CompareYen[static_cast<std::size_t>(i)]); }},
   };
-  p.modeCaptions = {"総返済金", "対比（円）", "対比（％）"};
+  p.options = {375, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}};
 
   // Form5 measures in twips.
-  p.chartBaseline = 5985;
-  p.chartHeight = 2500;
-  p.verticalUnit = 1;
+  frames::ChartParameters& c = p.chart.emplace();
+  c.modeCaptions = {"総返済金", "対比（円）", "対比（％）"};
+  c.baseline = 5985;
+  c.height = 2500;
+  c.verticalUnit = 1;
 
   p.calculator = QStringLiteral("Form3");
   p.commands = form5Commands();
-  p.copyWidth = {std::nullopt, std::nullopt, 12, 12, 8, 6, 2, 12, 12, 12, 8, 12};
-  p.lastRow = 10;
 
-  frames::ComparisonLayout& l = p.layout;
-  l.grid = {795, 420, 8160, 2805};
-  l.gridFontPoints = 9;
-  l.gridRowHeight = 225;
-  l.gridHeadingHeight = 285;
-  l.optionLeft = 375;
-  l.optionTops = {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775};
-  l.chartPanel = {405, 3225, 7050, 3000};
+  frames::ChartLayout& l = c.layout;
+  l.panel = {405, 3225, 7050, 3000};
   l.axisX = 1230, l.axisTop = 3480, l.axisBottom = 5980;
   l.baseLineY = 5985, l.lineLeft = 1230, l.lineRight = 7249;
   l.middleLineY = 4740, l.topLineY = 3480;
@@ -93,7 +100,7 @@ frames::ComparisonParameters form5Parameters() {
   l.minusSwatch = {7620, 5100};
   l.plusText = {8115, 4815};
   l.minusText = {8100, 5115};
-  l.backButton = {7770, 5505, 810, 360};
+  p.backButton = {7770, 5505, 810, 360};
   return p;
 }
 

@@ -2,8 +2,8 @@
 
 namespace loan {
 
-std::array<kinrido::LoanListRow, kLoanListSlots + 1> LoanList{};
-int LoanListCount = 0;
+kinrido::RecordRing<kinrido::LoanListRow> LoanList;
+int& LoanListCount = LoanList.count();
 int LoanSelectedRow = 0;
 std::string LoanRemainderMode;
 

@@ -4,19 +4,19 @@
 // yearly summary screens read them at every activation. They live as long as the program.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/loan.h"
+#include "core/records.h"
 
 namespace loan {
 
 inline constexpr int kLoanListSlots = 10;
 
 // Slot i belongs to grid row i of the calculator; an unused slot holds empty texts and zeros.
-extern std::array<kinrido::LoanListRow, kLoanListSlots + 1> LoanList;
-// The slot written last, 0 to 10.
-extern int LoanListCount;
+extern kinrido::RecordRing<kinrido::LoanListRow> LoanList;
+// The slot written last, 0 to 10: the ring's count under its program-wide name.
+extern int& LoanListCount;
 // The grid row chosen for the monthly schedule and the yearly summary, 0 to 10.
 extern int LoanSelectedRow;
 // "A": rounding remainders in the first instalment; any other value: in the last.

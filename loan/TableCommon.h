@@ -1,5 +1,5 @@
 // What the monthly schedule Form4 and the yearly summary Form15 share: the summary labels of the
-// chosen loan row and the two A4 print layouts.
+// chosen loan row and their texts.
 #pragma once
 
 #include <QString>
@@ -28,11 +28,7 @@ inline const frames::Style kSummaryAmount{frames::Face::Window, 0, false, 0x00FF
                                           frames::Align::Right, true};
 
 // The seven value labels xLabel1(0) to xLabel1(5) and xLabel2, set from the chosen row before
-// the computation, and their names in print order.
+// the computation, with their places on the print's summary line.
 std::vector<frames::SummaryValue> loanSummary();
-std::vector<QString> loanSummaryLabels();
-
-frames::TablePrintLayout monthlySchedulePrint();
-frames::TablePrintLayout yearlySummaryPrint();
 
 }  // namespace loan

@@ -72,7 +72,7 @@ bool Forms::anyVisible() {
 }
 
 void Forms::closedByUser(Window* window) {
-  if (window->formName() == QLatin1String("Form11")) window->hide();
+  if (window->closeRule() == Window::CloseRule::Hide) window->hide();
   else unload(window->formName());
   if (!anyVisible()) endProgram();
 }

@@ -30,7 +30,7 @@ class Forms {
   static const std::vector<Window*>& loaded();
   static bool anyVisible();
 
-  // A window closed from its title bar: unload it (the main menu only hides) and end the
+  // A window closed from its title bar: unload or hide it by its close rule, and end the
   // program when no window is visible any more.
   static void closedByUser(Window* window);
 

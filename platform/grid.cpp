@@ -93,9 +93,11 @@ void Grid::reshape(int rows, int cols) {
   if (cols == cols_) {
     cells_.resize(newSize);
     cellAlign_.resize(newSize, -1);
+    cellBack_.resize(newSize, kNoCellBack);
   } else {
     std::vector<QString> cells(newSize);
     std::vector<std::int8_t> align(newSize, -1);
+    std::vector<std::uint32_t> back(newSize, kNoCellBack);
     const int keepRows = std::min(rows, rows_);
     const int keepCols = std::min(cols, cols_);
     for (int r = 0; r < keepRows; ++r) {
@@ -103,10 +105,12 @@ void Grid::reshape(int rows, int cols) {
         const std::size_t to = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
         cells[to] = std::move(cells_[index(r, c)]);
         align[to] = cellAlign_[index(r, c)];
+        back[to] = cellBack_[index(r, c)];
       }
     }
     cells_ = std::move(cells);
     cellAlign_ = std::move(align);
+    cellBack_ = std::move(back);
   }
   rowTwips_.resize(static_cast<std::size_t>(rows), -1);
   colTwips_.resize(static_cast<std::size_t>(cols), kDefaultColTwips);
@@ -114,6 +118,19 @@ void Grid::reshape(int rows, int cols) {
   fixedAlign_.resize(static_cast<std::size_t>(cols), Align::General);
   rows_ = rows;
   cols_ = cols;
+}
+
+void Grid::setCellBackColor(int row, int col, std::uint32_t bgr) {
+  checkCell(row, col);
+  cellBack_[index(row, col)] = bgr;
+  refresh();
+}
+
+std::optional<std::uint32_t> Grid::cellBackColor(int row, int col) const {
+  checkCell(row, col);
+  const std::uint32_t back = cellBack_[index(row, col)];
+  if (back == kNoCellBack) return std::nullopt;
+  return back;
 }
 
 void Grid::setRows(int rows) {
@@ -580,7 +597,10 @@ void Grid::paintEvent(QPaintEvent*) {
         textColor = pal.color(QPalette::ButtonText);
       } else {
         const bool highlighted = block && r >= r1 && r <= r2 && c >= c1 && c <= c2 && !(r == row_ && c == col_);
-        p.fillRect(inside, highlighted ? pal.color(QPalette::Highlight) : QColor(Qt::white));
+        const std::uint32_t back = cellBack_[index(r, c)];
+        p.fillRect(inside, highlighted              ? pal.color(QPalette::Highlight)
+                           : back == kNoCellBack ? QColor(Qt::white)
+                                                 : colorFromBgr(back));
         if (highlighted) textColor = pal.color(QPalette::HighlightedText);
         p.setPen(kGridLine);
       }

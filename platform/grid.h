@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -78,6 +79,10 @@ class Grid : public QAbstractScrollArea {
   // The alignment the cell is drawn with (its own, else its column's).
   Align cellAlignment(int row, int col) const;
 
+  // Back colour (&H00BBGGRR) of one non-fixed cell; a cell without one is white.
+  void setCellBackColor(int row, int col, std::uint32_t bgr);
+  std::optional<std::uint32_t> cellBackColor(int row, int col) const;
+
   // The first scrolling row and column in view.
   int topRow() const;
   void setTopRow(int row);
@@ -147,6 +152,8 @@ class Grid : public QAbstractScrollArea {
   int colSel_ = 0;
   std::vector<QString> cells_;
   std::vector<std::int8_t> cellAlign_;  // -1: the column's alignment
+  static constexpr std::uint32_t kNoCellBack = 0xFFFFFFFF;
+  std::vector<std::uint32_t> cellBack_;  // kNoCellBack: white
   std::vector<int> colTwips_;
   std::vector<int> rowTwips_;  // -1: follows the font
   std::vector<Align> colAlign_;

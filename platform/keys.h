@@ -14,12 +14,21 @@ constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 constexpr int kHome = 36;
 constexpr int kDelete = 46;
+constexpr int kPlus = 43;      // the character "+"
+constexpr int kAsterisk = 42;  // the character "*"
+constexpr int kEquals = 61;    // the character "="
 constexpr int kF1 = 112;
+constexpr int kF2 = 113;
+constexpr int kF3 = 114;
+constexpr int kF4 = 115;
 constexpr int kF5 = 116;
 constexpr int kF6 = 117;
 constexpr int kF7 = 118;
 constexpr int kF8 = 119;
+constexpr int kF9 = 120;
 constexpr int kF10 = 121;
+constexpr int kF11 = 122;
+constexpr int kF12 = 123;
 }  // namespace key
 
 struct KeyStroke {

@@ -6,16 +6,28 @@
 
 namespace platform {
 
-std::optional<std::string> windowsDirectory() {
+std::optional<std::string> windowsDirectory(std::string* why) {
   namespace fs = std::filesystem;
-  fs::path base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".config";
-  else return std::nullopt;
-  fs::path dir = base / "kinrido";
+  auto fail = [why](std::string reason) -> std::optional<std::string> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  auto absolute = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && fs::path(value).is_absolute() ? fs::path(value) : fs::path();
+  };
+  fs::path base = absolute("XDG_CONFIG_HOME");
+  if (base.empty()) {
+    const fs::path home = absolute("HOME");
+    if (home.empty()) return fail("neither XDG_CONFIG_HOME nor HOME names an absolute folder");
+    base = home / ".config";
+  }
+  const fs::path dir = base / "kinrido";
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (!fs::is_directory(dir, ec)) return std::nullopt;
+  if (!fs::is_directory(dir)) {
+    return fail(dir.string() + " is not a folder and cannot be made one" + (ec ? " (" + ec.message() + ")" : ""));
+  }
   return dir.string();
 }
 

@@ -29,6 +29,12 @@ class Window : public QMainWindow {
     return control;
   }
 
+  // What closing the window from its title bar does to it (then the program ends when no
+  // window is visible): unload it (the default) or only hide it (the main menu).
+  enum class CloseRule { Unload, Hide };
+  void setCloseRule(CloseRule rule) { closeRule_ = rule; }
+  CloseRule closeRule() const { return closeRule_; }
+
   // With key preview on, the window's key handlers see every key before the focused control.
   void setKeyPreview(bool on) { keyPreview_ = on; }
   bool keyPreview() const { return keyPreview_; }
@@ -60,6 +66,7 @@ class Window : public QMainWindow {
  private:
   QWidget* client_;
   bool keyPreview_ = false;
+  CloseRule closeRule_ = CloseRule::Unload;
   QPointer<QWidget> opener_;
 };
 

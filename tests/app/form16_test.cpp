@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <cstring>
 
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "core/settings.h"
 #include "platform/NumField.h"
 #include "support/ui_fixture.h"

@@ -1,6 +1,6 @@
 // The print-progress window: its look and its cancel.
 #include "app/Form19.h"
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "platform/controls.h"
 #include "support/ui_fixture.h"
 

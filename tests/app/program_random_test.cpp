@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <random>
 
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "app/placeholder.h"
 #include "deposit/records.h"
 #include "loan/LoanState.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "core/settings.h"
 #include "support/ui_fixture.h"
 

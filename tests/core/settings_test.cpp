@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -265,4 +267,123 @@ TEST_F(SettingsFile, SaveWritesThroughASymbolicLink) {
   EXPECT_TRUE(fs::is_symlink(file_));
   EXPECT_EQ(readSettingsFile(real).StockEra, 'C');
   EXPECT_EQ(readBytes(real).size(), 150u);
+}
+
+TEST_F(SettingsFile, RelativePathsAreRefusedAndNothingIsWritten) {
+  // Without a settings folder the path is a bare file name: no file of the working folder may
+  // be touched.
+  const fs::path before = fs::current_path();
+  fs::current_path(folder_);
+  writeBytes(folder_ / "Kinrido.dat", Bytes(200, 0x33));
+  for (auto attempt : {+[] { writeSettingsFile(settingsFilePath(""), SettingsRecord{}); },
+                       +[] { createSettingsFileIfMissing(""); },
+                       +[] { createSettingsFileIfMissing("relative"); },
+                       +[] { readSettingsFile("Kinrido.dat"); }}) {
+    try {
+      attempt();
+      ADD_FAILURE() << "a relative path was accepted";
+    } catch (const SettingsFileError& e) {
+      EXPECT_EQ(e.number(), 75);
+    }
+  }
+  fs::current_path(before);
+  EXPECT_EQ(readBytes(folder_ / "Kinrido.dat"), Bytes(200, 0x33));
+  EXPECT_FALSE(fs::exists(folder_ / "Kinrido.dat.new"));
+  EXPECT_FALSE(fs::exists(folder_ / "relative"));
+}
+
+// Whatever an interrupted save or someone else left at the temporary name is removed, and a
+// link there is never followed.
+TEST_F(SettingsFile, LeftoverAtTheTemporaryNameIsRemovedNotFollowed) {
+  const fs::path temporary = folder_ / "Kinrido.dat.new";
+  const fs::path victim = folder_ / "victim";
+  const struct {
+    const char* what;
+    void (*plant)(const fs::path& temporary, const fs::path& victim);
+  } cases[] = {
+      {"stale file", [](const fs::path& t, const fs::path&) { writeBytes(t, Bytes(10, 0x77)); }},
+      {"link to a file", [](const fs::path& t, const fs::path& v) { fs::create_symlink(v, t); }},
+      {"dangling link", [](const fs::path& t, const fs::path&) { fs::create_symlink("/nonexistent/x", t); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes(victim, Bytes(300, 0x11));
+    writeBytes(file_, Bytes(150, 0x22));
+    c.plant(temporary, victim);
+    SettingsRecord record;
+    record.StartScreen = 'E';
+    writeSettingsFile(file_, record);
+    EXPECT_EQ(readBytes(victim), Bytes(300, 0x11));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_FALSE(fs::is_symlink(file_));
+    EXPECT_EQ(readSettingsFile(file_), record);
+    EXPECT_EQ(slice(readBytes(file_), 146, 4), Bytes(4, 0x22));
+  }
+}
+
+TEST_F(SettingsFile, ReadOnlyFileIsNotReplaced) {
+  const Bytes old(160, 0x44);
+  writeBytes(file_, old);
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  try {
+    writeSettingsFile(file_, SettingsRecord{});
+    ADD_FAILURE() << "the save reported success";
+  } catch (const SettingsFileError& e) {
+    EXPECT_EQ(e.number(), 75);
+    EXPECT_NE(std::string(e.what()).find(file_.string()), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(readBytes(file_), old);
+  EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(fs::exists(folder_ / "Kinrido.dat.new"));
+}
+
+TEST_F(SettingsFile, SpecialFileIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+  EXPECT_THROW(readSettingsFile(file_), SettingsFileError);
+  EXPECT_THROW(writeSettingsFile(file_, SettingsRecord{}), SettingsFileError);
+  EXPECT_FALSE(fs::exists(folder_ / "Kinrido.dat.new"));
+}
+
+long peakMemoryKiB() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A huge sparse file: reading and saving take a small, bounded amount of memory, and the save
+// keeps every byte beyond the record and the file's size.
+TEST_F(SettingsFile, HugeSparseFileIsSavedInBoundedMemory) {
+  constexpr off_t kSize = off_t{2} << 30;  // 2 GiB
+  const struct { off_t at; unsigned char byte; } marks[] = {
+      {146, 0x61}, {4096 * 3 + 5, 0x62}, {off_t{1} << 30, 0x63}, {kSize - 1, 0x64}};
+  {
+    const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    for (const auto& m : marks) ASSERT_EQ(::pwrite(fd, &m.byte, 1, m.at), 1);
+    ::close(fd);
+  }
+  const long before = peakMemoryKiB();
+  SettingsRecord record;
+  record.StartScreen = 'C';
+  EXPECT_EQ(readSettingsFile(file_).StartScreen, '\0');
+  writeSettingsFile(file_, record);
+  EXPECT_LT(peakMemoryKiB() - before, 64 * 1024) << "KiB more at the peak";
+
+  EXPECT_EQ(readSettingsFile(file_), record);
+  EXPECT_EQ(static_cast<off_t>(fs::file_size(file_)), kSize);
+  const int fd = ::open(file_.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  for (const auto& m : marks) {
+    unsigned char byte = 0;
+    EXPECT_EQ(::pread(fd, &byte, 1, m.at), 1);
+    EXPECT_EQ(byte, m.byte) << m.at;
+  }
+  unsigned char between = 0xFF;
+  EXPECT_EQ(::pread(fd, &between, 1, (off_t{1} << 30) - 1), 1);
+  EXPECT_EQ(between, 0);
+  struct stat info {};
+  ::fstat(fd, &info);
+  ::close(fd);
+  EXPECT_LT(info.st_blocks * 512, off_t{64} << 20) << "the copy filled the holes";
 }

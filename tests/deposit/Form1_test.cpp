@@ -314,7 +314,7 @@ TEST_F(DepositScreen, ZeroEntriesGiveTheZeroResult) {
   EXPECT_EQ(deposit::DepositRecordCount, 2);
   EXPECT_EQ(cell(2, 2), QStringLiteral("1,000"));
   EXPECT_EQ(cell(2, 5), QString());  // interest 0 in money format
-  EXPECT_EQ(deposit::DepositRecords.Interest[2], 0);
+  EXPECT_EQ(deposit::DepositRecords[2].Interest, 0);
 }
 
 TEST_F(DepositScreen, TotalAboveTheLimitIsRefused) {
@@ -374,11 +374,11 @@ TEST_F(DepositScreen, ResultsAreRecordedInTheGrid) {
                             QStringLiteral("3"), QStringLiteral("76,890")};
   for (int c = 1; c <= 5; ++c) EXPECT_EQ(cell(1, c), row1[c - 1]);
   EXPECT_EQ(deposit::DepositRecordCount, 1);
-  EXPECT_EQ(deposit::DepositRecords.KindText[1], "年複");
-  EXPECT_EQ(deposit::DepositRecords.Principal[1], 1000000);
-  EXPECT_EQ(deposit::DepositRecords.AnnualRate[1], 2.5);
-  EXPECT_EQ(deposit::DepositRecords.Periods[1], 3);
-  EXPECT_EQ(deposit::DepositRecords.Interest[1], 76890);
+  EXPECT_EQ(deposit::DepositRecords[1].KindText, "年複");
+  EXPECT_EQ(deposit::DepositRecords[1].Principal, 1000000);
+  EXPECT_EQ(deposit::DepositRecords[1].AnnualRate, 2.5);
+  EXPECT_EQ(deposit::DepositRecords[1].Periods, 3);
+  EXPECT_EQ(deposit::DepositRecords[1].Interest, 76890);
   EXPECT_EQ(grid()->row(), 1);
 }
 
@@ -387,7 +387,7 @@ TEST_F(DepositScreen, EleventhResultOverwritesRowOne) {
   EXPECT_EQ(deposit::DepositRecordCount, 1);
   EXPECT_EQ(cell(1, 2), QStringLiteral("11,000"));
   for (int r = 2; r <= 10; ++r) EXPECT_EQ(cell(r, 2), QStringLiteral("%1,000").arg(r)) << r;
-  EXPECT_EQ(deposit::DepositRecords.Principal[1], 11000);
+  EXPECT_EQ(deposit::DepositRecords[1].Principal, 11000);
   EXPECT_EQ(grid()->row(), 1);
 }
 
@@ -400,7 +400,7 @@ TEST_F(DepositScreen, RecordingSwitchStopsAndResumesRecording) {
   EXPECT_EQ(cap("Label8"), fullWidth(QStringLiteral(" 2020")));
   EXPECT_EQ(deposit::DepositRecordCount, 1);
   EXPECT_EQ(cell(2, 2), QString());
-  EXPECT_EQ(deposit::DepositRecords.Principal[2], 0);
+  EXPECT_EQ(deposit::DepositRecords[2].Principal, 0);
   click(QStringLiteral("Form1"), QStringLiteral("Command17"));
   EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));
   EXPECT_EQ(control<Label>(QStringLiteral("Form1"), QStringLiteral("Label12"))->backColor(), 0x00FFFF80u);
@@ -415,7 +415,7 @@ TEST_F(DepositScreen, ListClearKeepsTheRecordsAndClearEmptiesThem) {
   EXPECT_EQ(deposit::DepositRecordCount, 0);
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 5; ++c) EXPECT_EQ(cell(r, c), QString());
-  EXPECT_EQ(deposit::DepositRecords.Principal[3], 3000);
+  EXPECT_EQ(deposit::DepositRecords[3].Principal, 3000);
   calculate(5, QStringLiteral("4000"), QStringLiteral("1"), QStringLiteral("1"));
   EXPECT_EQ(cell(1, 2), QStringLiteral("4,000"));
 
@@ -423,9 +423,9 @@ TEST_F(DepositScreen, ListClearKeepsTheRecordsAndClearEmptiesThem) {
   EXPECT_EQ(deposit::DepositRecordCount, 0);
   EXPECT_EQ(cell(1, 2), QString());
   for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(deposit::DepositRecords.KindText[i], "");
-    EXPECT_EQ(deposit::DepositRecords.Principal[i], 0);
-    EXPECT_EQ(deposit::DepositRecords.Periods[i], 0);
+    EXPECT_EQ(deposit::DepositRecords[i].KindText, "");
+    EXPECT_EQ(deposit::DepositRecords[i].Principal, 0);
+    EXPECT_EQ(deposit::DepositRecords[i].Periods, 0);
   }
   // Column 0 and the headings stay.
   EXPECT_EQ(cell(0, 1), QStringLiteral("種別"));
@@ -541,7 +541,7 @@ TEST_F(DepositScreen, F1ShowsTheMainMenuAndUnloadsTheCalculator) {
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(deposit::DepositRecordCount, 0);
   EXPECT_EQ(cell(1, 2), QString());
-  EXPECT_EQ(deposit::DepositRecords.Principal[1], 1000);
+  EXPECT_EQ(deposit::DepositRecords[1].Principal, 1000);
   calculate(1, QStringLiteral("2000"), QStringLiteral("1"), QStringLiteral("1"));
   EXPECT_EQ(cell(1, 2), QStringLiteral("2,000"));
 }

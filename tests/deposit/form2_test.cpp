@@ -39,11 +39,11 @@ class Form2Test : public UiTest {
     int slot = 0;
     for (const Record& r : records) {
       ++slot;
-      DepositRecords.KindText[slot] = r.kind;
-      DepositRecords.Principal[slot] = r.principal;
-      DepositRecords.AnnualRate[slot] = r.rate;
-      DepositRecords.Periods[slot] = r.periods;
-      DepositRecords.Interest[slot] = r.interest;
+      DepositRecords[slot].KindText = r.kind;
+      DepositRecords[slot].Principal = r.principal;
+      DepositRecords[slot].AnnualRate = r.rate;
+      DepositRecords[slot].Periods = r.periods;
+      DepositRecords[slot].Interest = r.interest;
     }
     DepositRecordCount = slot;
   }
@@ -197,8 +197,8 @@ TEST_F(Form2Test, RebuildsWhenActivatedAndLoadResetsModeAndBase) {
   // A fourth result recorded while the calculator is active shows when Form2 is active again.
   form("Form1")->activateWindow();
   settle();
-  DepositRecords.KindText[4] = "日単";
-  DepositRecords.Interest[4] = 100;
+  DepositRecords[4].KindText = "日単";
+  DepositRecords[4].Interest = 100;
   DepositRecordCount = 4;
   EXPECT_EQ(row(4)[1], "");
   form("Form2")->activateWindow();

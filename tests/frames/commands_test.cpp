@@ -153,6 +153,24 @@ TEST_F(Commands, NavigationFollowsEachScreensRule) {
   }
 }
 
+TEST_F(Commands, NavigationCanHideTheScreenOrLeaveItAsItIs) {
+  for (const frames::Navigation how : {frames::Navigation::ShowThenHide, frames::Navigation::ShowOnly}) {
+    frames::CommandSet set;
+    set.menuNavigation = how;
+    Forms::define("TestNav", [set] { return new StandIn("TestNav", set); });
+    platform::Window* screen = Forms::show("TestNav");
+    settle();
+    frames::runCommand(*screen, Command::Go, "Form11");
+    settle();
+    const QStringList expected = how == frames::Navigation::ShowOnly ? QStringList{"TestNav", "Form11"}
+                                                                     : QStringList{"Form11"};
+    EXPECT_EQ(visibleWindows(), expected);
+    EXPECT_EQ(form("TestNav"), screen);  // never unloaded
+    Forms::closeAll();
+    settle();
+  }
+}
+
 TEST_F(Commands, AWindowShownAgainAfterItsUnloadLoadsAfresh) {
   open({"Form1", "Form2"});
   platform::Window* first = form("Form1");

@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "app/Form19.h"
-#include "app/module1.h"
+#include "frames/module1.h"
 #include "frames/TablePrint.h"
 #include "frames/pdf_words.h"
 #include "platform/controls.h"

@@ -44,8 +44,10 @@ frames::TableScreenParameters testParameters(frames::StartDateUse use, frames::B
     return probe.rows;
   };
   p.maxRows = 10;
-  p.columns = {{QStringLiteral("No"), 500, 4, [](int r) { return QString::number(r); }},
-               {QStringLiteral("Value"), 1000, std::nullopt, [](int r) { return QString::number(r * 100); }}};
+  p.columns = {{.heading = "No", .width = 500, .copyPad = 4, .format = frames::CellFormat::Plain,
+                .value = [](int r) { return frames::number(r); }},
+               {.heading = "Value", .width = 1000, .format = frames::CellFormat::Plain,
+                .value = [](int r) { return frames::number(r * 100); }}};
   p.keptRowCount = &keptRows;
   frames::CommandSet commands;
   commands.owner = QStringLiteral("Form11");

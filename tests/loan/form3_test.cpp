@@ -678,6 +678,39 @@ TEST_F(LoanScreen, TableCommandsRefuseAnEmptySlotOrAZeroPeriodWithoutABeep) {
   EXPECT_EQ(visibleWindows(), QStringList{kForm});
 }
 
+// A table command acts only on a row that the list shows: a row emptied by a delete, or by a
+// reload that leaves the kept loans undrawn, opens nothing even though its slot still holds a
+// loan; after the list wrapped, the older rows still show their loans.
+TEST_F(LoanScreen, TableCommandsActOnlyOnARowTheListShows) {
+  const QString noData = QStringLiteral("msgbox \"エラーメッセージ\" \"選択行にはデータがありません\" exclamation -> OK");
+  record(3);
+  selectRows(2, 2);
+  click(kForm, QStringLiteral("Command20"));  // 削除: row 3 is emptied, slot 3 keeps its loan
+  ASSERT_EQ(loan::LoanListCount, 2);
+  ASSERT_FALSE(loan::LoanList[3].Kind.empty());
+  selectRows(3, 3);
+  click(kForm, QStringLiteral("Command21"));
+  EXPECT_EQ(takeEvents(), QStringList{noData});
+  EXPECT_EQ(form(QStringLiteral("Form4")), nullptr);
+
+  reload();
+  selectRows(1, 1);
+  click(kForm, QStringLiteral("Command22"));
+  EXPECT_EQ(takeEvents(), QStringList{noData});
+  EXPECT_EQ(form(QStringLiteral("Form15")), nullptr);
+
+  click(kForm, QStringLiteral("Command17"));  // keyboard back to the screen
+  click(kForm, QStringLiteral("Command17"));
+  record(11);
+  ASSERT_EQ(loan::LoanListCount, 1);
+  selectRows(5, 5);
+  click(kForm, QStringLiteral("Command21"));
+  EXPECT_EQ(takeEvents(), QStringList());
+  EXPECT_EQ(visibleWindows(), (QStringList{kForm, QStringLiteral("Form4")}));
+  EXPECT_EQ(loan::LoanSelectedRow, 5);
+  EXPECT_EQ(loan::LoanList[5].Amount, 5000000);  // the fifth loan
+}
+
 TEST_F(LoanScreen, DetailShowsTheComparisonScreenAndKeepsTheCalculator) {
   play(QStringLiteral("F6"));
   EXPECT_EQ(visibleWindows(), (QStringList{kForm, QStringLiteral("Form5")}));

@@ -1,6 +1,7 @@
 #include "support/calculator_monkey.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QTest>
 #include <random>
 
@@ -25,9 +26,11 @@ void CalculatorMonkey::checkFrameInvariants(frames::CalculatorScreen* screen, co
   ASSERT_GE(list->recordCount(), 0) << at;
   ASSERT_LE(list->recordCount(), frames::RecordList::kSlots) << at;
   platform::Grid* g = list->grid();
-  const auto& columns = list->params().RecordColumns;
+  const auto& columns = list->params().Rings[list->ringIndex()].Columns;
+  std::size_t widest = 0;
+  for (const frames::RecordRingView& view : list->params().Rings) widest = std::max(widest, view.Columns.size());
   ASSERT_EQ(g->rows(), frames::RecordList::kSlots + 1) << at;
-  ASSERT_EQ(g->cols(), static_cast<int>(columns.size()) + 1) << at;
+  ASSERT_EQ(g->cols(), static_cast<int>(widest) + 1) << at;
   ASSERT_TRUE(g->textMatrix(0, 0).isEmpty()) << at;
   for (std::size_t c = 0; c < columns.size(); ++c)
     ASSERT_EQ(g->textMatrix(0, static_cast<int>(c) + 1), QString::fromUtf8(columns[c].heading)) << at;
@@ -41,6 +44,10 @@ void CalculatorMonkey::checkFrameInvariants(frames::CalculatorScreen* screen, co
       rewritten = rewritten && cell == columns[c].rewritten(r);
     }
     ASSERT_TRUE(empty || appended || rewritten) << "row " << r << " does not show its slot after " << at;
+    // A row that the list counts as showing a record is not empty.
+    if (list->showsRecord(r)) {
+      ASSERT_FALSE(empty) << "row " << r << " counted as a record after " << at;
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-#include "app/module1.h"
+#include "frames/module1.h"
 
 #include "core/text.h"
 #include "core/numbers.h"
@@ -15,7 +15,5 @@ QString fullWidthNumber(double value) {
   DisplayBuffer = kinrido::ToFullWidthDigits(DisplayBuffer);
   return QString::fromStdString(DisplayBuffer);
 }
-
-std::string settingsPath() { return WindowsDirectory + "/Kinrido.dat"; }
 
 }  // namespace Module1

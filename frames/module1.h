@@ -1,5 +1,6 @@
-// Program-wide state of the shell: the settings folder, the settings in force, the text on its
-// way to a result field, and the print cancel flag.
+// Program-wide state that the shell sets and the screens read: the settings folder, the
+// settings in force, the text on its way to a result field, and the print cancel flag. It lives
+// in the frames' layer so that every screen below the shell can use it.
 #pragma once
 
 #include <QString>
@@ -21,8 +22,5 @@ extern int PrintCancelled;
 
 // A result field's caption for `value`: its number text with full-width digits and point.
 QString fullWidthNumber(double value);
-
-// The path of the settings file.
-std::string settingsPath();
 
 }  // namespace Module1
