@@ -36,6 +36,8 @@ struct StockInputs {
   std::int16_t SaleDay = 0;
   double SellUnitPrice = 0;           // yen per share
   double AnnualDividendPerShare = 0;  // yen per share and year
+
+  friend bool operator==(const StockInputs&, const StockInputs&) = default;
 };
 
 // The yearly yield as recorded: a percentage with at most one decimal, or the asterisks shown
