@@ -208,15 +208,21 @@ std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const 
 
 bool tablePrintRunning() { return running; }
 
-void TablePrint(TablePrintLayout layout, TablePrintData data) {
+void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* from) {
   if (running) return;
   running = true;
   struct Reset {
     ~Reset() { running = false; }
   } reset;
 
-  // The window the user printed from gets the keyboard back when the print ends.
-  QPointer<QWidget> owner = QApplication::activeWindow();
+  // The window the user printed from gets the keyboard back when the print ends. The input let
+  // through between rows may unload it: the job is then abandoned, and nothing of it is read.
+  QPointer<QWidget> owner = from ? from : QApplication::activeWindow();
+  const auto* source = qobject_cast<platform::Window*>(owner.data());
+  const QString sourceName = source ? source->formName() : QString();
+  auto sourceUnloaded = [&owner, source, &sourceName] {
+    return source && (!owner || platform::Forms::find(sourceName) != owner.data());
+  };
   bool progressShown = false;
   try {
     QPrinter printer(QPrinter::HighResolution);
@@ -239,14 +245,14 @@ void TablePrint(TablePrintLayout layout, TablePrintData data) {
     bool abandoned = false;
     const auto pages = layOutTablePrint(
         layout, data, [&printer] { return printerDigitWidth(printer); },
-        [] {
+        [&sourceUnloaded] {
           // The user's pending input (the cancel of the progress window) gets its turn.
           QCoreApplication::processEvents(QEventLoop::AllEvents);
-          return Module1::PrintCancelled != -1 && !platform::Forms::ending();
+          return Module1::PrintCancelled != -1 && !platform::Forms::ending() && !sourceUnloaded();
         },
         &abandoned);
     // An abandoned job never reaches the printer; a failing printer abandons it itself.
-    if (!abandoned && Module1::PrintCancelled == 0) sendPages(printer, pages);
+    if (!abandoned && Module1::PrintCancelled == 0 && !sourceUnloaded()) sendPages(printer, pages);
   } catch (...) {
     // A failure ends the print silently.
   }

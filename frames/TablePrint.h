@@ -14,6 +14,10 @@
 
 class QPrinter;
 
+namespace platform {
+class Window;
+}
+
 namespace frames {
 
 // How a summary caption's length L is measured: a text item by its characters, a number item by
@@ -98,8 +102,9 @@ double amountX(double x, double k0, int L, float digitWidth);
 // does nothing.
 //
 // The print owns its layout and data: the input it lets through may unload the window printed
-// from, so a caller passes copies and touches nothing of that window once this returns.
-void TablePrint(TablePrintLayout layout, TablePrintData data);
+// from (`from`, else the active window), so a caller passes copies and touches nothing of that
+// window once this returns. A print whose window is unloaded meanwhile is abandoned.
+void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* from = nullptr);
 
 // Whether a table print is running.
 bool tablePrintRunning();

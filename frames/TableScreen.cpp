@@ -174,7 +174,7 @@ void TableScreen::TablePrint() {
   data.rows = printRows(p_.columns, rows_);
   // The print lets input through, which may unload this window: it gets copies of everything it
   // reads, and nothing of this window is touched once it has started.
-  frames::TablePrint(printLayout(), std::move(data));
+  frames::TablePrint(printLayout(), std::move(data), this);
 }
 
 void TableScreen::CopyAll() {

@@ -302,9 +302,10 @@ void installCommands(platform::Window& window, const CommandSet& set, ScreenComm
         action->setShortcut(QKeySequence::fromString(it.shortcut, QKeySequence::PortableText));
       const Command command = it.command;
       const QString target = it.target;
-      QObject::connect(action, &QAction::triggered, frame, [frame, command, target] {
+      const std::optional<Navigation> how = it.navigation;
+      QObject::connect(action, &QAction::triggered, frame, [frame, command, target, how] {
         try {
-          frame->run(command, target, frame->set().menuNavigation);
+          frame->run(command, target, how.value_or(frame->set().menuNavigation));
         } catch (const kinrido::RuntimeError& e) {
           platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ"));
         }

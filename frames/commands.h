@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/toolbar.h"
@@ -33,6 +34,8 @@ enum class Command {
   CopySelection,  // the selected cells to the clipboard
 };
 
+enum class Navigation;
+
 // One menu item; its name is the QAction's object name. A separator has no caption.
 struct MenuItem {
   QString name;
@@ -40,6 +43,8 @@ struct MenuItem {
   QString shortcut;  // portable text, "Ctrl+H"; empty for none
   Command command = Command::None;
   QString target;  // Go: the window shown
+  // Go: how this item leaves its screen when it differs from the screen's menu navigation.
+  std::optional<Navigation> navigation{};
 };
 
 // A menu group; its name is the QMenu's object name.

@@ -171,6 +171,35 @@ TEST_F(Commands, NavigationCanHideTheScreenOrLeaveItAsItIs) {
   }
 }
 
+TEST_F(Commands, NavigationThatHidesOrOnlyShowsAndAnItemWithItsOwnRule) {
+  frames::CommandSet set;
+  set.owner = "Form3";
+  set.menuNavigation = frames::Navigation::ShowThenHide;
+  set.toolbarNavigation = frames::Navigation::ShowOnly;
+  frames::MenuItem toMainMenu = frames::go("m26", "Form11");
+  toMainMenu.navigation = frames::Navigation::UnloadThenShow;
+  set.menus = {{"m20", "　メニュー", {frames::go("m21", "Form1"), toMainMenu}}};
+  set.toolbar = {frames::toolGo("Form1", "預金の計算")};
+  Forms::define("TestNav", [set] { return new StandIn("TestNav", set); });
+  const struct Case {
+    const char* way;
+    const char* after;
+  } cases[] = {
+      {"menu m21", "Form11- Form3+ TestNav- Form1+*"},
+      {"toolbar 1", "Form11- Form3+ TestNav+ Form1+*"},
+      {"menu m26", "Form11+* Form3+"},
+  };
+  for (const Case& c : cases) {
+    open({"Form3", "TestNav"});
+    const QStringList way = QString::fromUtf8(c.way).split(' ');
+    if (way[0] == "menu") menu("TestNav", way[1]);
+    else toolbar("TestNav", way[1].toInt());
+    EXPECT_EQ(windows(), QString::fromUtf8(c.after)) << c.way;
+    Forms::closeAll();
+    settle();
+  }
+}
+
 TEST_F(Commands, AWindowShownAgainAfterItsUnloadLoadsAfresh) {
   open({"Form1", "Form2"});
   platform::Window* first = form("Form1");

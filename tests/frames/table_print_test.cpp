@@ -153,6 +153,48 @@ TEST(TablePrintLayout, NumberAndLabelColumns) {
   EXPECT_FLOAT_EQ(label->x, static_cast<float>(24 - 4 * kDigit));
 }
 
+TEST(TablePrintLayout, FixedPageTextsThenTheCounterAndEachPagesHeadingPlace) {
+  TablePrintLayout l = testLayout();
+  l.pageLabelX = 150;
+  l.pageNumberX = 160;
+  l.pageTexts = {QStringLiteral("1"), QStringLiteral("2")};
+  l.firstHeadingX = 6;
+  const auto pages = layOut(l, testData(121));
+  ASSERT_EQ(pages.size(), 3u);
+  const QString numbers[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral(" 3")};
+  for (std::size_t p = 0; p < 3; ++p) {
+    const auto* number = find(pages[p], numbers[p], 10);
+    ASSERT_NE(number, nullptr) << p;
+    EXPECT_EQ(number->x, 160);
+    EXPECT_EQ(find(pages[p], QStringLiteral("Page"), 10)->x, 150);
+  }
+  EXPECT_EQ(find(pages[0], l.firstHeading, 27)->x, 6);
+  EXPECT_EQ(find(pages[1], l.laterHeading, 27)->x, 10);
+}
+
+TEST(TablePrintLayout, MinusShiftAndSummaryItemsPlacedAsTheyAre) {
+  TablePrintLayout l = testLayout();
+  l.columns.push_back({PrintColumnKind::Amount, 60, 10.5, true});
+  l.summary.push_back({100, 0, PrintMeasure::AsIs});
+  TablePrintData d = testData(0);
+  d.summary << QStringLiteral("毎月積立");
+  d.rows.push_back({{1, {}}, {0, {}}, {-1234, {}}, {-1234, {}}});
+  d.rows.push_back({{2, {}}, {0, {}}, {1000, {}}, {1000, {}}});
+  const auto pages = layOut(l, d);
+  // A negative amount in a shifting column starts one digit further left; a positive one does not.
+  EXPECT_FLOAT_EQ(find(pages[0], QStringLiteral("-1,234"), 31)->x, static_cast<float>(33 + 5 * kDigit));
+  const frames::PrintedText* shifted = nullptr;
+  for (const auto& t : pages[0])
+    if (t.text == QStringLiteral("-1,234") && t.x > 50) shifted = &t;
+  ASSERT_NE(shifted, nullptr);
+  EXPECT_FLOAT_EQ(shifted->x, static_cast<float>(60 + 4 * kDigit));
+  for (const auto& t : pages[0])
+    if (t.text == QStringLiteral("1,000") && t.x > 50) {
+      EXPECT_FLOAT_EQ(t.x, static_cast<float>(60 + 5 * kDigit));
+    }
+  EXPECT_EQ(find(pages[0], QStringLiteral("毎月積立"), 21)->x, 100);
+}
+
 TEST(TablePrintLayout, DigitWidthIsMeasuredOnEveryPage) {
   int measured = 0;
   frames::layOutTablePrint(testLayout(), testData(121), [&] { return ++measured, kDigit; }, nullptr, nullptr);

@@ -1,14 +1,22 @@
 // The table-screen frame on a small screen of its own: when it recomputes, what it reads from the
-// start date, its error trap and its back action.
+// start date, its error trap, its back action, the options of its grid, and its print and copy
+// made from the one column table.
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "core/numbers.h"
 
 #include "frames/TableScreen.h"
 #include "platform/DateField.h"
+#include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/twips.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -22,6 +30,10 @@ struct Probe {
 };
 Probe probe;
 std::int16_t keptRows = 0;
+
+const frames::ControlSpec kControls[] = {{frames::Ctl::Label, "xLabel1(0)", "", 3000, 100, 1000, 255}};
+
+using Adjust = std::function<void(frames::TableScreenParameters&)>;
 
 frames::TableScreenParameters testParameters(frames::StartDateUse use, frames::BackAction back) {
   frames::TableScreenParameters p;
@@ -44,14 +56,26 @@ frames::TableScreenParameters testParameters(frames::StartDateUse use, frames::B
     return probe.rows;
   };
   p.maxRows = 10;
-  p.columns = {{.heading = "No", .width = 500, .copyPad = 4, .format = frames::CellFormat::Plain,
-                .value = [](int r) { return frames::number(r); }},
-               {.heading = "Value", .width = 1000, .format = frames::CellFormat::Plain,
-                .value = [](int r) { return frames::number(r * 100); }}};
+  using frames::CellFormat;
+  using Kind = frames::PrintColumnKind;
+  p.columns = {{.heading = "No", .width = 500, .copyPad = 4, .format = CellFormat::Plain,
+                .value = [](int r) { return frames::number(r); }, .print = {{Kind::Number, 11, 4}}},
+               {.heading = "Value", .width = 1000, .format = CellFormat::Plain,
+                .value = [](int r) { return frames::number(r * 100); }, .secondWidth = 400},
+               {.heading = "Amount", .width = 1200, .copyPad = 8, .format = CellFormat::Money,
+                .value = [](int r) { return frames::number(r * 1000); }, .print = {{Kind::Amount, 40, 10.5}},
+                .backColor = 0x0080FF80}};
   p.keptRowCount = &keptRows;
+  p.summary = {{"xLabel1(0)", frames::SummaryWhen::AfterComputation,
+                [] { return std::optional(QString::number(probe.rows)); },
+                frames::PrintSummaryItem{30, 4, frames::PrintMeasure::Number}}};
+  p.controls = kControls;
+  p.print.emplace().title = QStringLiteral(" Kinrido  試験表");
   frames::CommandSet commands;
   commands.owner = QStringLiteral("Form11");
   commands.f1 = frames::F1Rule::Owner;
+  commands.menus = {{"m10", "印刷", {frames::item("m12", "印　　刷", "Ctrl+P", frames::Command::TablePrint),
+                                     frames::item("m31", "全選択", "Ctrl+A", frames::Command::CopyAll)}}};
   p.commands = commands;
   p.backAction = back;
   return p;
@@ -66,9 +90,12 @@ class TableScreenTest : public UiTest {
     start();
   }
   frames::TableScreen* open(frames::StartDateUse use = frames::StartDateUse::YearAndMonth,
-                            frames::BackAction back = frames::BackAction::Unload) {
-    platform::Forms::define(QStringLiteral("TestTable"),
-                            [use, back] { return new frames::TableScreen(testParameters(use, back)); });
+                            frames::BackAction back = frames::BackAction::Unload, Adjust adjust = {}) {
+    platform::Forms::define(QStringLiteral("TestTable"), [use, back, adjust] {
+      frames::TableScreenParameters p = testParameters(use, back);
+      if (adjust) adjust(p);
+      return new frames::TableScreen(std::move(p));
+    });
     auto* w = qobject_cast<frames::TableScreen*>(platform::Forms::show(QStringLiteral("TestTable")));
     settle();
     return w;
@@ -149,6 +176,97 @@ TEST_F(TableScreenTest, BackHidesOrUnloadsThenShowsTheCalculator) {
   click(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn1"));
   EXPECT_EQ(form(QStringLiteral("TestTable")), nullptr);
   EXPECT_EQ(visibleWindows(), QStringList{"Form11"});
+}
+
+TEST_F(TableScreenTest, GridCopyAndPrintComeFromTheOneColumnTable) {
+  auto* w = open();
+  // Cells in each column's format, the back colour on every data cell of its column.
+  EXPECT_EQ(w->grid()->textMatrix(0, 2), QStringLiteral("Amount"));
+  EXPECT_EQ(w->grid()->textMatrix(2, 2), QStringLiteral("2,000"));
+  EXPECT_EQ(w->grid()->cellBackColor(3, 2), std::optional<std::uint32_t>(0x0080FF80));
+  EXPECT_EQ(w->grid()->cellBackColor(3, 1), std::nullopt);
+
+  key(QStringLiteral("Ctrl+A"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("No\tValue\tAmount\r\n   1\t100\t   1,000\r\n   2\t200\t   2,000\r\n   3\t300\t   3,000\r\n"));
+
+  // The print shows the printed columns in their order and the printed summary labels.
+  const frames::TablePrintLayout layout = w->printLayout();
+  ASSERT_EQ(layout.columns.size(), 2u);
+  EXPECT_EQ(layout.columns[0].kind, frames::PrintColumnKind::Number);
+  EXPECT_EQ(layout.columns[1].x, 40);
+  ASSERT_EQ(layout.summary.size(), 1u);
+  EXPECT_EQ(layout.summary[0].x, 30);
+  EXPECT_EQ(layout.title, QStringLiteral(" Kinrido  試験表"));
+}
+
+TEST_F(TableScreenTest, GridOptionsOfTheLongerTables) {
+  probe.rows = 20;
+  auto* w = open(frames::StartDateUse::Year, frames::BackAction::Unload, [](frames::TableScreenParameters& p) {
+    p.fixedColumn = false;
+    p.maxRows = 0;
+    p.gridWidth = frames::GridWidthRule{20, 3000, 3240};
+    p.columnToggle = frames::ColumnToggle{"xCmdBtn3", {2300, 3300, 900, 300}, {"選択表示", "表示解除"}};
+    p.startDateTodayAfterFill = true;
+  });
+  EXPECT_EQ(w->grid()->fixedCols(), 0);
+  EXPECT_EQ(w->grid()->width(), platform::twipsToPixels(3000));
+
+  // Rows as many as the computation gives, the grid wider beyond the rule's count.
+  probe.rows = 500;
+  w->startDate()->setByUser(QStringLiteral("2031/12/01"));
+  click(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn2"));
+  EXPECT_EQ(probe.year, 2031);
+  EXPECT_EQ(w->grid()->rows(), 501);
+  EXPECT_EQ(w->grid()->width(), platform::twipsToPixels(3240));
+  // The start date shows today again once the fill has used it.
+  EXPECT_EQ(w->startDate()->value(), QDate::currentDate());
+
+  // The toggle swaps the width presets and its caption; a column without a second width keeps its.
+  click(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn3"));
+  EXPECT_EQ(w->widthPreset(), 1);
+  EXPECT_EQ(w->grid()->colWidthTwips(1), 400);
+  EXPECT_EQ(w->grid()->colWidthTwips(2), 1200);
+  EXPECT_EQ(caption(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn3")), QStringLiteral("表示解除"));
+  click(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn3"));
+  EXPECT_EQ(w->grid()->colWidthTwips(1), 1000);
+  EXPECT_EQ(caption(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn3")), QStringLiteral("選択表示"));
+}
+
+TEST_F(TableScreenTest, WithoutKeyHandlingF1AndF10DoNothing) {
+  open(frames::StartDateUse::YearAndMonth, frames::BackAction::Hide,
+       [](frames::TableScreenParameters& p) { p.keyHandling = false; });
+  key(QStringLiteral("F10"));
+  key(QStringLiteral("F1"));
+  EXPECT_FALSE(host.ended());
+  // The screen is still the active one, and its menu shortcuts work.
+  key(QStringLiteral("Ctrl+A"));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("No\t")));
+}
+
+TEST_F(TableScreenTest, APrintWhoseWindowIsUnloadedMeanwhileIsAbandoned) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
+  probe.rows = 400;
+  auto* w = open(frames::StartDateUse::YearAndMonth, frames::BackAction::Unload,
+                 [](frames::TableScreenParameters& p) { p.maxRows = 0; });
+  EXPECT_EQ(takeEvents(), QStringList{});
+  host.queuePrinter(pdf);
+  // At the first row's turn for input, the user clicks 戻る: the screen is unloaded and destroyed.
+  bool unloaded = false;
+  QTimer::singleShot(0, [this, &unloaded] {
+    click(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unloaded = form(QStringLiteral("TestTable")) == nullptr;
+  });
+  // The print command as its menu item runs it.
+  frames::runCommand(*w, frames::Command::TablePrint);
+  settle();
+  EXPECT_TRUE(unloaded);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
+  EXPECT_EQ(visibleWindows(), QStringList{"Form11"});
+  EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("printer \"%1\"").arg(pdf)});
 }
 
 }  // namespace
