@@ -10,6 +10,7 @@
 #include "app/placeholder.h"
 #include "deposit/Form1.h"
 #include "deposit/Form2.h"
+#include "stock/Details.h"
 #include "stock/Form6.h"
 #include "platform/forms.h"
 
@@ -36,14 +37,8 @@ void defineForms() {
   Forms::define(QStringLiteral("Form1"), [] { return new deposit::Form1; });
   Forms::define(QStringLiteral("Form2"), [] { return new deposit::Form2; });
   Forms::define(QStringLiteral("Form6"), [] { return new stock::Form6; });
-  Forms::define(QStringLiteral("Form7"), [] {
-    return new PlaceholderCalculator(QStringLiteral("Form7"),
-                                     QStringLiteral("Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細１"));
-  });
-  Forms::define(QStringLiteral("Form8"), [] {
-    return new PlaceholderCalculator(QStringLiteral("Form8"),
-                                     QStringLiteral("Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細２"));
-  });
+  Forms::define(QStringLiteral("Form7"), [] { return new stock::Form7; });
+  Forms::define(QStringLiteral("Form8"), [] { return new stock::Form8; });
   Forms::define(QStringLiteral("Form16"), [] { return new Form16; });
   Forms::define(QStringLiteral("frmAbout"), [] { return new frmAbout; });
   Forms::define(QStringLiteral("Form19"), [] { return new Form19; });

@@ -6,5 +6,7 @@
 namespace stock {
 
 const frames::CommandSet& form6Commands();
+const frames::CommandSet& form7Commands();
+const frames::CommandSet& form8Commands();
 
 }  // namespace stock
