@@ -311,48 +311,4 @@ std::array<std::string, 6> movedRowCells(const StockRecord& r) {
           plainText(r.ShareCount),   annualYieldText(r.Yield)};
 }
 
-std::array<std::string, 11> purchaseRowCells(const StockRecord& r) {
-  return {r.PurchaseDateText,
-          r.SaleDateText,
-          moneyFormat(r.HoldingDays),
-          moneyFormat(r.ShareCount),
-          moneyFormat(r.BuyUnitPrice),
-          moneyFormat(r.SellUnitPrice),
-          moneyFormat(r.AnnualDividendPerShare),
-          moneyFormat(BuyAmount(r)),
-          moneyFormat(r.BuyCommission),
-          moneyFormat(r.BuyConsumptionTax),
-          moneyFormat(BuyTotal(r))};
-}
-
-std::array<std::string, 11> saleRowCells(const StockRecord& r, double comparePercent,
-                                         double compareYen) {
-  return {moneyFormat(SellAmount(r)),
-          moneyFormat(r.SellCommission),
-          moneyFormat(r.SellConsumptionTax),
-          moneyFormat(r.CapitalGainsTax),
-          moneyFormat(r.TransactionTax),
-          moneyFormat(SellTotal(r)),
-          moneyFormat(NetDividend(r)),
-          moneyFormat(r.NetProfit),
-          annualYieldText(r.Yield),
-          plainText(comparePercent),
-          moneyFormat(compareYen)};
-}
-
-std::array<std::string, 22> comparisonRowCells(const StockRecord& r, double comparePercent,
-                                               double compareYen) {
-  // The purchase grid's columns and the sale grid's columns, with the holding days in plain
-  // text instead of the money format.
-  const std::array<std::string, 11> purchase = purchaseRowCells(r);
-  const std::array<std::string, 11> sale = saleRowCells(r, comparePercent, compareYen);
-  std::array<std::string, 22> cells;
-  for (std::size_t i = 0; i < 11; ++i) {
-    cells[i] = purchase[i];
-    cells[11 + i] = sale[i];
-  }
-  cells[2] = plainText(r.HoldingDays);
-  return cells;
-}
-
 }  // namespace kinrido

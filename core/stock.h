@@ -3,7 +3,7 @@
 // commission at the rate in force on that trade's day, capital-gains and securities-transaction
 // tax on the sale amount, dividends for the whole years held, the net profit and the yearly
 // yield. Also the stock calculator's entry checks, its era conversions and the cell texts of its
-// record grid and detail screens.
+// record grid.
 #pragma once
 
 #include <array>
@@ -187,15 +187,5 @@ StockInputs stockInputs(const StockFieldValues& fields, char era);
 // rewritten in plain text instead ('1500' where an appended row shows '1,500', '0' for 0).
 std::array<std::string, 6> appendedRowCells(const StockRecord& r);
 std::array<std::string, 6> movedRowCells(const StockRecord& r);
-
-// Columns 1 to 22 of the comparison table (the record, its derived amounts, the yield, then
-// the comparison in percent and in yen).
-std::array<std::string, 22> comparisonRowCells(const StockRecord& r, double comparePercent,
-                                               double compareYen);
-
-// Columns 1 to 11 of the purchase-side grid and of the sale-side grid of the two-grid screen.
-std::array<std::string, 11> purchaseRowCells(const StockRecord& r);
-std::array<std::string, 11> saleRowCells(const StockRecord& r, double comparePercent,
-                                         double compareYen);
 
 }  // namespace kinrido

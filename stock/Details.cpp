@@ -126,6 +126,7 @@ frames::ComparisonParameters form7Parameters() {
   c.baseline = 6015;
   c.height = 2500;
   c.verticalUnit = 1;
+  c.legendAlwaysShown = true;
   frames::ChartLayout& l = c.layout;
   l.panel = {375, 3255, 7050, 3015};
   l.axisX = 1200, l.axisTop = 3510, l.axisBottom = 6010;

@@ -430,7 +430,7 @@ TEST(StockInputs, YearsConvertedInTheEraAndOverflowBeyond16Bits) {
             kOverflow);
 }
 
-TEST(StockDetail, DerivedAmountsAndRowCells) {
+TEST(StockDetail, DerivedAmounts) {
   const StockRecord r =
       Kabukeisan(trade(2004, 3, 5, 1000, 1000, 2005, 3, 5, 1200, 10), settingsInEra('A')).Record;
   EXPECT_EQ(BuyAmount(r), 1000000);
@@ -438,35 +438,7 @@ TEST(StockDetail, DerivedAmountsAndRowCells) {
   EXPECT_EQ(SellAmount(r), 1200000);
   EXPECT_EQ(SellTotal(r), 1172235);  // 1,200,000 − (665 + 13,300 + 12,600 + 1,200)
   EXPECT_EQ(NetDividend(r), 8000);
-
-  const std::array<std::string, 22> table = {
-      "H 16/ 3/ 5", "H 17/ 3/ 5", "365",    "1,000",     "1,000",  "1,200", "10",      "1,000,000",
-      "11,500",     "575",        "1,012,075", "1,200,000", "13,300", "665",   "12,600", "1,200",
-      "1,172,235",  "8,000",      "168,160", "16.6",     "100",    ""};
-  EXPECT_EQ(comparisonRowCells(r, 100, 0), table);
-
-  const std::array<std::string, 11> purchase = {"H 16/ 3/ 5", "H 17/ 3/ 5", "365",    "1,000",
-                                                "1,000",      "1,200",      "10",     "1,000,000",
-                                                "11,500",     "575",        "1,012,075"};
-  const std::array<std::string, 11> sale = {"1,200,000", "13,300", "665",    "12,600",
-                                            "1,200",     "1,172,235", "8,000", "168,160",
-                                            "16.6",      "-34",    "-1,234"};
-  EXPECT_EQ(purchaseRowCells(r), purchase);
-  EXPECT_EQ(saleRowCells(r, -34, -1234), sale);
-
-  // Holding days: plain text in the comparison table, the money format in the two grids.
-  const StockRecord longer =
-      Kabukeisan(trade(2001, 1, 1, 1000, 100, 2004, 7, 11, 1000, 7), settingsInEra('B')).Record;
-  EXPECT_EQ(comparisonRowCells(longer, 0, 0)[2], "1287");
-  EXPECT_EQ(purchaseRowCells(longer)[2], "1,287");
-  EXPECT_EQ(comparisonRowCells(longer, 0, 0)[20], "0");
-  EXPECT_EQ(purchaseRowCells(longer)[0], " 2001/ 1/ 1");
-
-  // An emptied slot: blanks, zeros shown as empty cells, the yield and percentage as "0".
   const StockRecord emptied;
-  const auto cells = comparisonRowCells(emptied, 0, 0);
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const bool zeroText = i == 2 || i == 19 || i == 20;  // days, yield, percentage
-    EXPECT_EQ(cells[i], zeroText ? "0" : "") << i;
-  }
+  EXPECT_EQ(BuyTotal(emptied), 0);
+  EXPECT_EQ(SellTotal(emptied), 0);
 }

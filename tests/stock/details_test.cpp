@@ -94,6 +94,9 @@ TEST_F(StockDetails, Form7ShowsEachTradeWithItsDerivedAmountsAndComparisons) {
   EXPECT_EQ(caption("Form7", "Label7"), QStringLiteral("［ 円 ］"));
   EXPECT_EQ(caption("Form7", "Label2"), QStringLiteral("1000"));
   EXPECT_EQ(caption("Form7", "Label1"), QStringLiteral("500"));
+  // The legend is shown in every mode.
+  EXPECT_FALSE(control("Form7", "Label8(2)")->isHidden());
+  EXPECT_FALSE(control("Form7", "Label8(3)")->isHidden());
 }
 
 TEST_F(StockDetails, Form7ScaleBoundariesAndTheWrappedRing) {
