@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRadioButton>
+#include <random>
 
 #include "platform/controls.h"
 #include "platform/grid.h"
@@ -170,6 +171,86 @@ TEST_F(StockDetails, Form8TwoTablesWidthPresetsAndTheirCopy) {
   settle();
   EXPECT_EQ(form("Form8"), nullptr);
   EXPECT_EQ(QApplication::activeWindow(), form("Form6"));
+}
+
+}  // namespace
+
+namespace {
+
+// The detail screens under a seeded run of random keys and clicks, while the calculator records,
+// clears and deletes trades in between: after every step the active detail screen lists exactly
+// rows 1 to the record index, each from its own slot, and no copy or rebuild fails.
+TEST_F(StockDetails, SurviveRandomUseWhileTradesChange) {
+  start();
+  key("3");
+  // A valid trade in the fields: "=" records it while they stay as typed.
+  type("160305");
+  key("Return");
+  type("1000");
+  key("Return");
+  type("170305");
+  type("1200");
+  key("Return");
+  std::mt19937 random(1217);
+  const QStringList detailKeys = {"1", "2", "3", "0", "9", "a", " ", "Return", "F6", "F7", "F8", "Ctrl+A", "Ctrl+B"};
+  const QStringList calculatorKeys = {"=", "=", "=", "F8", "F9", "F9"};
+  auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  int most = 0, checked = 0;
+  for (int step = 0; step < 400; ++step) {
+    QString action;
+    switch (pick(6)) {
+      case 0:
+      case 1: {
+        platform::Forms::show(QStringLiteral("Form6"));
+        settle();
+        action = calculatorKeys[pick(static_cast<int>(calculatorKeys.size()))];
+        if (action == QLatin1String("=")) type(action);
+        else key(action);
+        break;
+      }
+      case 2: action = pick(2) ? "show Form7" : "show Form8";
+        platform::Forms::show(action.mid(5));
+        break;
+      case 3: action = detailKeys[pick(static_cast<int>(detailKeys.size()))];
+        key(action);
+        break;
+      default: {
+        auto* detail = qobject_cast<frames::ComparisonScreen*>(QApplication::activeWindow());
+        if (!detail) break;
+        const QString name = pick(3) == 0 && detail->formName() == QLatin1String("Form8")
+                                 ? QStringLiteral("Command%1").arg(1 + pick(2))
+                                 : QStringLiteral("Option%1").arg(1 + pick(10));
+        action = detail->formName() + "." + name;
+        if (control(detail->formName(), name)->isEnabled()) click(detail->formName(), name);
+      }
+    }
+    settle();
+    const std::string where = "step " + std::to_string(step) + " " + action.toStdString();
+    // Check messages of the calculator may come (random digits spoil its fields); no error box.
+    for (const QString& line : takeEvents())
+      ASSERT_FALSE(line.contains(QStringLiteral("エラー発生"))) << where << " " << line.toStdString();
+    auto* detail = qobject_cast<frames::ComparisonScreen*>(QApplication::activeWindow());
+    if (!detail) continue;
+    const int n = stock::StockRecordIndex;
+    ASSERT_TRUE(n >= 0 && n <= 10) << where;
+    most = std::max(most, n);
+    ++checked;
+    for (std::size_t t = 0; t < detail->parameters().tables.size(); ++t) {
+      Grid* g = detail->grid(t);
+      for (int r = 1; r <= 10; ++r) {
+        const QString first = g->textMatrix(r, 1);
+        if (r > n) {
+          ASSERT_TRUE(first.isEmpty()) << where << " row " << r;
+        } else if (t == 0) {
+          ASSERT_EQ(first.toStdString(), stock::StockRecordTable[static_cast<std::size_t>(r)].PurchaseDateText)
+              << where << " row " << r;
+        }
+      }
+    }
+  }
+  // The run saw the detail screens over several recorded trades.
+  EXPECT_GT(most, 2);
+  EXPECT_GT(checked, 50);
 }
 
 }  // namespace
