@@ -75,24 +75,38 @@ double netProfit(const kinrido::StockRecord& r) { return r.NetProfit; }
 
 using SR = kinrido::StockRecord;
 
-frames::ComparisonParameters form7Parameters() {
+// What both detail screens share: size, colours, the record table, its net profits compared,
+// and Form6 as their calculator.
+frames::ComparisonParameters detailScreen(const char* form, const char* caption, frames::ComparisonState& state) {
   frames::ComparisonParameters p;
-  p.formName = QStringLiteral("Form7");
-  p.caption = QStringLiteral("Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細１");
+  p.formName = QString::fromUtf8(form);
+  p.caption = QString::fromUtf8(caption);
   p.clientWidth = 9375;
   p.clientHeight = 6315;
   p.backColor = 0x00E0E0E0;
   p.fontPoints = 9;
-  p.state = &Form7State;
+  p.state = &state;
   p.recordCount = [] { return StockRecordIndex; };
   p.comparedValue = netProfits;
+  p.calculator = QStringLiteral("Form6");
+  return p;
+}
 
-  const frames::ComparisonState& s = Form7State;
+// A table of 9-point rows beside the base options.
+frames::ComparisonTableParameters& addTable(frames::ComparisonParameters& p, frames::TwipsRect place) {
   frames::ComparisonTableParameters& t = p.tables.emplace_back();
-  t.place = {825, 420, 7935, 2820};
+  t.place = place;
   t.fontPoints = 9;
   t.rowHeight = 225;
   t.headingHeight = 285;
+  return t;
+}
+
+frames::ComparisonParameters form7Parameters() {
+  frames::ComparisonParameters p =
+      detailScreen("Form7", "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細１", Form7State);
+  const frames::ComparisonState& s = Form7State;
+  frames::ComparisonTableParameters& t = addTable(p, {825, 420, 7935, 2820});
   t.columns = {
       rowNumber("", 250),
       text("  購 入 日", 1300, 0, 14, &SR::PurchaseDateText),
@@ -150,31 +164,16 @@ frames::ComparisonParameters form7Parameters() {
   l.plusText = {7905, 4695};
   l.minusText = {7905, 4950};
   p.backButton = {7800, 5520, 960, 405};
-  p.calculator = QStringLiteral("Form6");
   p.commands = form7Commands();
   return p;
 }
 
 frames::ComparisonParameters form8Parameters() {
-  frames::ComparisonParameters p;
-  p.formName = QStringLiteral("Form8");
-  p.caption = QStringLiteral("Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細２");
-  p.clientWidth = 9375;
-  p.clientHeight = 6315;
-  p.backColor = 0x00E0E0E0;
-  p.fontPoints = 9;
-  p.state = &Form8State;
-  p.recordCount = [] { return StockRecordIndex; };
-  p.comparedValue = netProfits;
-
+  frames::ComparisonParameters p =
+      detailScreen("Form8", "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細２", Form8State);
   const frames::ComparisonState& s = Form8State;
   // Narrow widths first (the preset at load), the wide ones second.
-  frames::ComparisonTableParameters& purchase = p.tables.emplace_back();
-  purchase.place = {720, 435, 8430, 2850};
-  purchase.fontPoints = 9;
-  purchase.rowHeight = 225;
-  purchase.headingHeight = 285;
-  purchase.columns = {
+  addTable(p, {720, 435, 8430, 2850}).columns = {
       rowNumber("", 250, 200),
       text("  購 入 日", 1300, 1300, 14, &SR::PurchaseDateText),
       text("  売却日 ", 1300, 850, 14, &SR::SaleDateText),
@@ -188,9 +187,8 @@ frames::ComparisonParameters form8Parameters() {
       amount("消 費 税", 800, 600, 8, buyTax),
       amount(" 購入代金計", 1300, 800, 11, kinrido::BuyTotal),
   };
-  frames::ComparisonTableParameters& sale = p.tables.emplace_back(purchase);
+  frames::ComparisonTableParameters& sale = addTable(p, {195, 3300, 8385, 2850});
   sale.name = QStringLiteral("MSFlexGrid2");
-  sale.place = {195, 3300, 8385, 2850};
   sale.columns = {
       rowNumber("", 250, 200),
       amount(" 売却約定代金", 1400, 1000, 13, kinrido::SellAmount),
@@ -212,7 +210,6 @@ frames::ComparisonParameters form8Parameters() {
   }};
   p.backName = QStringLiteral("Command18");
   p.backButton = {8640, 4830, 630, 435};
-  p.calculator = QStringLiteral("Form6");
   p.commands = form8Commands();
   return p;
 }
