@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -356,10 +357,13 @@ void ProgramRandom::run(unsigned seed, int steps) {
         ASSERT_NE(window, nullptr) << "no window to activate after " << trail.join(QStringLiteral("; ")).toStdString();
       }
       // An action the window has no place for (a grid, a menu...) gives way to another.
+      // An action may unload and delete the window (a back button): keep its name, stop with it.
+      const QString name = window->formName();
+      const QPointer<platform::Window> alive(window);
       QString did = act(window);
-      for (int again = 0; again < 4 && did.startsWith(QStringLiteral("no ")) && !HasFatalFailure(); ++again)
+      for (int again = 0; again < 4 && alive && did.startsWith(QStringLiteral("no ")) && !HasFatalFailure(); ++again)
         did = act(window);
-      action = window->formName() + QStringLiteral(": ") + did;
+      action = name + QStringLiteral(": ") + did;
     }
     if (trace) std::fprintf(stderr, "%d %s\n", step, action.toUtf8().constData());
     trail << action;
