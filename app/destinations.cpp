@@ -5,6 +5,7 @@
 #include "loan/register.h"
 #include "pension/register.h"
 #include "savings/register.h"
+#include "stock/register.h"
 
 namespace app {
 
@@ -23,7 +24,7 @@ std::vector<frames::Destination> destinationRows() {
        loan::registerWindows},
       {"Form6", 'D', " Kinrido     株投資利益率（源泉分離課税）の計算", "株投資計算", "Ctrl+K", platform::ToolPicture::Stock,
        {"xCmdBtn3", "Picture3", '3', 2085, "            ３　株 投 資 利 益 率 の 計 算　　　　　"},
-       nullptr},
+       stock::registerWindows},
       {"Form9", 'E', "  Kinrido  年金（毎年受領・年複利運用）の計算", "年金計算", "Ctrl+N",
        platform::ToolPicture::Pension,
        {"xCmdBtn4", "Picture4", '4', 2895, "       ４　 年 金 の 計 算　　　　　　          "},

@@ -144,7 +144,7 @@ void BarChart::draw(char mode, const kinrido::SlotValues& values, const kinrido:
   unitCaption_->setCaption(QString::fromUtf8(chart.Scale.Unit.data(), static_cast<qsizetype>(chart.Scale.Unit.size())));
   topValue_->setCaption(QString::fromStdString(chart.Scale.TopValue));
   middleValue_->setCaption(QString::fromStdString(chart.Scale.MiddleValue));
-  for (platform::Label* l : legend_) l->setVisible(chart.Values.LegendShown);
+  for (platform::Label* l : legend_) l->setVisible(p_.legendAlwaysShown || chart.Values.LegendShown);
   for (std::size_t i = 0; i < 10; ++i) setBar(i, chart.Bars[i]);
 }
 

@@ -49,6 +49,8 @@ struct ChartParameters {
   double baseline = 0;
   double height = 0;
   double verticalUnit = 1;
+  // The plus/minus legend in every mode, not only with the yen comparison.
+  bool legendAlwaysShown = false;
 };
 
 class BarChart {

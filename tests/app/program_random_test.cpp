@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>

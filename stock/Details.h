@@ -1,0 +1,28 @@
+// The two detail screens of the stock calculator: Form7 compares every recorded trade's net
+// profit with a chosen trade in one table and a ten-bar chart; Form8 shows the purchase side and
+// the sale side of each trade in two stacked tables with narrow and wide column widths.
+#pragma once
+
+#include "frames/ComparisonScreen.h"
+
+namespace stock {
+
+// The screens' own variables; the comparisons outlive the windows.
+extern frames::ComparisonState Form7State;
+extern frames::ComparisonState Form8State;
+
+class Form7 : public frames::ComparisonScreen {
+  Q_OBJECT
+
+ public:
+  Form7();
+};
+
+class Form8 : public frames::ComparisonScreen {
+  Q_OBJECT
+
+ public:
+  Form8();
+};
+
+}  // namespace stock

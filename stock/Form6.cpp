@@ -1,0 +1,314 @@
+#include "stock/Form6.h"
+
+#include "frames/CalculatorStyles.h"
+#include "frames/module1.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/twips.h"
+#include "stock/StockState.h"
+#include "stock/commands.h"
+
+namespace stock {
+
+namespace {
+
+using frames::Align;
+using frames::Ctl;
+using frames::Face;
+using frames::Style;
+using namespace frames::styles;
+namespace colors = platform::colors;
+namespace key = platform::key;
+
+constexpr std::uint32_t kBlue = 0x00FF0000;
+constexpr std::uint32_t kBackdrop = 0x00E0E0E0;
+
+// Digits stand at a fixed pitch so that the cyan ticks fall between the groups of three.
+constexpr int kEntryPitch = 225, kResultPitch = 195, kIndent = 30;
+const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true, kEntryPitch, kIndent};
+const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true, kResultPitch, kIndent};
+const Style kResultCaption{Face::Gothic, 9};
+const Style kBackdropPanel{Face::Window, 0, false, kBackdrop};
+const Style kFirstBar{Face::Window, 0, false, kBlue};
+
+// A tick after every third digit from the right of a field whose right edge is `right`.
+constexpr int tick(int right, int groups, int pitch) { return right - kIndent - groups * 3 * pitch - 8; }
+
+// left, top, width, height in twips; later rows lie on top of earlier ones.
+const frames::ControlSpec kFieldsAndResults[] = {
+    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    {Ctl::Panel, "Shape1", "", 0, 420, 9375, 5895, &kBackdropPanel},
+    {Ctl::Panel, "Shape2", "", 120, 555, 4335, 2235, &kGreyPanel},
+    {Ctl::KitButton, "xCmdBtn5", "", 1590, 1140, 180, 195},
+
+    // Purchase date, price and shares.
+    {Ctl::Label, "xLabel4(0)", "購 入 日", 240, 720, 1035, 255},
+    {Ctl::Label, "xLabel2", "", 1320, 720, 540, 255},
+    {Ctl::Label, "Label13", "", 1935, 705, 540, 255, &kEntry},
+    {Ctl::Label, "xLabel4(12)", "年", 2490, 720, 240, 255},
+    {Ctl::Label, "Label1", "", 2745, 705, 540, 255, &kEntry},
+    {Ctl::Label, "xLabel4(14)", "月", 3300, 720, 240, 255},
+    {Ctl::Label, "Label14", "", 3555, 705, 540, 255, &kEntry},
+    {Ctl::Label, "xLabel4(6)", "日", 4110, 720, 240, 255},
+    {Ctl::Label, "xLabel4(1)", "購入単価", 240, 1035, 1035, 255},
+    {Ctl::Label, "Label15", "", 2490, 1020, 1605, 255, &kEntry},
+    {Ctl::Label, "xLabel4(8)", "円", 4110, 1035, 240, 255},
+    {Ctl::Label, "xLabel4(2)", "購入株数", 240, 1380, 1035, 255},
+    {Ctl::Label, "Label3", "", 2490, 1365, 1605, 255, &kEntry},
+    {Ctl::Label, "xLabel4(9)", "株", 4110, 1380, 240, 255},
+
+    // Sale date and price, dividend.
+    {Ctl::Label, "xLabel4(3)", "売 却 日", 240, 1785, 1035, 255},
+    {Ctl::Label, "xLabel3", "", 1350, 1785, 540, 255},
+    {Ctl::Label, "Label19", "", 1950, 1770, 540, 255, &kEntry},
+    {Ctl::Label, "xLabel4(13)", "年", 2505, 1785, 225, 255},
+    {Ctl::Label, "Label20", "", 2730, 1770, 540, 255, &kEntry},
+    {Ctl::Label, "xLabel4(15)", "月", 3285, 1785, 240, 255},
+    {Ctl::Label, "Label21", "", 3555, 1785, 540, 255, &kEntry},
+    {Ctl::Label, "xLabel4(7)", "日", 4110, 1800, 240, 255},
+    {Ctl::Label, "xLabel4(4)", "売却単価", 240, 2100, 1035, 255},
+    {Ctl::Label, "Label22", "", 2490, 2085, 1605, 255, &kEntry},
+    {Ctl::Label, "xLabel4(10)", "円", 4110, 2100, 240, 255},
+    {Ctl::Label, "xLabel4(5)", "１株当たり年配当金", 240, 2415, 2205, 255},
+    {Ctl::Label, "Label26", "", 2505, 2400, 1590, 255, &kEntry},
+    {Ctl::Label, "xLabel4(11)", "円", 4110, 2415, 240, 255},
+
+    // Digit group ticks of the price, share and dividend fields.
+    {Ctl::Line, "Line1", "", tick(4095, 1, kEntryPitch), 1050, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line2", "", tick(4095, 2, kEntryPitch), 1050, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line3", "", tick(4095, 1, kEntryPitch), 1395, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line4", "", tick(4095, 2, kEntryPitch), 1395, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line5", "", tick(4095, 1, kEntryPitch), 2115, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line6", "", tick(4095, 2, kEntryPitch), 2115, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line7", "", tick(4095, 1, kEntryPitch), 2430, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line8", "", tick(4095, 2, kEntryPitch), 2430, 15, 195, &kGroupLine},
+
+    // Cursor bars at the lower right inside each field; the first field's is blue.
+    {Ctl::Line, "Line12", "", 2280, 915, 150, 45, &kFirstBar},
+    {Ctl::Line, "Line13", "", 3090, 915, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line14", "", 3900, 915, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line15", "", 3900, 1230, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line11", "", 3900, 1575, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line17", "", 2295, 1980, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line21", "", 3075, 1980, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line26", "", 3900, 1995, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line27", "", 3900, 2295, 150, 45, &kCursorBar},
+    {Ctl::Line, "Line28", "", 3900, 2610, 150, 45, &kCursorBar},
+
+    // Results.
+    {Ctl::Frame, "Frame1", "", 4755, 870, 4020, 1512, &kGreyPanel},
+    {Ctl::Label, "Label4", "保有日数", 60, 165, 1350, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label7", "", 1425, 165, 2250, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label10", "日", 3720, 165, 240, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label5", "売買・配当差益", 60, 435, 1350, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label8", "", 1425, 435, 2250, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label11", "円", 3720, 435, 240, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label2", "税・手数料等", 60, 705, 1350, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label18", "", 1425, 705, 2250, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label17", "円", 3720, 705, 240, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label23", "純利益額", 60, 975, 1350, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label24", "", 1425, 975, 2250, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label25", "円", 3720, 975, 240, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label6", "年利益率", 1110, 1245, 1080, 210, &kResultCaption, "Frame1"},
+    {Ctl::Label, "Label9", "", 2205, 1245, 1470, 210, &kResult, "Frame1"},
+    {Ctl::Label, "Label16", "％", 3720, 1245, 240, 210, &kResultCaption, "Frame1"},
+    {Ctl::Line, "Line9(0)", "", tick(3675, 1, kResultPitch), 165, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(1)", "", tick(3675, 2, kResultPitch), 165, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(2)", "", tick(3675, 3, kResultPitch), 165, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(3)", "", tick(3675, 1, kResultPitch), 435, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(4)", "", tick(3675, 2, kResultPitch), 435, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(5)", "", tick(3675, 3, kResultPitch), 435, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(6)", "", tick(3675, 1, kResultPitch), 705, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(7)", "", tick(3675, 2, kResultPitch), 705, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(8)", "", tick(3675, 3, kResultPitch), 705, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(9)", "", tick(3675, 1, kResultPitch), 975, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(10)", "", tick(3675, 2, kResultPitch), 975, 15, 210, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line9(11)", "", tick(3675, 3, kResultPitch), 975, 15, 210, &kGroupLine, "Frame1"},
+};
+
+const frames::ControlSpec kSwitchAndList[] = {
+    // Era, recording switch.
+    {Ctl::KitButton, "xCmdBtn1", "年号変更", 3150, 3375, 1035, 390},
+    {Ctl::KitButton, "Command17", "変更", 3285, 3900, 630, 315},
+    {Ctl::Label, "Label12", "記 録", 3210, 4320, 840, 270, &kRecordingSwitch},
+
+    // Record list.
+    {Ctl::Panel, "Shape4", "", 4695, 2790, 4635, 3165, &kDarkPanel},
+    {Ctl::Grid, "MSFlexGrid1", "", 4785, 2880, 4455, 2475, &kGrid},
+    {Ctl::KitButton, "Command19", "詳細(ｸﾞﾗﾌ付)", 4800, 5505, 1200, 360},
+    {Ctl::KitButton, "Command21", "詳細(表二段)", 6060, 5505, 1200, 360},
+    {Ctl::KitButton, "Command18", "クリア", 7395, 5505, 780, 360},
+    {Ctl::KitButton, "Command20", "削除", 8280, 5505, 780, 360},
+};
+
+std::vector<frames::ControlSpec> layout() {
+  return frames::joinLayout({kFieldsAndResults, frames::keypadLayout(600, 3390, 3225, 4740), kSwitchAndList});
+}
+
+// Record columns 1 to 6: a result writes the numbers in the money format, a row moved up by a
+// deletion shows them as plain text.
+frames::RecordColumn recordColumn(const char* heading, int width, std::size_t cell) {
+  const auto record = [](int i) -> const kinrido::StockRecord& {
+    return StockRecordTable[static_cast<std::size_t>(i)];
+  };
+  return {heading, width,
+          [record, cell](int i) { return QString::fromStdString(kinrido::appendedRowCells(record(i))[cell]); },
+          [record, cell](int i) { return QString::fromStdString(kinrido::movedRowCells(record(i))[cell]); }};
+}
+
+frames::RecordListParams recordList() {
+  frames::RecordListParams p;
+  p.Rings = {{&StockRecordTable,
+              {
+                  recordColumn("  購 入 日", 1300, 0),
+                  recordColumn("保有日数", 800, 1),
+                  recordColumn("買 単 価", 800, 2),
+                  recordColumn("売 単 価", 800, 3),
+                  recordColumn("売買株数", 800, 4),
+                  recordColumn("利益率(％)", 1000, 5),
+              }}};
+  p.On = {"記 録", kRecordingOn};
+  p.Off = {"無記録", kRecordingOff};
+  p.DetailForm = "Form7";
+  return p;
+}
+
+frames::CalculatorParams screenParams() {
+  frames::CalculatorParams p;
+  p.BackColor = colors::kLightGrey;
+  p.Layout = layout();
+  // The values variables only receive the all clear; the calculation reads the fields itself.
+  auto* v = FieldValues.Values.data();
+  p.FieldTable = {
+      // letter, entry, cursor bar, full length, limit, point, value
+      {'A', "Label13", "Line12", 2, 0, false, &v[0]}, {'B', "Label1", "Line13", 2, 0, false, &v[1]},
+      {'C', "Label14", "Line14", 2, 0, false, &v[2]}, {'D', "Label15", "Line15", 6, 0, false, &v[3]},
+      {'E', "Label3", "Line11", 6, 0, false, &v[4]},  {'F', "Label19", "Line17", 2, 0, false, &v[5]},
+      {'G', "Label20", "Line21", 2, 0, false, &v[6]}, {'H', "Label21", "Line26", 2, 0, false, &v[7]},
+      {'I', "Label22", "Line27", 6, 0, false, &v[8]}, {'J', "Label26", "Line28", 0, 0, false, &v[9]},
+  };
+  p.EscOrder = "JABCDEFGHI";
+  p.EnterOrder = "BCDEFGHIJ=";
+  p.EscRunsFieldStep = false;
+  p.FocusHolder = "xCmdBtn5";
+  p.ResultFields = {"Label7", "Label8", "Label18", "Label24", "Label9"};
+  p.RecordList = recordList();
+  return p;
+}
+
+}  // namespace
+
+Form6::Form6()
+    : CalculatorScreen(QStringLiteral("Form6"), screenParams(), Form6State) {
+  // F1 and F10 are the frame's.
+  keyTable = {
+      {key::kHome,
+       [this] {
+         allClear();
+         StockInputs = kinrido::StockInputs{};
+       }},
+      {key::kF5, [this] { records()->toggleSwitch(); }},
+      {key::kF6, [] { platform::Forms::show(QStringLiteral("Form7")); }},
+      {key::kF7, [] { platform::Forms::show(QStringLiteral("Form8")); }},
+      {key::kF8, [this] { records()->recordClear(); }},
+      {key::kF9, [this] { records()->recordDelete(); }},
+  };
+  setCharacterKey('=', [this] {
+    calculationPath();
+    return true;
+  });
+  // "+" changes the era; with an era code of no era it is an ordinary key.
+  setCharacterKey('+', [this] {
+    if (kinrido::stockEraName(Module1::ActiveSettings.StockEra).empty()) return false;
+    changeEra();
+    return true;
+  });
+  onClick("xCmdBtn1", [this] { changeEra(); });
+  onClick("Command21", [] { platform::Forms::show(QStringLiteral("Form8")); });
+
+  // The menu bar and the buttons of toolbar() are the screen-commands frame's.
+  frames::installCommands(*this, form6Commands());
+}
+
+void Form6::screenLoad() {
+  for (const char* name : {"xLabel2", "xLabel3"}) label(name)->setCaption(QString());
+  showEraCaptions();
+}
+
+void Form6::formActivate() {
+  CalculatorScreen::formActivate();
+  showEraCaptions();
+}
+
+void Form6::showEraCaptions() {
+  const std::string_view era = kinrido::stockEraName(Module1::ActiveSettings.StockEra);
+  if (era.empty()) return;
+  const QString caption = QString::fromUtf8(era.data(), static_cast<qsizetype>(era.size()));
+  label("xLabel2")->setCaption(caption);
+  label("xLabel3")->setCaption(caption);
+}
+
+void Form6::changeEra() {
+  char& era = Module1::ActiveSettings.StockEra;
+  if (kinrido::stockEraName(era).empty()) return;
+  era = kinrido::nextStockEra(era);
+  showEraCaptions();
+  clearResults();
+}
+
+kinrido::StockFieldValues Form6::fieldValues() const {
+  kinrido::StockFieldValues f;
+  for (char letter = 'A'; letter <= 'J'; ++letter)
+    f[letter] = kinrido::narrowValue(entryText(letter).toStdString());
+  return f;
+}
+
+bool Form6::checksPass(std::span<const int> checks) {
+  const auto failure = kinrido::firstFailedCheck(checks, fieldValues(), Module1::ActiveSettings.StockEra);
+  if (!failure) return true;
+  const std::string_view message = failure->Message;
+  return refuse(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), failure->Field);
+}
+
+bool Form6::fieldAction(char letter, frames::FieldTrigger trigger) {
+  const bool enter = trigger == frames::FieldTrigger::Enter;
+  if (letter == 'J' && enter) {
+    if (calculationPath()) setActiveField('A');
+    return true;
+  }
+  if (!checksPass(enter ? kinrido::enterChecks(letter) : kinrido::fullLengthChecks(letter))) return true;
+  const char era = Module1::ActiveSettings.StockEra;
+  if (letter == 'A') StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['A'], era));
+  if (letter == 'F') StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['F'], era));
+  setActiveField(static_cast<char>(letter + 1));
+  return true;
+}
+
+bool Form6::calculationPath() {
+  const kinrido::StockFieldValues values = fieldValues();
+  const char era = Module1::ActiveSettings.StockEra;
+  // The years first, so that a year beyond its field's length fails before any check.
+  StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(values['A'], era));
+  StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(values['F'], era));
+  if (!checksPass(kinrido::calculationChecks())) return false;
+  StockInputs = kinrido::stockInputs(values, era);
+  Kabukeisan();
+  return true;
+}
+
+void Form6::Kabukeisan() {
+  try {
+    const kinrido::StockCalculation c = kinrido::Kabukeisan(StockInputs, Module1::ActiveSettings);
+    HoldingDays = c.HoldingDays;
+    const char* const results[] = {"Label7", "Label8", "Label18", "Label24", "Label9"};
+    for (std::size_t i = 0; i < c.Captions.size(); ++i)
+      label(results[i])->setCaption(QString::fromStdString(c.Captions[i]));
+    records()->append(c.Record);
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ"));
+  }
+}
+
+}  // namespace stock

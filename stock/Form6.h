@@ -1,0 +1,41 @@
+// The stock calculator: the purchase and sale dates (typed in the era in force), unit prices,
+// share count and yearly dividend per share in ten fields, each checked as it is confirmed or
+// filled; the holding days, gain, taxes and commissions, net profit and yearly yield; the last
+// ten trades in the record list, shown in detail on Form7 and Form8.
+#pragma once
+
+#include <span>
+
+#include "core/stock.h"
+#include "frames/CalculatorScreen.h"
+
+namespace stock {
+
+class Form6 : public frames::CalculatorScreen {
+  Q_OBJECT
+
+ public:
+  Form6();
+
+  void formActivate() override;
+
+  // The calculation of StockInputs: the five results, and the record while recording is on.
+  void Kabukeisan();
+  // The next era ("+" and the era button): both era captions, the results emptied.
+  void changeEra();
+
+ protected:
+  void calculate() override { Kabukeisan(); }
+  bool fieldAction(char letter, frames::FieldTrigger trigger) override;
+  void screenLoad() override;
+
+ private:
+  kinrido::StockFieldValues fieldValues() const;
+  // The first failing check refuses its field; false then.
+  bool checksPass(std::span<const int> checks);
+  // Enter in field J and "=": the years, every check, the inputs, the calculation.
+  bool calculationPath();
+  void showEraCaptions();
+};
+
+}  // namespace stock

@@ -1,0 +1,256 @@
+// The stock detail screens: Form7's table with its derived amounts, comparisons, chart scale and
+// base choice, its navigation; Form8's two tables, width presets and their whole copy.
+#include <QApplication>
+#include <QClipboard>
+#include <QRadioButton>
+#include <random>
+
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "platform/toolbar.h"
+#include "stock/Details.h"
+#include "stock/StockState.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using platform::Grid;
+
+// A recorded trade with the given net profit (the rest as a 1,000 x 100 trade of a year).
+kinrido::StockRecord trade(double netProfit, double dividend = 5) {
+  kinrido::StockRecord r;
+  r.PurchaseDateText = "H 16/ 3/ 5";
+  r.SaleDateText = "H 17/ 3/ 5";
+  r.HoldingDays = 1287;
+  r.BuyUnitPrice = 1000;
+  r.SellUnitPrice = 1001;
+  r.ShareCount = 100;
+  r.AnnualDividendPerShare = dividend;
+  r.BuyCommission = 2500;
+  r.BuyConsumptionTax = 125;
+  r.SellCommission = 1151;
+  r.SellConsumptionTax = 57;
+  r.CapitalGainsTax = 1051;
+  r.TransactionTax = 100;
+  r.GrossDividend = 500;
+  r.DividendTax = 100;
+  r.NetProfit = netProfit;
+  r.Yield = {false, -4.4};
+  return r;
+}
+
+class StockDetails : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    stock::StockRecordTable.emptyAll();
+    stock::Form7State = {};
+    stock::Form8State = {};
+    QGuiApplication::clipboard()->clear();
+  }
+
+  // The calculator (whose load empties its list), the trades, then F6 or F7.
+  void open(const std::vector<kinrido::StockRecord>& trades, const char* key6or7) {
+    start();
+    key("3");
+    for (const auto& t : trades) stock::StockRecordTable.append(t);
+    key(key6or7);
+  }
+
+  Grid* grid(const char* form, const char* name = "MSFlexGrid1") {
+    return control<Grid>(QString::fromUtf8(form), QString::fromUtf8(name));
+  }
+  QStringList row(const char* form, int r, const char* name = "MSFlexGrid1") {
+    QStringList cells;
+    Grid* g = grid(form, name);
+    for (int c = 1; c < g->cols(); ++c) cells << g->textMatrix(r, c);
+    return cells;
+  }
+};
+
+TEST_F(StockDetails, Form7ShowsEachTradeWithItsDerivedAmountsAndComparisons) {
+  open({trade(-1), trade(3)}, "F6");
+  ASSERT_NE(form("Form7"), nullptr);
+  EXPECT_EQ(form("Form7")->windowTitle(), QStringLiteral("Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細１"));
+  const QStringList first = {"H 16/ 3/ 5", "H 17/ 3/ 5", "1287", "100", "1,000", "1,001", "5", "100,000",
+                             "2,500", "125", "102,625", "100,100", "1,151", "57", "1,051", "100", "97,741",
+                             "400", "-1", "-4.4", "100", "", "１"};
+  EXPECT_EQ(row("Form7", 1), first);
+  EXPECT_EQ(grid("Form7")->textMatrix(0, 23), QStringLiteral("　"));
+  EXPECT_EQ(grid("Form7")->colWidthTwips(8), 1400);
+  EXPECT_EQ(grid("Form7")->cols(), 24);
+  // Base 2 by key: -1 against 3 is -34 %, rounded down.
+  key("2");
+  EXPECT_EQ(row("Form7", 1)[20], QStringLiteral("-34"));
+  EXPECT_EQ(row("Form7", 1)[21], QStringLiteral("-4"));
+  EXPECT_EQ(row("Form7", 2)[20], QStringLiteral("100"));
+  EXPECT_EQ(row("Form7", 3), QStringList(22, QString()) << QStringLiteral("３"));
+  // Key "0" chooses 10 (above the count: nothing recomputed); a letter greys every option.
+  key("0");
+  EXPECT_EQ(stock::Form7State.BaseRecord, 10);
+  EXPECT_EQ(row("Form7", 1)[20], QStringLiteral("-34"));
+  key("a");
+  EXPECT_EQ(stock::Form7State.BaseRecord, 10);
+  // The chart scale of the net profits: 3 in yen.
+  EXPECT_EQ(caption("Form7", "Label7"), QStringLiteral("［ 円 ］"));
+  EXPECT_EQ(caption("Form7", "Label2"), QStringLiteral("1000"));
+  EXPECT_EQ(caption("Form7", "Label1"), QStringLiteral("500"));
+  // The legend is shown in every mode.
+  EXPECT_FALSE(control("Form7", "Label8(2)")->isHidden());
+  EXPECT_FALSE(control("Form7", "Label8(3)")->isHidden());
+}
+
+TEST_F(StockDetails, Form7ScaleBoundariesAndTheWrappedRing) {
+  std::vector<kinrido::StockRecord> trades;
+  for (int i = 1; i <= 11; ++i) trades.push_back(trade(i == 3 ? 9999 : i));
+  open(trades, "F6");
+  // After the eleventh trade the table lists row 1 only; the chart scales over all ten slots.
+  EXPECT_EQ(stock::StockRecordIndex, 1);
+  EXPECT_EQ(row("Form7", 1)[18], QStringLiteral("11"));
+  EXPECT_EQ(row("Form7", 2)[0], QString());
+  EXPECT_EQ(caption("Form7", "Label7"), QStringLiteral("［ 円 ］"));
+  EXPECT_EQ(caption("Form7", "Label2"), QStringLiteral("10000"));
+  EXPECT_EQ(caption("Form7", "Label1"), QStringLiteral("5000"));
+  stock::StockRecordTable[3].NetProfit = 10000;
+  key("1");
+  EXPECT_EQ(caption("Form7", "Label7"), QStringLiteral("［万円］"));
+  EXPECT_EQ(caption("Form7", "Label2"), QStringLiteral("1"));
+  EXPECT_EQ(caption("Form7", "Label1"), QStringLiteral("0.5"));
+  auto* seven = qobject_cast<frames::ComparisonScreen*>(form("Form7"));
+  EXPECT_FLOAT_EQ(seven->bars()[2].Height, 2500);
+  EXPECT_FLOAT_EQ(seven->bars()[2].Top, 6015 - 2500);
+}
+
+TEST_F(StockDetails, Form7NavigationClosesWhatItsTablesSay) {
+  open({trade(100)}, "F6");
+  click("Form7", "Command1");  // 戻る
+  settle();
+  EXPECT_EQ(form("Form7"), nullptr);
+  EXPECT_EQ(QApplication::activeWindow(), form("Form6"));
+  key("F6");
+  auto* bar = form("Form7")->findChild<platform::Toolbar*>();
+  ASSERT_NE(bar, nullptr);
+  click(bar->itemWidget(6));  // 預金の計算
+  settle();
+  EXPECT_EQ(form("Form7"), nullptr);
+  EXPECT_EQ(form("Form6"), nullptr);
+  EXPECT_NE(form("Form1"), nullptr);
+}
+
+TEST_F(StockDetails, Form8TwoTablesWidthPresetsAndTheirCopy) {
+  open({trade(-1), trade(3), trade(5, 1000000)}, "F7");
+  ASSERT_NE(form("Form8"), nullptr);
+  EXPECT_EQ(row("Form8", 1)[2], QStringLiteral("1,287"));  // holding days in the money format
+  EXPECT_EQ(row("Form8", 2, "MSFlexGrid2"), (QStringList{"100,100", "1,151", "57", "1,051", "100", "97,741", "400",
+                                                           "3", "-4.4", "-300", "4"}));
+  EXPECT_EQ(grid("Form8")->colWidthTwips(2), 850);
+  EXPECT_FALSE(control("Form8", "Command1")->isEnabled());
+  key("F7");
+  EXPECT_EQ(grid("Form8")->colWidthTwips(2), 1300);
+  EXPECT_EQ(grid("Form8", "MSFlexGrid2")->colWidthTwips(1), 1400);
+  EXPECT_TRUE(control("Form8", "Command1")->isEnabled());
+  EXPECT_FALSE(control("Form8", "Command2")->isEnabled());
+  key("F7");
+  EXPECT_EQ(grid("Form8")->colWidthTwips(2), 1300);
+
+  key("Ctrl+A");
+  const QString copied = QGuiApplication::clipboard()->text();
+  const QStringList lines = copied.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 23);  // 22 lines, each ending in CR LF
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\t  購 入 日")));
+  EXPECT_TRUE(lines[11].endsWith(QStringLiteral("比較差")));
+  const QStringList data = lines[1].split(QLatin1Char('\t'));
+  EXPECT_EQ(data[1], QStringLiteral("    H 16/ 3/ 5"));
+  EXPECT_EQ(data[3], QStringLiteral("   1,287"));
+  // A dividend of 1,000,000 is longer than its pad: copied unpadded, the copy completes.
+  EXPECT_EQ(lines[3].split(QLatin1Char('\t'))[7], QStringLiteral("1,000,000"));
+  EXPECT_EQ(lines[4].split(QLatin1Char('\t'))[5], QStringLiteral("        "));
+  EXPECT_EQ(takeEvents(), QStringList());
+
+  click("Form8", "Command18");  // 戻る
+  settle();
+  EXPECT_EQ(form("Form8"), nullptr);
+  EXPECT_EQ(QApplication::activeWindow(), form("Form6"));
+}
+
+}  // namespace
+
+namespace {
+
+// The detail screens under a seeded run of random keys and clicks, while the calculator records,
+// clears and deletes trades in between: after every step the active detail screen lists exactly
+// rows 1 to the record index, each from its own slot, and no copy or rebuild fails.
+TEST_F(StockDetails, SurviveRandomUseWhileTradesChange) {
+  start();
+  key("3");
+  // A valid trade in the fields: "=" records it while they stay as typed.
+  type("160305");
+  key("Return");
+  type("1000");
+  key("Return");
+  type("170305");
+  type("1200");
+  key("Return");
+  std::mt19937 random(1217);
+  const QStringList detailKeys = {"1", "2", "3", "0", "9", "a", " ", "Return", "F6", "F7", "F8", "Ctrl+A", "Ctrl+B"};
+  const QStringList calculatorKeys = {"=", "=", "=", "F8", "F9", "F9"};
+  auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  int most = 0, checked = 0;
+  for (int step = 0; step < 400; ++step) {
+    QString action;
+    switch (pick(6)) {
+      case 0:
+      case 1: {
+        platform::Forms::show(QStringLiteral("Form6"));
+        settle();
+        action = calculatorKeys[pick(static_cast<int>(calculatorKeys.size()))];
+        if (action == QLatin1String("=")) type(action);
+        else key(action);
+        break;
+      }
+      case 2: action = pick(2) ? "show Form7" : "show Form8";
+        platform::Forms::show(action.mid(5));
+        break;
+      case 3: action = detailKeys[pick(static_cast<int>(detailKeys.size()))];
+        key(action);
+        break;
+      default: {
+        auto* detail = qobject_cast<frames::ComparisonScreen*>(QApplication::activeWindow());
+        if (!detail) break;
+        const QString name = pick(3) == 0 && detail->formName() == QLatin1String("Form8")
+                                 ? QStringLiteral("Command%1").arg(1 + pick(2))
+                                 : QStringLiteral("Option%1").arg(1 + pick(10));
+        action = detail->formName() + "." + name;
+        if (control(detail->formName(), name)->isEnabled()) click(detail->formName(), name);
+      }
+    }
+    settle();
+    const std::string where = "step " + std::to_string(step) + " " + action.toStdString();
+    // Check messages of the calculator may come (random digits spoil its fields); no error box.
+    for (const QString& line : takeEvents())
+      ASSERT_FALSE(line.contains(QStringLiteral("エラー発生"))) << where << " " << line.toStdString();
+    auto* detail = qobject_cast<frames::ComparisonScreen*>(QApplication::activeWindow());
+    if (!detail) continue;
+    const int n = stock::StockRecordIndex;
+    ASSERT_TRUE(n >= 0 && n <= 10) << where;
+    most = std::max(most, n);
+    ++checked;
+    for (std::size_t t = 0; t < detail->parameters().tables.size(); ++t) {
+      Grid* g = detail->grid(t);
+      for (int r = 1; r <= 10; ++r) {
+        const QString first = g->textMatrix(r, 1);
+        if (r > n) {
+          ASSERT_TRUE(first.isEmpty()) << where << " row " << r;
+        } else if (t == 0) {
+          ASSERT_EQ(first.toStdString(), stock::StockRecordTable[static_cast<std::size_t>(r)].PurchaseDateText)
+              << where << " row " << r;
+        }
+      }
+    }
+  }
+  // The run saw the detail screens over several recorded trades.
+  EXPECT_GT(most, 2);
+  EXPECT_GT(checked, 50);
+}
+
+}  // namespace
