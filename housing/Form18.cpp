@@ -95,6 +95,7 @@ frames::TableColumns columns() {
     }
     if (c == 5) column.backColor = kLightGreen;
     if (c == 10) column.backColor = kLightCyan;
+    if (c == 11) column.headingPoints = 8;
     table.push_back(std::move(column));
   }
   return table;

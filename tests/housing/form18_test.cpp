@@ -120,6 +120,9 @@ TEST_F(YearTable, ExampleFromTheChosenFirstYear) {
   EXPECT_EQ(row(30)[11], QStringLiteral("4,175,623"));
   EXPECT_EQ(grid()->cellBackColor(1, 5), std::optional<std::uint32_t>(0x0080FF80u));
   EXPECT_EQ(grid()->cellBackColor(1, 10), std::optional<std::uint32_t>(0x00FFFF80u));
+  // The last heading alone is drawn smaller; the others keep the grid's font.
+  EXPECT_EQ(grid()->headingFontPoints(11), 8);
+  EXPECT_EQ(grid()->headingFontPoints(10), 0);
   // After the fill the date is today's again, and the next activation starts from this year.
   EXPECT_EQ(control<platform::DateField>(kTable, QStringLiteral("xDate1"))->value(), QDate::currentDate());
   open(example());
