@@ -56,16 +56,16 @@ const frames::ControlSpec kFieldsAndResults[] = {
 
     {Ctl::Label, "xLabel1(0)", "年金元本(円)", 300, 990, 1395, 315},
     {Ctl::Label, "Label13", "", 1710, 1005, 2415, 255, &kEntry},
-    {Ctl::Line, "Line12", "", 2040, 1035, 15, 195, &kGroupLine},
-    {Ctl::Line, "Line11", "", 2715, 1035, 15, 195, &kGroupLine},
-    {Ctl::Line, "Line10", "", 3390, 1035, 15, 195, &kGroupLine},
+    {Ctl::Line, "Line12", "", 2040, 1035, 15, 195, &kGroupLine, nullptr, "Label13"},
+    {Ctl::Line, "Line11", "", 2715, 1035, 15, 195, &kGroupLine, nullptr, "Label13"},
+    {Ctl::Line, "Line10", "", 3390, 1035, 15, 195, &kGroupLine, nullptr, "Label13"},
     {Ctl::Label, "xLabel1(1)", "年 利 率(％)", 285, 1350, 1545, 315},
     {Ctl::Label, "Label14", "", 2550, 1350, 1575, 255, &kEntry},
     {Ctl::Label, "xLabel1(2)", "受領期間(年)", 345, 1725, 1365, 270},
     {Ctl::Label, "Label15", "", 1710, 1695, 2415, 270, &kEntry},
-    {Ctl::Line, "Line17", "", 2055, 1725, 15, 210, &kGroupLine},
-    {Ctl::Line, "Line16", "", 2715, 1725, 15, 210, &kGroupLine},
-    {Ctl::Line, "Line7", "", 3420, 1725, 15, 210, &kGroupLine},
+    {Ctl::Line, "Line17", "", 2055, 1725, 15, 210, &kGroupLine, nullptr, "Label15"},
+    {Ctl::Line, "Line16", "", 2715, 1725, 15, 210, &kGroupLine, nullptr, "Label15"},
+    {Ctl::Line, "Line7", "", 3420, 1725, 15, 210, &kGroupLine, nullptr, "Label15"},
     {Ctl::Line, "Line13", "", 3975, 1230, 144, 45, &kCursorBar},
     {Ctl::Line, "Line14", "", 3975, 1575, 144, 45, &kCursorBar},
     {Ctl::Line, "Line15", "", 3975, 1890, 144, 45, &kCursorBar},
@@ -80,12 +80,12 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Label, "Label6", "年金元本対比", 165, 690, 1200, 210, nullptr, "Frame1"},
     {Ctl::Label, "Label9", "", 1920, 690, 1455, 210, &kResult, "Frame1"},
     {Ctl::Label, "Label16", "％", 3390, 690, 240, 210, nullptr, "Frame1"},
-    {Ctl::Line, "Line3", "", 1575, 240, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line2", "", 2175, 240, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line1(0)", "", 2775, 240, 15, 210, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line6", "", 1578, 468, 15, 204, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line5", "", 2178, 468, 15, 204, &kGroupLine, "Frame1"},
-    {Ctl::Line, "Line4", "", 2778, 468, 15, 204, &kGroupLine, "Frame1"},
+    {Ctl::Line, "Line3", "", 1575, 240, 15, 210, &kGroupLine, "Frame1", "Label7"},
+    {Ctl::Line, "Line2", "", 2175, 240, 15, 210, &kGroupLine, "Frame1", "Label7"},
+    {Ctl::Line, "Line1(0)", "", 2760, 240, 15, 210, &kGroupLine, "Frame1", "Label7"},
+    {Ctl::Line, "Line6", "", 1578, 468, 15, 204, &kGroupLine, "Frame1", "Label8"},
+    {Ctl::Line, "Line5", "", 2178, 468, 15, 204, &kGroupLine, "Frame1", "Label8"},
+    {Ctl::Line, "Line4", "", 2763, 468, 15, 204, &kGroupLine, "Frame1", "Label8"},
 };
 
 const frames::ControlSpec kSwitchListAndModes[] = {
@@ -105,7 +105,7 @@ const frames::ControlSpec kSwitchListAndModes[] = {
 
 // The keypad lies between the results and the recording switch, which stands on its panel.
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kPanelsToolbarAndHolder, frames::digitRuler(kRulerLefts, 795, &kRuler), kFieldsAndResults,
+  return frames::joinLayout({kPanelsToolbarAndHolder, frames::digitRuler(kRulerLefts, 795, &kRuler, "Label13"), kFieldsAndResults,
                              frames::keypadLayout(540, 3705, 3165, 5055), kSwitchListAndModes});
 }
 

@@ -1,7 +1,9 @@
-// Digits between their group lines: on every calculator, each field and result with group lines
-// or a digit ruler, filled to its full length, draws no glyph under a line, one glyph inside each
-// cell, and each ruler caption over its own digit.
+// Digits between their group lines: on every calculator, in each of its modes, each field and
+// result with visible group lines or a digit ruler, filled to its full length, draws no glyph
+// under a line, one glyph inside each cell, and each ruler caption over its own digit.
 #include <QImage>
+
+#include <vector>
 
 #include "platform/controls.h"
 #include "support/ui_fixture.h"
@@ -10,28 +12,88 @@ namespace {
 
 class DigitCells : public UiTest {};
 
-// Whether the pixel is glyph ink on the label's white back colour.
+// Whether the pixel is glyph ink on the label's light back colour.
 bool ink(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 160; }
 
-TEST_F(DigitCells, NoGroupLineCrossesADigit) {
-  struct Screen {
-    const char* form;
-    const char* key;  // the main menu's key that opens it
-    int fields;       // labels with digit marks
+// The digit ruler of frames::digitRuler, "一" first.
+const std::vector<const char*> kRuler = {"Label3(1)", "Label3(2)", "Label3(3)", "Label3(4)", "Label3(5)",
+                                         "Label3(6)", "Label3(7)", "Label3(8)", "Label3(0)", "Label3(9)"};
+
+struct Marked {
+  const char* label;
+  int length;  // the longest text it shows
+  int lines;   // visible group lines over it
+  std::vector<const char*> ruler = {};  // its ruler's captions, "一" first
+};
+
+struct Screen {
+  const char* form;
+  const char* key;          // the main menu's key that opens it
+  const char* modeButton;   // clicked `clicks` times before the check (nullptr: none)
+  int clicks;
+  std::vector<Marked> marked;  // every label that shows digit marks in this state
+};
+
+const std::vector<Screen>& screens() {
+  static const std::vector<Screen> s = {
+      {"Form1", "1", nullptr, 0, {{"Label13", 10, 3, kRuler}, {"Label7", 10, 3}, {"Label8", 10, 3}}},
+      {"Form3", "2", nullptr, 0,
+       {{"Label13", 10, 3, kRuler}, {"Label1", 10, 3}, {"Label7", 10, 3}, {"Label8", 10, 3}, {"Label18", 10, 3}}},
+      // Stock: price, shares, sale price and dividend fields; every result but the yield.
+      {"Form6", "3", nullptr, 0,
+       {{"Label15", 6, 2},
+        {"Label3", 6, 2},
+        {"Label22", 6, 2},
+        {"Label26", 6, 2},
+        {"Label7", 10, 3},
+        {"Label8", 10, 3},
+        {"Label18", 10, 3},
+        {"Label24", 10, 3}}},
+      // Pension: field C takes a principal, and loses the result's lines, in mode C only.
+      {"Form9", "4", "xCmdBtn1", 1, {{"Label13", 10, 3, kRuler}, {"Label7", 10, 3}, {"Label8", 10, 3}}},
+      {"Form9", "4", "xCmdBtn2", 1, {{"Label13", 10, 3, kRuler}, {"Label7", 10, 3}, {"Label8", 10, 3}}},
+      {"Form9", "4", "xCmdBtn3", 1, {{"Label13", 10, 3, kRuler}, {"Label15", 10, 3}, {"Label8", 10, 3}}},
+      // Savings: field C takes an instalment, with its lines, in mode C (two steps of the cycle).
+      {"Form13", "5", nullptr, 0, {{"Label13", 10, 3, kRuler}}},
+      {"Form13", "5", "xCmdBtn1", 2, {{"Label13", 10, 3, kRuler}, {"Label15", 10, 3}}},
+      // Rent versus own: income and rent under their rulers, the purchase price.
+      {"Form17", "6", nullptr, 0,
+       {{"Label4",
+         9,
+         2,
+         {"Label3(8)", "Label3(7)", "Label3(6)", "Label3(5)", "Label3(4)", "Label3(3)", "Label3(2)", "Label3(1)",
+          "Label3(0)"}},
+        {"Label1",
+         8,
+         2,
+         {"Label7(9)", "Label7(8)", "Label7(7)", "Label7(6)", "Label7(5)", "Label7(4)", "Label7(3)", "Label7(2)",
+          "Label7(1)", "Label7(0)"}},
+        {"Label13", 10, 3}}},
   };
-  const Screen screens[] = {{"Form1", "1", 3}, {"Form3", "2", 5}};
-  for (const Screen& s : screens) {
+  return s;
+}
+
+TEST_F(DigitCells, NoGroupLineCrossesADigit) {
+  for (const Screen& s : screens()) {
     start();
     key(s.key);
     platform::Window* window = form(s.form);
     ASSERT_NE(window, nullptr) << s.form;
-    int fields = 0;
+    for (int i = 0; i < s.clicks; ++i) click(s.form, s.modeButton);
+    settle();
+    const std::string state = std::string(s.form) + (s.modeButton ? std::string(" ") + s.modeButton : std::string());
+    std::size_t checked = 0;
     for (platform::Label* label : window->findChildren<platform::Label*>()) {
-      if (!label->hasDigitMarks()) continue;
-      ++fields;
-      const std::string where = std::string(s.form) + "." + label->objectName().toStdString();
+      // Marks that are all hidden leave the label's text as it is.
+      if (!label->hasDigitMarks() || label->digitCells(1).empty()) continue;
+      const std::string where = state + " " + label->objectName().toStdString();
+      const Marked* m = nullptr;
+      for (const Marked& candidate : s.marked)
+        if (label->objectName() == QLatin1String(candidate.label)) m = &candidate;
+      ASSERT_NE(m, nullptr) << where << " shows digit marks";
+      ++checked;
       const int length = label->digitCellsThatFit();
-      EXPECT_GE(length, 10) << where;
+      EXPECT_GE(length, m->length) << where;
       label->setCaption(QString(length, QChar(0xFF18)));  // "８", the widest ink of the digits
       const QImage image = label->grab().toImage();
       const QRect inside = label->contentsRect();
@@ -49,6 +111,7 @@ TEST_F(DigitCells, NoGroupLineCrossesADigit) {
           for (int y = inside.top(); y <= inside.bottom(); ++y)
             ASSERT_FALSE(ink(image, x, y)) << where << " line " << line->objectName().toStdString() << " at x " << x;
       }
+      EXPECT_EQ(lines, m->lines) << where;
       // Every cell holds ink of its own digit.
       for (std::size_t i = 0; i < cells.size(); ++i) {
         bool found = false;
@@ -56,21 +119,18 @@ TEST_F(DigitCells, NoGroupLineCrossesADigit) {
           for (int y = inside.top(); y <= inside.bottom() && !found; ++y) found = ink(image, x, y);
         EXPECT_TRUE(found) << where << " cell " << i;
       }
-      // Each ruler caption stands over its digit: "一" over the last, and so on leftwards.
-      if (label->objectName() == QLatin1String("Label13")) {
-        const char* ruler[] = {"Label3(1)", "Label3(2)", "Label3(3)", "Label3(4)", "Label3(5)",
-                               "Label3(6)", "Label3(7)", "Label3(8)", "Label3(0)", "Label3(9)"};
-        for (int i = 0; i < 10; ++i) {
-          QWidget* caption = control(s.form, ruler[i]);
-          ASSERT_NE(caption, nullptr);
-          const double centre = caption->mapTo(window, QPoint(0, 0)).x() - origin.x() + caption->width() / 2.0;
-          EXPECT_GE(centre, cells[std::size_t(i)].left) << where << " " << ruler[i];
-          EXPECT_LE(centre, cells[std::size_t(i)].right) << where << " " << ruler[i];
-        }
+      // Each ruler caption stands over its digit: "一" over the last, and so on leftwards (a
+      // ruler may name places beyond the field's length).
+      const std::vector<platform::Label::Cell> places = label->digitCells(static_cast<int>(m->ruler.size()));
+      for (std::size_t i = 0; i < m->ruler.size(); ++i) {
+        QWidget* caption = control(s.form, m->ruler[i]);
+        ASSERT_NE(caption, nullptr) << where << " " << m->ruler[i];
+        const double centre = caption->mapTo(window, QPoint(0, 0)).x() - origin.x() + caption->width() / 2.0;
+        EXPECT_GE(centre, places[i].left) << where << " " << m->ruler[i];
+        EXPECT_LE(centre, places[i].right) << where << " " << m->ruler[i];
       }
-      EXPECT_EQ(lines, 3) << where;
     }
-    EXPECT_EQ(fields, s.fields) << s.form;
+    EXPECT_EQ(checked, s.marked.size()) << state;
     platform::Forms::closeAll();
     settle();
   }
