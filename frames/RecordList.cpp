@@ -120,6 +120,13 @@ bool RecordList::showsRecord(int row) const {
   return row >= 1 && row <= kSlots && rowShown_[static_cast<std::size_t>(row)] && ring().holds(row);
 }
 
+bool RecordList::chosenRecord(int row, const std::function<bool()>& holds) const {
+  if (showsRecord(row) && (!holds || holds())) return true;
+  platform::host().messageBox(QStringLiteral("エラーメッセージ"), QStringLiteral("選択行にはデータがありません"),
+                              platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+  return false;
+}
+
 void RecordList::toggleSwitch() {
   const SwitchCaption& shown = recording() ? params_.Off : params_.On;
   *recordSwitch_ = recording() ? 'B' : 'A';

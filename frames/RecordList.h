@@ -112,6 +112,10 @@ class RecordList : public QObject {
   // emptied it since) and the ring's slot of that number still holds it. Commands that act on a
   // chosen record ask this first.
   bool showsRecord(int row) const;
+  // The check of a command that acts on the chosen record: true when grid row `row` shows a
+  // record and `holds` (the screen's own test of that record, asked only then) agrees; otherwise
+  // the box "選択行にはデータがありません" (no beep) and false.
+  bool chosenRecord(int row, const std::function<bool()>& holds = {}) const;
 
   // The commands. The buttons give the focus back to the focus holder first; the keys call
   // these directly.

@@ -335,10 +335,9 @@ void Form3::openTable(const QString& form) {
   const kinrido::LoanListRow& row = selectedLoan();
   // No beep with these two. A row the list does not show (emptied by a delete or a reload)
   // has no loan, whatever its slot still holds.
-  if (!records()->showsRecord(LoanSelectedRow) || row.Kind.empty())
-    platform::host().messageBox(kTitle, QStringLiteral("選択行にはデータがありません"), platform::MsgIcon::Exclamation,
-                                platform::MsgButtons::Ok);
-  else if (row.Period == 0)
+  if (!records()->chosenRecord(LoanSelectedRow, [&row] { return !row.Kind.empty(); }))
+    return;
+  if (row.Period == 0)
     platform::host().messageBox(kTitle, QStringLiteral("期間が０です"), platform::MsgIcon::Exclamation,
                                 platform::MsgButtons::Ok);
   else

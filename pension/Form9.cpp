@@ -348,13 +348,10 @@ void Form9::SwitchPensionMode(char mode) {
 void Form9::showYearTable() {
   SelectedPensionRow = records()->grid()->rowSel();
   // Only a row that the receipt list shows filled, whose slot holds a plan.
-  if (records()->ringIndex() == 0 && records()->showsRecord(SelectedPensionRow) &&
-      selectedPlan().PensionPrincipal != 0) {
+  if (records()->chosenRecord(SelectedPensionRow, [this] {
+        return records()->ringIndex() == 0 && selectedPlan().PensionPrincipal != 0;
+      }))
     platform::Forms::show(QStringLiteral("Form10"));
-    return;
-  }
-  platform::host().messageBox(kTitle, QStringLiteral("選択行にはデータがありません"), platform::MsgIcon::Exclamation,
-                              platform::MsgButtons::Ok);
 }
 
 }  // namespace pension

@@ -382,14 +382,12 @@ void Form13::PeriodUnitCycle() {
 // table already open keeps its plan.
 void Form13::openTable() {
   const int row = records()->grid()->rowSel();
-  if (SavingsMode == 'A' && records()->showsRecord(row) &&
-      kinrido::holdsPlan(MaturityList[static_cast<std::size_t>(row)])) {
-    SelectedSavingsRow = row;
-    platform::Forms::show(QStringLiteral("Form14"));
+  if (!records()->chosenRecord(row, [row] {
+        return SavingsMode == 'A' && kinrido::holdsPlan(MaturityList[static_cast<std::size_t>(row)]);
+      }))
     return;
-  }
-  platform::host().messageBox(kTitle, QStringLiteral("選択行にはデータがありません"), platform::MsgIcon::Exclamation,
-                              platform::MsgButtons::Ok);
+  SelectedSavingsRow = row;
+  platform::Forms::show(QStringLiteral("Form14"));
 }
 
 }  // namespace savings
