@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
+#include "platform/twips.h"
 
 namespace app {
 
@@ -19,8 +20,8 @@ namespace {
 
 using kinrido::SettingsRecord;
 
-constexpr std::uint32_t kBlue = 0x00FF0000;
-constexpr std::uint32_t kYellow = 0x0000FFFF;
+using platform::colors::kBlue;
+using platform::colors::kYellow;
 const QString kSaveTitle = QStringLiteral("環境設定登録");
 
 struct Choice {

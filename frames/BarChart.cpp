@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::uint32_t kGreen = 0x0000FF00;
 constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kYellow = 0x0000FFFF;
+using platform::colors::kYellow;
 constexpr std::uint32_t kLightBlue = 0x00FF8080;
 constexpr std::uint32_t kBlack = 0x00000000;
 constexpr std::uint32_t kTenthLine = 0x00FFFF00;

@@ -24,7 +24,7 @@ namespace colors = platform::colors;
 // comparison succeeds.
 kinrido::HousingInputs Entered;
 
-constexpr std::uint32_t kBlue = 0x00FF0000;
+using platform::colors::kBlue;
 constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kButtonText = 0x00000000;
 constexpr std::uint32_t kLightYellow = 0x0080FFFF;

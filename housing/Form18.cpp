@@ -4,6 +4,7 @@
 #include "frames/CellText.h"
 #include "housing/HousingState.h"
 #include "housing/commands.h"
+#include "platform/twips.h"
 
 namespace housing {
 
@@ -15,7 +16,7 @@ using frames::Ctl;
 using frames::Face;
 using frames::Style;
 
-constexpr std::uint32_t kBlue = 0x00FF0000;
+using platform::colors::kBlue;
 constexpr std::uint32_t kLightGreen = 0x0080FF80;  // RGB(128, 255, 128)
 constexpr std::uint32_t kLightCyan = 0x00FFFF80;   // RGB(128, 255, 255)
 

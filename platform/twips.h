@@ -23,6 +23,8 @@ std::uint32_t bgrFromColor(const QColor& color);
 // Colours the screens use by name.
 namespace colors {
 constexpr std::uint32_t kCyan = 0x00FFFF00;
+constexpr std::uint32_t kBlue = 0x00FF0000;
+constexpr std::uint32_t kYellow = 0x0000FFFF;
 constexpr std::uint32_t kLightGrey = 0x00C0C0C0;
 constexpr std::uint32_t kDarkBlue = 0x00C00000;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;

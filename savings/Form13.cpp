@@ -32,8 +32,8 @@ using frames::Style;
 using namespace frames::styles;
 namespace colors = platform::colors;
 
-constexpr std::uint32_t kBlue = 0x00FF0000;
-constexpr std::uint32_t kYellow = 0x0000FFFF;
+using platform::colors::kBlue;
+using platform::colors::kYellow;
 const QString kTitle = QStringLiteral("エラーメッセージ");
 
 // Digits keep the pitch of the ruler over field A and of the group lines across fields A and C.

@@ -22,7 +22,7 @@ using namespace frames::styles;
 namespace colors = platform::colors;
 namespace key = platform::key;
 
-constexpr std::uint32_t kBlue = 0x00FF0000;
+using platform::colors::kBlue;
 constexpr std::uint32_t kBackdrop = 0x00E0E0E0;
 
 // Digits stand at a fixed pitch so that the cyan ticks fall between the groups of three.
