@@ -2,8 +2,12 @@
 // table whose plan the list no longer holds.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "frames/TableScreen.h"
+#include "frames/module1.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
@@ -156,6 +160,36 @@ TEST_F(SavingsTable, SlotLeftBehindByADeleteGivesAnEmptyTable) {
   click(kTable, QStringLiteral("xCmdBtn2"));
   EXPECT_EQ(grid()->rows(), 1);
   EXPECT_EQ(caption(kTable, QStringLiteral("xLabel1(1)")), QString());
+}
+
+// キャンセル in the progress window abandons the job: no file, and the progress window goes.
+TEST_F(SavingsTable, CancelDuringThePrintDiscardsTheJob) {
+  openPlan(QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("100"));
+  ASSERT_EQ(grid()->rows(), 1201);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath(QStringLiteral("cancel.pdf"));
+  host.queuePrinter(pdf);
+  // The shortcut comes through the event loop: the cancel waits for the progress window.
+  bool seen = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* f = form(QStringLiteral("Form19"))) {
+      poll.stop();
+      seen = f->isVisible();
+      click(QStringLiteral("Form19"), QStringLiteral("Command1"));
+    }
+  });
+  poll.start(0);
+  takeEvents();
+  key(QStringLiteral("Ctrl+P"));
+  poll.stop();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(Module1::PrintCancelled, -1);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
+  EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("printer \"%1\"").arg(pdf)});
+  EXPECT_EQ(grid()->rows(), 1201);
 }
 
 }  // namespace

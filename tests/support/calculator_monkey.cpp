@@ -1,8 +1,8 @@
 #include "support/calculator_monkey.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 #include <random>
 
 #include "frames/CalculatorScreen.h"
@@ -65,8 +65,14 @@ void CalculatorMonkey::runMonkey(const MonkeyPlan& plan) {
     if (QApplication::activeWindow() != screen) platform::Forms::show(plan.form);
 
     QString action;
-    const int kind = std::uniform_int_distribution<int>(0, 9)(random);
-    if (kind < 5) {
+    if (plan.ownAction && std::uniform_int_distribution<int>(0, 3)(random) == 0) {
+      action = plan.ownAction(random);
+      if (HasFatalFailure()) {
+        ADD_FAILURE() << "at step " << step << ": " << trail.join(QStringLiteral("; ")).toStdString() << "; "
+                      << action.toStdString();
+        return;
+      }
+    } else if (const int kind = std::uniform_int_distribution<int>(0, 9)(random); kind < 5) {
       action = QStringLiteral("type ") + pick(plan.characters);
       type(action.mid(5));
     } else if (kind < 7) {
@@ -92,7 +98,9 @@ void CalculatorMonkey::runMonkey(const MonkeyPlan& plan) {
     trail << action;
     if (trail.size() > 12) trail.removeFirst();
     for (const QString& e : takeEvents())
-      ASSERT_TRUE(e.startsWith(QStringLiteral("msgbox")) || e == QLatin1String("beep"))
+      ASSERT_TRUE(e.startsWith(QStringLiteral("msgbox")) || e == QLatin1String("beep") ||
+                  std::any_of(plan.otherEvents.begin(), plan.otherEvents.end(),
+                              [&e](const QString& other) { return e.startsWith(other); }))
           << "unexpected " << e.toStdString() << " after " << trail.join(QStringLiteral("; ")).toStdString();
 
     screen = qobject_cast<frames::CalculatorScreen*>(form(plan.form));

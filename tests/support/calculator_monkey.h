@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <random>
 
 #include "support/ui_fixture.h"
 
@@ -23,6 +24,11 @@ struct MonkeyPlan {
   QStringList afterSelection;  // buttons that act on a selection, often clicked right after one
   unsigned seed = 1;
   int steps = 1000;
+  // A screen's own action on its other windows, taken on about one step in four when set; returns
+  // what it did. Host events it may raise besides message boxes and beeps start with one of
+  // `otherEvents`.
+  std::function<QString(std::mt19937&)> ownAction;
+  QStringList otherEvents;
   // Checks of the screen's own, after the frame's.
   std::function<void(frames::CalculatorScreen*)> extraInvariants;
 };
