@@ -1,0 +1,15 @@
+# Fails when a file of FOLDER includes a header by a path that climbs out of its folder or starts
+# at the file system's root: such a line would reach past the layer's include root.
+file(GLOB files ${FOLDER}/*.cpp ${FOLDER}/*.h)
+set(offending)
+foreach(file ${files})
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](\\.\\.?/|/)")
+  foreach(line ${lines})
+    list(APPEND offending "${file}: ${line}")
+  endforeach()
+endforeach()
+if(offending)
+  list(JOIN offending "\n" report)
+  message(FATAL_ERROR "includes must name a header from an include root:\n${report}")
+endif()
+file(TOUCH ${STAMP})
