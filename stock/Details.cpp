@@ -1,5 +1,8 @@
 #include "stock/Details.h"
 
+#include <functional>
+#include <optional>
+
 #include "core/stock.h"
 #include "frames/CellText.h"
 #include "stock/StockState.h"
@@ -14,9 +17,11 @@ namespace {
 
 using frames::CellFormat;
 using frames::TableColumn;
-using Value = double (*)(const kinrido::StockRecord&);
+using SR = kinrido::StockRecord;
+// A record's amount: one of its fields, or a function of it.
+using Value = std::function<double(const SR&)>;
 
-const kinrido::StockRecord& record(int i) { return StockRecordTable[static_cast<std::size_t>(i)]; }
+const SR& record(int i) { return StockRecordTable[static_cast<std::size_t>(i)]; }
 
 // A column `width` twips wide; with `narrow`, that wide in the first preset and `width` wide in the
 // second.
@@ -26,14 +31,15 @@ TableColumn column(const char* heading, int width, int narrow, std::optional<int
           .value = std::move(value), .secondWidth = narrow ? width : 0};
 }
 
-TableColumn text(const char* heading, int width, int narrow, int pad, std::string kinrido::StockRecord::*field) {
+TableColumn text(const char* heading, int width, int narrow, int pad, std::string SR::*field) {
   return column(heading, width, narrow, pad, CellFormat::Text,
                 [field](int i) { return frames::text(QString::fromStdString(record(i).*field)); });
 }
 
 TableColumn amount(const char* heading, int width, int narrow, int pad, Value value,
                    CellFormat format = CellFormat::Money) {
-  return column(heading, width, narrow, pad, format, [value](int i) { return frames::number(value(record(i))); });
+  return column(heading, width, narrow, pad, format,
+                [value = std::move(value)](int i) { return frames::number(value(record(i))); });
 }
 
 TableColumn yield(const char* heading, int width, int narrow, int pad) {
@@ -53,21 +59,6 @@ TableColumn yen(const char* heading, int width, int narrow, int pad, const frame
 TableColumn rowNumber(const char* heading, int width, int narrow = 0) {
   return column(heading, width, narrow, std::nullopt, CellFormat::RowNumber);
 }
-
-double holdingDays(const kinrido::StockRecord& r) { return r.HoldingDays; }
-double shareCount(const kinrido::StockRecord& r) { return r.ShareCount; }
-double buyUnitPrice(const kinrido::StockRecord& r) { return r.BuyUnitPrice; }
-double sellUnitPrice(const kinrido::StockRecord& r) { return r.SellUnitPrice; }
-double dividend(const kinrido::StockRecord& r) { return r.AnnualDividendPerShare; }
-double buyCommission(const kinrido::StockRecord& r) { return r.BuyCommission; }
-double buyTax(const kinrido::StockRecord& r) { return r.BuyConsumptionTax; }
-double sellCommission(const kinrido::StockRecord& r) { return r.SellCommission; }
-double sellTax(const kinrido::StockRecord& r) { return r.SellConsumptionTax; }
-double capitalGainsTax(const kinrido::StockRecord& r) { return r.CapitalGainsTax; }
-double transactionTax(const kinrido::StockRecord& r) { return r.TransactionTax; }
-double netProfit(const kinrido::StockRecord& r) { return r.NetProfit; }
-
-using SR = kinrido::StockRecord;
 
 // What both detail screens share: size, the record table, its net profits compared, and Form6 as
 // their calculator.
@@ -91,23 +82,23 @@ frames::ComparisonParameters form7Parameters() {
       rowNumber("", 250),
       text("  購 入 日", 1300, 0, 14, &SR::PurchaseDateText),
       text("  売 却 日", 1300, 0, 14, &SR::SaleDateText),
-      amount("保有日数", 800, 0, 8, holdingDays, CellFormat::Plain),
-      amount("売買株数", 800, 0, 8, shareCount),
-      amount("購入単価", 850, 0, 8, buyUnitPrice),
-      amount("売却単価", 850, 0, 8, sellUnitPrice),
-      amount("配当単価", 850, 0, 8, dividend),
+      amount("保有日数", 800, 0, 8, &SR::HoldingDays, CellFormat::Plain),
+      amount("売買株数", 800, 0, 8, &SR::ShareCount),
+      amount("購入単価", 850, 0, 8, &SR::BuyUnitPrice),
+      amount("売却単価", 850, 0, 8, &SR::SellUnitPrice),
+      amount("配当単価", 850, 0, 8, &SR::AnnualDividendPerShare),
       amount(" 購入約定代金", 1400, 0, 13, kinrido::BuyAmount),
-      amount(" 購入取扱料", 1300, 0, 11, buyCommission),
-      amount("消 費 税", 800, 0, 8, buyTax),
+      amount(" 購入取扱料", 1300, 0, 11, &SR::BuyCommission),
+      amount("消 費 税", 800, 0, 8, &SR::BuyConsumptionTax),
       amount(" 購入代金計", 1300, 0, 11, kinrido::BuyTotal),
       amount(" 売却約定代金", 1400, 0, 13, kinrido::SellAmount),
-      amount(" 売却取扱料 ", 1300, 0, 11, sellCommission),
-      amount("消 費 税", 800, 0, 8, sellTax),
-      amount(" ｷｬﾋﾟﾀﾙｹﾞｲﾝ", 1300, 0, 11, capitalGainsTax),
-      amount(" 証券取引税", 1300, 0, 11, transactionTax),
+      amount(" 売却取扱料 ", 1300, 0, 11, &SR::SellCommission),
+      amount("消 費 税", 800, 0, 8, &SR::SellConsumptionTax),
+      amount(" ｷｬﾋﾟﾀﾙｹﾞｲﾝ", 1300, 0, 11, &SR::CapitalGainsTax),
+      amount(" 証券取引税", 1300, 0, 11, &SR::TransactionTax),
       amount(" 売却代金計", 1300, 0, 11, kinrido::SellTotal),
       amount(" 税引後配当金", 1400, 0, 13, kinrido::NetDividend),
-      amount(" 売買純利益金", 1400, 0, 13, netProfit),
+      amount(" 売買純利益金", 1400, 0, 13, &SR::NetProfit),
       yield(" 年利回(%)", 1300, 0, 10),
       percent("比較(%)", 800, 0, 7, s),
       yen("比較（円）", 1300, 0, 10, s),
@@ -154,14 +145,14 @@ frames::ComparisonParameters form8Parameters() {
       rowNumber("", 250, 200),
       text("  購 入 日", 1300, 1300, 14, &SR::PurchaseDateText),
       text("  売却日 ", 1300, 850, 14, &SR::SaleDateText),
-      amount("保有日数", 800, 600, 8, holdingDays),
-      amount("売買株数", 800, 600, 8, shareCount),
-      amount("購入単価", 800, 600, 8, buyUnitPrice),
-      amount("売却単価", 800, 600, 8, sellUnitPrice),
-      amount("配当単価", 800, 600, 8, dividend),
+      amount("保有日数", 800, 600, 8, &SR::HoldingDays),
+      amount("売買株数", 800, 600, 8, &SR::ShareCount),
+      amount("購入単価", 800, 600, 8, &SR::BuyUnitPrice),
+      amount("売却単価", 800, 600, 8, &SR::SellUnitPrice),
+      amount("配当単価", 800, 600, 8, &SR::AnnualDividendPerShare),
       amount(" 購入約定代金", 1400, 750, 13, kinrido::BuyAmount),
-      amount(" 購入取扱料", 1300, 750, 11, buyCommission),
-      amount("消 費 税", 800, 600, 8, buyTax),
+      amount(" 購入取扱料", 1300, 750, 11, &SR::BuyCommission),
+      amount("消 費 税", 800, 600, 8, &SR::BuyConsumptionTax),
       amount(" 購入代金計", 1300, 800, 11, kinrido::BuyTotal),
   };
   frames::ComparisonTableParameters& sale = frames::addTable(p, {195, 3300, 8385, 2850}, 285);
@@ -169,13 +160,13 @@ frames::ComparisonParameters form8Parameters() {
   sale.columns = {
       rowNumber("", 250, 200),
       amount(" 売却約定代金", 1400, 1000, 13, kinrido::SellAmount),
-      amount(" 売却取扱料 ", 1300, 700, 11, sellCommission),
-      amount("消 費 税", 800, 600, 8, sellTax),
-      amount("ｷｬﾋﾟﾀﾙ ｹﾞｲﾝ", 1300, 650, 11, capitalGainsTax),
-      amount(" 証券取引税", 1300, 650, 11, transactionTax),
+      amount(" 売却取扱料 ", 1300, 700, 11, &SR::SellCommission),
+      amount("消 費 税", 800, 600, 8, &SR::SellConsumptionTax),
+      amount("ｷｬﾋﾟﾀﾙ ｹﾞｲﾝ", 1300, 650, 11, &SR::CapitalGainsTax),
+      amount(" 証券取引税", 1300, 650, 11, &SR::TransactionTax),
       amount(" 売却代金計", 1300, 900, 11, kinrido::SellTotal),
       amount(" 税引後配当金", 1400, 650, 13, kinrido::NetDividend),
-      amount(" 売買純利益金", 1400, 820, 13, netProfit),
+      amount(" 売買純利益金", 1400, 820, 13, &SR::NetProfit),
       yield(" 年利回(%)", 1300, 650, 10),
       percent("比較 %", 800, 650, 7, s),
       yen("比較差", 1300, 800, 10, s),
