@@ -84,7 +84,7 @@ frames::TableColumns columns() {
                                .secondWidth = h.narrowWidth};
     if (c == 0) {
       column.format = CellFormat::Plain;
-      column.value = [](int k) { return number(k); };
+      column.value = frames::countedRow;
       column.print = frames::PrintColumn{Kind::Number, at.base, at.width};
     } else if (c == 1) {
       column.format = CellFormat::Text;

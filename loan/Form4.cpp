@@ -94,7 +94,7 @@ frames::TableScreenParameters form4Parameters() {
       {.heading = " 返済金累計 ", .width = 1500, .copyPad = 11, .format = CellFormat::Money,
        .value = [](int k) { return number(payment(k).CumulativeRepaid); }, .print = {{Kind::Amount, 158, 15.5}}},
       {.heading = "回数 ", .width = 500, .copyPad = 4, .format = CellFormat::Plain,
-       .value = [](int k) { return number(k); }},
+       .value = frames::countedRow},
   };
 
   // The loan's summary, then two values of the schedule.

@@ -77,7 +77,7 @@ frames::TableScreenParameters form10Parameters() {
   constexpr double kAmountDigits = 15.5;
   p.columns = {
       {.heading = " 回 数", .width = 700, .copyPad = 10, .format = CellFormat::Plain,
-       .value = [](int k) { return number(k); }, .print = {{Kind::Number, 33, 4}}},
+       .value = frames::countedRow, .print = {{Kind::Number, 33, 4}}},
       {.heading = "    年", .width = 900, .copyPad = 11, .format = CellFormat::Plain,
        .value = [](int k) { return number(year(k).ReceiptYear); }, .print = {{Kind::Number, 45, 4}}},
       {.heading = " 年金受領前元本", .width = 1500, .copyPad = 11, .format = CellFormat::Money,

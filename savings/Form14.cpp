@@ -71,7 +71,7 @@ frames::TableScreenParameters form14Parameters() {
   using Kind = frames::PrintColumnKind;
   p.columns = {
       {.heading = " 積立回数", .width = 1000, .copyPad = 8, .format = CellFormat::Plain,
-       .value = [](int i) { return number(i); }, .print = {{Kind::Number, 33, 4}}},
+       .value = frames::countedRow, .print = {{Kind::Number, 33, 4}}},
       {.heading = " 積立年月", .width = 1000, .copyPad = 10, .format = CellFormat::Text,
        .value = [](int i) { return frames::text(QString::fromStdString(instalment(i).DateText)); }, .print = {{Kind::Label, 40, 12}}},
       {.heading = "積立残回数 ", .width = 1000, .copyPad = 10, .format = CellFormat::Plain,
