@@ -18,28 +18,17 @@ frames::ComparisonParameters form2Parameters() {
   frames::ComparisonParameters p;
   p.formName = QStringLiteral("Form2");
   p.caption = QStringLiteral("Kinrido　　　預　金　計　算（複利、単利）結 果 の 詳 細");
-  p.clientWidth = 9375;
-  p.clientHeight = 6315;
 
   p.state = &Form2State;
   p.recordCount = [] { return DepositRecordCount; };
-  p.comparedValue = [] {
-    kinrido::SlotValues interest{};
-    for (std::size_t i = 0; i < interest.size(); ++i) interest[i] = DepositRecords[i].Interest;
-    return interest;
-  };
+  p.comparedValue = [] { return frames::slotValues([](int i) { return DepositRecords[slot(i)].Interest; }); };
   p.beforeComparison = [](int i) {
     // RecordTotal(i) = Principal(i) + Interest(i)
     RecordTotal[slot(i)] = kinrido::checked(DepositRecords[slot(i)].Principal + DepositRecords[slot(i)].Interest);
   };
   using frames::CellFormat;
   using frames::number;
-  frames::ComparisonTableParameters& t = p.tables.emplace_back();
-  t.place = {750, 465, 8430, 2595};
-  t.fontPoints = 9;
-  t.rowHeight = 225;
-  t.headingHeight = 270;
-  t.columns = {
+  frames::addTable(p, {750, 465, 8430, 2595}, 270).columns = {
       {.heading = "", .width = 250, .format = CellFormat::RowNumber},
       {.heading = "種別 ", .width = 500, .format = CellFormat::Text,
        .value = [](int i) { return frames::text(QString::fromStdString(DepositRecords[slot(i)].KindText)); }},
@@ -62,7 +51,7 @@ frames::ComparisonParameters form2Parameters() {
 
   // Form2 measures vertically in a unit of 1.000949 twips: 5880 and 2490 twips.
   frames::ChartParameters& c = p.chart.emplace();
-  c.modeCaptions = {"利　息", "対比（円）", "対比（％）"};
+  c.modeCaptions[0] = QStringLiteral("利　息");
   c.baseline = 5874.426;
   c.height = 2487.64;
   c.verticalUnit = 1.000949;
@@ -77,14 +66,12 @@ frames::ComparisonParameters form2Parameters() {
   l.middleLineY = 4635, l.topLineY = 3390;
   l.tenthLineYs = {3630, 3885, 4140, 4380, 4890, 5145, 5385, 5640};
   l.barLefts = {1710, 2295, 2895, 3495, 4080, 4680, 5265, 5850, 6450, 7035};
-  l.barWidth = 390;
   l.barNumberLefts = {1725, 2310, 2910, 3510, 4095, 4695, 5280, 5865, 6465, 7050};
-  l.barNumberTop = 5895, l.barNumberWidth = 390, l.barNumberHeight = 210;
+  l.barNumberTop = 5895;
   l.barNumberPoints = 10.5;
   l.unitCaption = {720, 3120, 885, 165};
   l.topValue = {795, 3345, 615, 240};
   l.middleValue = {645, 4545, 765, 210};
-  l.scalePoints = 9;
   l.modeLeft = 7800;
   l.modeTops = {3525, 4005, 4440};
   l.modeWidth = 1065, l.modeHeight = 390;

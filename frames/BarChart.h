@@ -21,7 +21,8 @@ class Window;
 
 namespace frames {
 
-// Places in twips.
+// Places in twips. The bar and number sizes and the scale's type size default to what every chart
+// of the program uses.
 struct ChartLayout {
   TwipsRect panel;                                     // Shape2
   int axisX = 0, axisTop = 0, axisBottom = 0;          // Line1
@@ -29,12 +30,12 @@ struct ChartLayout {
   int middleLineY = 0, topLineY = 0;                   // Line2(1), Line2(2)
   std::array<int, 8> tenthLineYs{};                    // Line2(3) to Line2(10)
   std::array<int, 10> barLefts{};                      // Shape1(0) to Shape1(9)
-  int barWidth = 0;
+  int barWidth = 390;
   std::array<int, 10> barNumberLefts{};                // Label3(0) to Label3(9)
-  int barNumberTop = 0, barNumberWidth = 0, barNumberHeight = 0;
+  int barNumberTop = 0, barNumberWidth = 390, barNumberHeight = 210;
   double barNumberPoints = 0;
   TwipsRect unitCaption, topValue, middleValue;        // Label7, Label2, Label1
-  double scalePoints = 0;
+  double scalePoints = 9;
   int modeLeft = 0;
   std::array<int, 3> modeTops{};                       // xCmdBtn1 to xCmdBtn3
   int modeWidth = 0, modeHeight = 0;
@@ -44,7 +45,8 @@ struct ChartLayout {
 
 struct ChartParameters {
   ChartLayout layout;
-  std::array<QString, 3> modeCaptions;  // modes 'A', 'B', 'C'
+  // Modes 'A' (the compared value, named by the screen), 'B' and 'C'.
+  std::array<QString, 3> modeCaptions{QString(), QStringLiteral("対比（円）"), QStringLiteral("対比（％）")};
   // In the screen's own vertical unit, verticalUnit twips long.
   double baseline = 0;
   double height = 0;

@@ -37,6 +37,21 @@ std::function<CellValue(int record)> yenAgainstBase(const ComparisonState& state
   return [&state](int i) { return number(state.comparison.CompareYen[static_cast<std::size_t>(i)]); };
 }
 
+kinrido::SlotValues slotValues(const std::function<double(int slot)>& value) {
+  kinrido::SlotValues v{};
+  for (int i = 1; i < static_cast<int>(v.size()); ++i) v[static_cast<std::size_t>(i)] = value(i);
+  return v;
+}
+
+ComparisonTableParameters& addTable(ComparisonParameters& parameters, TwipsRect place, int headingHeight) {
+  ComparisonTableParameters& t = parameters.tables.emplace_back();
+  t.place = place;
+  t.fontPoints = 9;
+  t.rowHeight = 225;
+  t.headingHeight = headingHeight;
+  return t;
+}
+
 ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
     : Window(parameters.formName), p_(std::move(parameters)) {
   setWindowTitle(p_.caption);

@@ -80,7 +80,7 @@ struct WidthPresetButton {
 struct ComparisonParameters {
   QString formName;
   QString caption;
-  int clientWidth = 0, clientHeight = 0;  // twips
+  int clientWidth = 9375, clientHeight = 6315;  // twips; the size of most result screens
   std::uint32_t backColor = 0x00E0E0E0;
   double fontPoints = 9;
   // The screen's own controls (frames, lines), created before the frame's.
@@ -108,6 +108,13 @@ struct ComparisonParameters {
   QString calculator;  // shown by F1 and by the back button
   CommandSet commands;
 };
+
+// The compared value of slots 1 to 10 as `value` reads each one; slot 0 stays 0.
+kinrido::SlotValues slotValues(const std::function<double(int slot)>& value);
+
+// Adds a table at `place` set in 9-point type, each data row 225 twips high beside its base option
+// and the heading row `headingHeight` twips high; the caller gives its columns.
+ComparisonTableParameters& addTable(ComparisonParameters& parameters, TwipsRect place, int headingHeight);
 
 class ComparisonScreen : public platform::Window {
   Q_OBJECT

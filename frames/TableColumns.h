@@ -41,6 +41,9 @@ struct TableColumn {
 
 using TableColumns = std::vector<TableColumn>;
 
+// The value of a column that counts the rows: row `row` holds the number `row`.
+inline CellValue countedRow(int row) { return number(row); }
+
 // The text the grid shows in data row `row` of `column`.
 QString cellText(const TableColumn& column, int row);
 

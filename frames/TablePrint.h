@@ -58,6 +58,12 @@ struct TablePrintLayout {
   QString laterHeading;                   // column heading of the later pages, at (laterHeadingX, 27)
   double laterHeadingX = 10;
   std::vector<PrintColumn> columns;       // the row on line l at y 27 + 4 × l
+
+  // The same column heading on every page, at x.
+  void setColumnHeading(const QString& heading, double x = 10) {
+    firstHeading = laterHeading = heading;
+    firstHeadingX = laterHeadingX = x;
+  }
 };
 
 // One cell of a printed row: the value of number and amount columns, the text of label columns.

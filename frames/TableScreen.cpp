@@ -29,6 +29,12 @@ int dateNumber(const QString& text) {
 
 }  // namespace
 
+SummaryValue summaryText(QString label, SummaryWhen when, std::function<std::string()> caption,
+                         std::optional<PrintSummaryItem> print) {
+  return {std::move(label), when,
+          [caption = std::move(caption)] { return std::optional(QString::fromStdString(caption())); }, print};
+}
+
 TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.formName), p_(std::move(parameters)) {
   setWindowTitle(p_.caption);
   setClientSizeTwips(p_.clientWidth, p_.clientHeight);

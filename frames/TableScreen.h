@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "frames/ControlTable.h"
@@ -31,6 +32,13 @@ namespace frames {
 // A control's place in twips.
 using Place = TwipsRect;
 
+// The looks of a summary above or beside the table: captions in the window's font, and value
+// labels white and bordered, amounts right-aligned and the other values centred.
+inline const Style kSummaryCaptionCentre{Face::Window, 0, false, kDefaultColor, kDefaultColor, Align::Centre};
+inline const Style kSummaryCaptionRight{Face::Window, 0, false, kDefaultColor, kDefaultColor, Align::Right};
+inline const Style kSummaryValue{Face::Window, 0, false, 0x00FFFFFF, kDefaultColor, Align::Centre, true};
+inline const Style kSummaryAmount{Face::Window, 0, false, 0x00FFFFFF, kDefaultColor, Align::Right, true};
+
 // What the recompute takes from the start date's displayed text.
 enum class StartDateUse {
   YearAndMonth,  // the year at characters 1 to 4, the month at characters 6 and 7
@@ -48,6 +56,10 @@ struct SummaryValue {
   std::function<std::optional<QString>()> caption;
   std::optional<PrintSummaryItem> print;
 };
+
+// A summary value whose caption is always the text `caption` gives.
+SummaryValue summaryText(QString label, SummaryWhen when, std::function<std::string()> caption,
+                         std::optional<PrintSummaryItem> print);
 
 // What the back button does to the screen before its calculator is shown again.
 enum class BackAction { Unload, Hide };
@@ -72,8 +84,8 @@ struct TableScreenParameters {
   // The window.
   QString formName;
   QString caption;
-  int clientWidth = 0;  // twips
-  int clientHeight = 0;
+  int clientWidth = 9375;  // twips; the size of most result screens
+  int clientHeight = 6315;
   std::uint32_t backColor = 0x00E0E0E0;
   double fontPoints = 9;  // "ＭＳ ゴシック"
   // The screen's own controls (caption and value labels), created before the frame's.

@@ -1,5 +1,7 @@
 #include "housing/Form18.h"
 
+#include <string_view>
+
 #include "core/housing.h"
 #include "frames/CellText.h"
 #include "housing/HousingState.h"
@@ -15,6 +17,8 @@ using frames::ControlSpec;
 using frames::Ctl;
 using frames::Face;
 using frames::Style;
+using frames::kSummaryAmount;
+using frames::kSummaryValue;
 
 using platform::colors::kBlue;
 constexpr std::uint32_t kLightGreen = 0x0080FF80;  // RGB(128, 255, 128)
@@ -25,8 +29,6 @@ const Style kCaptionLarge{Face::PGothic, 9.75};
 const Style kCaptionForm{Face::Window};
 const Style kCaptionBlue{Face::PGothic, 8.25, false, frames::kDefaultColor, kBlue};
 const Style kCaptionBlueCentre{Face::PGothic, 8.25, false, frames::kDefaultColor, kBlue, Align::Centre};
-const Style kValue{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Centre, true};
-const Style kAmount{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Right, true};
 
 // The input summary: captions, then the value labels below them.
 const ControlSpec kControls[] = {
@@ -39,20 +41,22 @@ const ControlSpec kControls[] = {
     {Ctl::Label, "Label1(6)", "持家購入額(円)", 4290, 975, 1095, 210, &kCaptionBlue},
     {Ctl::Label, "Label1(7)", "ローン金利（%）", 5565, 1005, 1125, 180, &kCaptionBlueCentre},
     {Ctl::Label, "Label1(8)", "ローン期間(年)", 6825, 990, 1155, 180, &kCaptionBlueCentre},
-    {Ctl::Label, "xLabel1(0)", "", 1380, 660, 1350, 255, &kAmount},
-    {Ctl::Label, "xLabel1(1)", "", 2835, 690, 1200, 255, &kValue},
-    {Ctl::Label, "xLabel1(2)", "", 4215, 690, 1200, 255, &kValue},
-    {Ctl::Label, "xLabel1(3)", "", 5475, 690, 1200, 255, &kValue},
-    {Ctl::Label, "xLabel1(4)", "", 1395, 1125, 1350, 255, &kAmount},
-    {Ctl::Label, "xLabel1(5)", "", 2850, 1125, 1200, 255, &kValue},
-    {Ctl::Label, "xLabel2", "", 4110, 1125, 1305, 255, &kAmount},
-    {Ctl::Label, "xLabel1(6)", "", 5490, 1155, 1200, 255, &kValue},
-    {Ctl::Label, "xLabel1(7)", "", 6765, 1140, 1200, 255, &kValue},
+    {Ctl::Label, "xLabel1(0)", "", 1380, 660, 1350, 255, &kSummaryAmount},
+    {Ctl::Label, "xLabel1(1)", "", 2835, 690, 1200, 255, &kSummaryValue},
+    {Ctl::Label, "xLabel1(2)", "", 4215, 690, 1200, 255, &kSummaryValue},
+    {Ctl::Label, "xLabel1(3)", "", 5475, 690, 1200, 255, &kSummaryValue},
+    {Ctl::Label, "xLabel1(4)", "", 1395, 1125, 1350, 255, &kSummaryAmount},
+    {Ctl::Label, "xLabel1(5)", "", 2850, 1125, 1200, 255, &kSummaryValue},
+    {Ctl::Label, "xLabel2", "", 4110, 1125, 1305, 255, &kSummaryAmount},
+    {Ctl::Label, "xLabel1(6)", "", 5490, 1155, 1200, 255, &kSummaryValue},
+    {Ctl::Label, "xLabel1(7)", "", 6765, 1140, 1200, 255, &kSummaryValue},
 };
 
 // The summary labels in the order of the inputs A to I.
 const char* const kSummaryLabels[] = {"xLabel1(0)", "xLabel1(1)", "xLabel1(2)", "xLabel1(3)", "xLabel1(4)",
                                       "xLabel1(5)", "xLabel2",    "xLabel1(6)", "xLabel1(7)"};
+
+QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 const kinrido::HousingYear& year(int k) { return HousingYearTable.Years.at(static_cast<std::size_t>(k)); }
 
@@ -74,13 +78,13 @@ frames::TableColumns columns() {
   for (std::size_t c = 0; c < kinrido::kHousingColumns.size(); ++c) {
     const kinrido::HousingColumn& h = kinrido::kHousingColumns[c];
     const kinrido::HousingPrintColumn& at = kinrido::kHousingPrintColumns[c];
-    frames::TableColumn column{.heading = QString::fromUtf8(h.heading.data(), static_cast<qsizetype>(h.heading.size())),
+    frames::TableColumn column{.heading = utf8(h.heading),
                                .width = h.normalWidth,
                                .copyPad = h.copyWidth,
                                .secondWidth = h.narrowWidth};
     if (c == 0) {
       column.format = CellFormat::Plain;
-      column.value = [](int k) { return number(k); };
+      column.value = frames::countedRow;
       column.print = frames::PrintColumn{Kind::Number, at.base, at.width};
     } else if (c == 1) {
       column.format = CellFormat::Text;
@@ -106,9 +110,9 @@ std::vector<frames::SummaryValue> summary() {
   std::vector<frames::SummaryValue> values;
   for (std::size_t i = 0; i < std::size(kSummaryLabels); ++i) {
     const kinrido::HousingPrintInput& at = kinrido::kHousingPrintInputs[i];
-    values.push_back({QString::fromUtf8(kSummaryLabels[i]), frames::SummaryWhen::AfterComputation,
-                      [i] { return std::optional(QString::fromStdString(kinrido::housingSummaryCaptions(HousingInputs)[i])); },
-                      frames::PrintSummaryItem{at.base, at.k, frames::PrintMeasure::Number}});
+    values.push_back(frames::summaryText(QString::fromUtf8(kSummaryLabels[i]), frames::SummaryWhen::AfterComputation,
+                                         [i] { return kinrido::housingSummaryCaptions(HousingInputs)[i]; },
+                                         frames::PrintSummaryItem{at.base, at.k, frames::PrintMeasure::Number}));
   }
   return values;
 }
@@ -117,7 +121,6 @@ frames::TableScreenParameters form18Parameters() {
   frames::TableScreenParameters p;
   p.formName = QStringLiteral("Form18");
   p.caption = QStringLiteral("Kinrido  年別住宅の賃貸・持家損得一覧表 ");
-  p.clientWidth = 9375;
   p.clientHeight = 6600;
   p.controls = kControls;
   p.grid = {135, 1425, 9120, 4920};
@@ -142,16 +145,13 @@ frames::TableScreenParameters form18Parameters() {
   p.keptRowCount = &HousingTableRows;
 
   frames::TablePrintLayout& print = p.print.emplace();
-  print.title = QString::fromUtf8(kinrido::kHousingPrintTitle.data(), static_cast<qsizetype>(kinrido::kHousingPrintTitle.size()));
+  print.title = utf8(kinrido::kHousingPrintTitle);
   print.pageTexts = {QStringLiteral("1"), QStringLiteral("2")};
-  print.summaryHeading = QString::fromUtf8(kinrido::kHousingPrintInputHeading.data(),
-                                           static_cast<qsizetype>(kinrido::kHousingPrintInputHeading.size()));
+  print.summaryHeading = utf8(kinrido::kHousingPrintInputHeading);
   print.summaryHeadingX = 10;
-  print.firstHeading = QString::fromUtf8(kinrido::kHousingPrintHeadingPage1.data(),
-                                         static_cast<qsizetype>(kinrido::kHousingPrintHeadingPage1.size()));
+  print.firstHeading = utf8(kinrido::kHousingPrintHeadingPage1);
   print.firstHeadingX = 6;
-  print.laterHeading = QString::fromUtf8(kinrido::kHousingPrintHeadingPage2.data(),
-                                         static_cast<qsizetype>(kinrido::kHousingPrintHeadingPage2.size()));
+  print.laterHeading = utf8(kinrido::kHousingPrintHeadingPage2);
   print.laterHeadingX = 10;
 
   p.commands = form18Commands();

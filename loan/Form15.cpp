@@ -19,26 +19,28 @@ using frames::ControlSpec;
 using frames::Ctl;
 using frames::Face;
 using frames::Style;
+using frames::kSummaryAmount;
+using frames::kSummaryCaptionCentre;
+using frames::kSummaryCaptionRight;
+using frames::kSummaryValue;
 
 using frames::money;
 using frames::plain;
 const kinrido::YearlySummaryRow& year(int y) { return YearlySummaryRows[static_cast<std::size_t>(y - 1)]; }
 
 const Style kStartCaption{Face::PGothic, 9.75};
-const Style kCaptionRight{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
 const Style kCaptionSmallRight{Face::PGothic, 8.25, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
-const Style kCaptionCentre{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Centre};
 const Style kCaptionGreen{Face::Window, 0, false, frames::kDefaultColor, 0x00008000, Align::Centre};
 
 // The start-date caption at the top left, the summary band to the right of the start date.
 const ControlSpec kControls[] = {
     {Ctl::Label, "Label2", "初回返済年", 330, 480, 1050, 210, &kStartCaption},
-    {Ctl::Label, "Label1(3)", "返済種類", 2550, 525, 720, 210, &kCaptionRight},
-    {Ctl::Label, "Label1(0)", "借入金（円）", 3540, 525, 1080, 210, &kCaptionRight},
+    {Ctl::Label, "Label1(3)", "返済種類", 2550, 525, 720, 210, &kSummaryCaptionRight},
+    {Ctl::Label, "Label1(0)", "借入金（円）", 3540, 525, 1080, 210, &kSummaryCaptionRight},
     {Ctl::Label, "Label1(1)", "賞与返済金（円）", 4785, 525, 1260, 210, &kCaptionSmallRight},
-    {Ctl::Label, "Label1(2)", "年利(％)", 6165, 525, 700, 210, &kCaptionRight},
-    {Ctl::Label, "Label1(4)", "期　間", 6900, 525, 660, 210, &kCaptionCentre},
-    {Ctl::Label, "Label1(5)", "賞返回", 7620, 525, 600, 210, &kCaptionCentre},
+    {Ctl::Label, "Label1(2)", "年利(％)", 6165, 525, 700, 210, &kSummaryCaptionRight},
+    {Ctl::Label, "Label1(4)", "期　間", 6900, 525, 660, 210, &kSummaryCaptionCentre},
+    {Ctl::Label, "Label1(5)", "賞返回", 7620, 525, 600, 210, &kSummaryCaptionCentre},
     {Ctl::Label, "Label3", "端数処理", 8340, 525, 780, 210, &kCaptionGreen},
     {Ctl::Label, "xLabel1(0)", "", 2475, 765, 810, 240, &kSummaryValue},
     {Ctl::Label, "xLabel1(1)", "", 3345, 765, 1290, 240, &kSummaryAmount},

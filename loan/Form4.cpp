@@ -17,6 +17,8 @@ using frames::ControlSpec;
 using frames::Ctl;
 using frames::Face;
 using frames::Style;
+using frames::kSummaryAmount;
+using frames::kSummaryValue;
 
 using frames::money;
 using frames::plain;
@@ -53,7 +55,6 @@ const ControlSpec kControls[] = {
 
 frames::TableScreenParameters form4Parameters() {
   frames::TableScreenParameters p = loanTable(QStringLiteral("Form4"), QStringLiteral("  Kinrido     月別返済額・借入金残高一覧表"));
-  p.clientHeight = 6315;
   p.controls = kControls;
   p.grid = {255, 1170, 8880, 4575};
   p.startDate = {285, 5790, 1005, 360};
@@ -93,7 +94,7 @@ frames::TableScreenParameters form4Parameters() {
       {.heading = " 返済金累計 ", .width = 1500, .copyPad = 11, .format = CellFormat::Money,
        .value = [](int k) { return number(payment(k).CumulativeRepaid); }, .print = {{Kind::Amount, 158, 15.5}}},
       {.heading = "回数 ", .width = 500, .copyPad = 4, .format = CellFormat::Plain,
-       .value = [](int k) { return number(k); }},
+       .value = frames::countedRow},
   };
 
   // The loan's summary, then two values of the schedule.
@@ -111,8 +112,7 @@ frames::TableScreenParameters form4Parameters() {
   frames::TablePrintLayout& print = p.print.emplace();
   print.title = QStringLiteral(" Kinrido  月別返済額・借入金残高一覧表");
   print.summaryHeading = QStringLiteral("返済種類　    借　入　金(円)　賞与返済金(円)　年 　利 (%)　期　間　賞返回　端数処理　　   総返済金(円)　   返済回数");
-  print.firstHeading = QStringLiteral("回 数       年　月    月返済元金    月返済利息  期返済元金   期返済利息      当月返済計        借入金残高      返済元金累計       返済金累計  ");
-  print.laterHeading = print.firstHeading;
+  print.setColumnHeading(QStringLiteral("回 数       年　月    月返済元金    月返済利息  期返済元金   期返済利息      当月返済計        借入金残高      返済元金累計       返済金累計  "));
 
   p.commands = form4Commands();
   return p;

@@ -22,24 +22,14 @@ frames::ComparisonParameters form5Parameters() {
   p.formName = QStringLiteral("Form5");
   p.caption = QStringLiteral("  Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］結 果 の 詳 細");
   p.clientWidth = 9405;
-  p.clientHeight = 6315;
   p.fontPoints = 10.5;
 
   p.state = &Form5State;
   p.recordCount = [] { return LoanListCount; };
-  p.comparedValue = [] {
-    kinrido::SlotValues totals{};
-    for (int i = 1; i <= kLoanListSlots; ++i) totals[static_cast<std::size_t>(i)] = row(i).Total;
-    return totals;
-  };
+  p.comparedValue = [] { return frames::slotValues([](int i) { return row(i).Total; }); };
   using frames::CellFormat;
   using frames::number;
-  frames::ComparisonTableParameters& t = p.tables.emplace_back();
-  t.place = {795, 420, 8160, 2805};
-  t.fontPoints = 9;
-  t.rowHeight = 225;
-  t.headingHeight = 285;
-  t.columns = {
+  frames::addTable(p, {795, 420, 8160, 2805}, 285).columns = {
       {.heading = "", .width = 250, .format = CellFormat::RowNumber},
       {.heading = "種 別 ", .width = 700, .format = CellFormat::Text,
        .value = [](int i) { return frames::text(QString::fromStdString(row(i).Kind)); }},
@@ -68,10 +58,9 @@ frames::ComparisonParameters form5Parameters() {
 
   // Form5 measures in twips.
   frames::ChartParameters& c = p.chart.emplace();
-  c.modeCaptions = {"総返済金", "対比（円）", "対比（％）"};
+  c.modeCaptions[0] = QStringLiteral("総返済金");
   c.baseline = 5985;
   c.height = 2500;
-  c.verticalUnit = 1;
 
   p.calculator = QStringLiteral("Form3");
   p.commands = form5Commands();
@@ -83,14 +72,12 @@ frames::ComparisonParameters form5Parameters() {
   l.middleLineY = 4740, l.topLineY = 3480;
   l.tenthLineYs = {3735, 3990, 4245, 4485, 4980, 5235, 5490, 5745};
   l.barLefts = {1530, 2115, 2715, 3300, 3885, 4485, 5085, 5670, 6270, 6855};
-  l.barWidth = 390;
   l.barNumberLefts = {1545, 2130, 2730, 3315, 3900, 4500, 5085, 5685, 6285, 6870};
-  l.barNumberTop = 6000, l.barNumberWidth = 390, l.barNumberHeight = 210;
+  l.barNumberTop = 6000;
   l.barNumberPoints = 10.5;
   l.unitCaption = {465, 3255, 810, 165};
   l.topValue = {450, 3420, 765, 210};
   l.middleValue = {465, 4635, 765, 210};
-  l.scalePoints = 9;
   l.modeLeft = 7695;
   l.modeTops = {3465, 3900, 4380};
   l.modeWidth = 1125, l.modeHeight = 375;

@@ -32,7 +32,6 @@ frames::TableScreenParameters loanTable(const QString& formName, const QString& 
   frames::TableScreenParameters p;
   p.formName = formName;
   p.caption = caption;
-  p.clientWidth = 9375;
   p.ownerCalculator = QStringLiteral("Form3");
   p.summary = loanSummary();
   return p;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "frames/ControlTable.h"
 #include "frames/TablePrint.h"
 #include "frames/TableScreen.h"
 
@@ -21,13 +20,7 @@ std::optional<QString> periodText(std::int16_t period, const std::string& unit);
 // "初　回" for remainder mode "A", "最終回" otherwise.
 QString remainderText(const std::string& mode);
 
-// The summary's value labels: white and bordered, amounts right-aligned, the others centred.
-inline const frames::Style kSummaryValue{frames::Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor,
-                                         frames::Align::Centre, true};
-inline const frames::Style kSummaryAmount{frames::Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor,
-                                          frames::Align::Right, true};
-
-// What the loan's table screens share: the window's name, caption and width, the loan calculator
+// What the loan's table screens share: the window's name and caption, the loan calculator
 // as their owner, and the loan's summary.
 frames::TableScreenParameters loanTable(const QString& formName, const QString& caption);
 

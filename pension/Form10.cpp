@@ -15,37 +15,36 @@ using frames::ControlSpec;
 using frames::Ctl;
 using frames::Face;
 using frames::Style;
+using frames::kSummaryAmount;
+using frames::kSummaryCaptionCentre;
+using frames::kSummaryCaptionRight;
 
 const kinrido::PensionYearRow& year(int k) { return PensionYearTable[static_cast<std::size_t>(k - 1)]; }
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
-const Style kCaptionCentre{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Centre};
-const Style kCaptionRight{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
 const Style kCaptionSmallRight{Face::Gothic, 8.25, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
-const Style kValue{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Right, true};
 
 // The plan's summary to the right of the start date.
 const ControlSpec kControls[] = {
-    {Ctl::Label, "Label1(3)", "年金元本(円)", 2445, 600, 1290, 210, &kCaptionCentre},
-    {Ctl::Label, "xLabel1(0)", "", 2415, 840, 1380, 240, &kValue},
-    {Ctl::Label, "Label1(0)", "年利率（％）", 3855, 585, 1095, 225, &kCaptionRight},
-    {Ctl::Label, "xLabel1(1)", "", 3870, 825, 1125, 255, &kValue},
+    {Ctl::Label, "Label1(3)", "年金元本(円)", 2445, 600, 1290, 210, &kSummaryCaptionCentre},
+    {Ctl::Label, "xLabel1(0)", "", 2415, 840, 1380, 240, &kSummaryAmount},
+    {Ctl::Label, "Label1(0)", "年利率（％）", 3855, 585, 1095, 225, &kSummaryCaptionRight},
+    {Ctl::Label, "xLabel1(1)", "", 3870, 825, 1125, 255, &kSummaryAmount},
     {Ctl::Label, "Label1(1)", "受領期間（年）", 5085, 600, 1110, 240, &kCaptionSmallRight},
-    {Ctl::Label, "xLabel1(2)", "", 5175, 825, 810, 240, &kValue},
+    {Ctl::Label, "xLabel1(2)", "", 5175, 825, 810, 240, &kSummaryAmount},
 };
 
 // The summary captions of the chosen slot: empty when it holds no plan.
 std::vector<frames::SummaryValue> summary() {
   using frames::PrintMeasure;
-  using frames::PrintSummaryItem;
+  using frames::summaryText;
   const auto before = frames::SummaryWhen::BeforeComputation;
   return {
-      {QStringLiteral("xLabel1(0)"), before, [] { return std::optional(text(kinrido::pensionYearSummary(selectedPlan()).Principal)); },
-       PrintSummaryItem{26, 14, PrintMeasure::Number}},
-      {QStringLiteral("xLabel1(1)"), before, [] { return std::optional(text(kinrido::pensionYearSummary(selectedPlan()).Rate)); },
-       PrintSummaryItem{42, 14, PrintMeasure::Number}},
-      {QStringLiteral("xLabel1(2)"), before, [] { return std::optional(text(kinrido::pensionYearSummary(selectedPlan()).Years)); },
-       PrintSummaryItem{61, 14, PrintMeasure::Number}},
+      summaryText(QStringLiteral("xLabel1(0)"), before, [] { return kinrido::pensionYearSummary(selectedPlan()).Principal; },
+                  frames::PrintSummaryItem{26, 14, PrintMeasure::Number}),
+      summaryText(QStringLiteral("xLabel1(1)"), before, [] { return kinrido::pensionYearSummary(selectedPlan()).Rate; },
+                  frames::PrintSummaryItem{42, 14, PrintMeasure::Number}),
+      summaryText(QStringLiteral("xLabel1(2)"), before, [] { return kinrido::pensionYearSummary(selectedPlan()).Years; },
+                  frames::PrintSummaryItem{61, 14, PrintMeasure::Number}),
   };
 }
 
@@ -53,10 +52,6 @@ frames::TableScreenParameters form10Parameters() {
   frames::TableScreenParameters p;
   p.formName = QStringLiteral("Form10");
   p.caption = QStringLiteral("  Kinrido  年金（毎年受領・年複利運用）の年別状況");
-  p.clientWidth = 9375;
-  p.clientHeight = 6315;
-  p.backColor = 0x00E0E0E0;
-  p.fontPoints = 9;
   p.controls = kControls;
   p.grid = {525, 1185, 7680, 4830};
   p.fixedColumn = false;
@@ -82,7 +77,7 @@ frames::TableScreenParameters form10Parameters() {
   constexpr double kAmountDigits = 15.5;
   p.columns = {
       {.heading = " 回 数", .width = 700, .copyPad = 10, .format = CellFormat::Plain,
-       .value = [](int k) { return number(k); }, .print = {{Kind::Number, 33, 4}}},
+       .value = frames::countedRow, .print = {{Kind::Number, 33, 4}}},
       {.heading = "    年", .width = 900, .copyPad = 11, .format = CellFormat::Plain,
        .value = [](int k) { return number(year(k).ReceiptYear); }, .print = {{Kind::Number, 45, 4}}},
       {.heading = " 年金受領前元本", .width = 1500, .copyPad = 11, .format = CellFormat::Money,
@@ -102,14 +97,11 @@ frames::TableScreenParameters form10Parameters() {
   print.title = QStringLiteral(" Kinrido  年金（毎年受領・年複利運用）");
   print.summaryHeading = QStringLiteral("　年金元本(円) 　 年利率(％)　  受領期間(年)");
   print.summaryHeadingX = 30;
-  print.firstHeading = QStringLiteral(
-      "回   数       年　      年金受領前元本(円)　当回受領年金(円)　受領年金累計(円)　年金受領後元本(円)");
-  print.firstHeadingX = 30;
-  print.laterHeading = print.firstHeading;
-  print.laterHeadingX = 30;
+  print.setColumnHeading(
+      QStringLiteral("回   数       年　      年金受領前元本(円)　当回受領年金(円)　受領年金累計(円)　年金受領後元本(円)"),
+      30);
 
   p.commands = form10Commands();
-  p.backAction = frames::BackAction::Unload;
   return p;
 }
 

@@ -11,51 +11,42 @@ std::int16_t InstalmentRowCount = 0;
 
 namespace {
 
-using frames::Align;
 using frames::ControlSpec;
 using frames::Ctl;
-using frames::Face;
-using frames::Style;
+using frames::kSummaryAmount;
+using frames::kSummaryCaptionCentre;
+using frames::kSummaryCaptionRight;
+using frames::kSummaryValue;
 
 const kinrido::InstalmentRow& instalment(int i) { return Form14Table.rows[static_cast<std::size_t>(i - 1)]; }
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
-const Style kHeading{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Centre};
-const Style kHeadingRight{Face::Window, 0, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
-const Style kValue{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Centre, true};
-const Style kAmount{Face::Window, 0, false, 0x00FFFFFF, frames::kDefaultColor, Align::Right, true};
 
 // The summary: headings at top 525, each value under its heading.
 const ControlSpec kControls[] = {
-    {Ctl::Label, "Label1(3)", "積立種別", 285, 525, 855, 195, &kHeading},
-    {Ctl::Label, "Label1(0)", "毎回の積立金(円 )", 1200, 525, 1515, 195, &kHeading},
-    {Ctl::Label, "Label1(1)", "年利率（％）", 2745, 525, 1035, 195, &kHeadingRight},
-    {Ctl::Label, "Label1(2)", "積立期間", 3885, 525, 915, 195, &kHeading},
-    {Ctl::Label, "Label1(4)", "積立回数", 4920, 525, 885, 195, &kHeading},
-    {Ctl::Label, "Label1(5)", "満期時の積立金(円)", 5880, 525, 1605, 195, &kHeading},
-    {Ctl::Label, "xLabel1(0)", "", 270, 735, 855, 240, &kValue},
-    {Ctl::Label, "xLabel1(1)", "", 1260, 735, 1455, 240, &kAmount},
-    {Ctl::Label, "xLabel1(2)", "", 2880, 735, 900, 240, &kAmount},
-    {Ctl::Label, "xLabel1(3)", "", 3945, 735, 855, 240, &kValue},
-    {Ctl::Label, "xLabel1(4)", "", 4950, 735, 855, 240, &kValue},
-    {Ctl::Label, "xLabel1(5)", "", 6015, 735, 1470, 240, &kAmount},
+    {Ctl::Label, "Label1(3)", "積立種別", 285, 525, 855, 195, &kSummaryCaptionCentre},
+    {Ctl::Label, "Label1(0)", "毎回の積立金(円 )", 1200, 525, 1515, 195, &kSummaryCaptionCentre},
+    {Ctl::Label, "Label1(1)", "年利率（％）", 2745, 525, 1035, 195, &kSummaryCaptionRight},
+    {Ctl::Label, "Label1(2)", "積立期間", 3885, 525, 915, 195, &kSummaryCaptionCentre},
+    {Ctl::Label, "Label1(4)", "積立回数", 4920, 525, 885, 195, &kSummaryCaptionCentre},
+    {Ctl::Label, "Label1(5)", "満期時の積立金(円)", 5880, 525, 1605, 195, &kSummaryCaptionCentre},
+    {Ctl::Label, "xLabel1(0)", "", 270, 735, 855, 240, &kSummaryValue},
+    {Ctl::Label, "xLabel1(1)", "", 1260, 735, 1455, 240, &kSummaryAmount},
+    {Ctl::Label, "xLabel1(2)", "", 2880, 735, 900, 240, &kSummaryAmount},
+    {Ctl::Label, "xLabel1(3)", "", 3945, 735, 855, 240, &kSummaryValue},
+    {Ctl::Label, "xLabel1(4)", "", 4950, 735, 855, 240, &kSummaryValue},
+    {Ctl::Label, "xLabel1(5)", "", 6015, 735, 1470, 240, &kSummaryAmount},
 };
 
 // A summary caption from the last build.
 frames::SummaryValue summaryValue(const char* label, std::string kinrido::InstalmentTable::*caption,
                                   frames::PrintSummaryItem print) {
-  return {QString::fromLatin1(label), frames::SummaryWhen::AfterComputation,
-          [caption] { return std::optional(text(Form14Table.*caption)); }, print};
+  return frames::summaryText(QString::fromLatin1(label), frames::SummaryWhen::AfterComputation,
+                             [caption] { return Form14Table.*caption; }, print);
 }
 
 frames::TableScreenParameters form14Parameters() {
   frames::TableScreenParameters p;
   p.formName = QStringLiteral("Form14");
   p.caption = QStringLiteral("  Kinrido  積立金の回数別状況");
-  p.clientWidth = 9375;
-  p.clientHeight = 6315;
-  p.backColor = 0x00E0E0E0;
-  p.fontPoints = 9;
   p.controls = kControls;
   p.grid = {255, 1020, 7635, 4755};
   p.fixedColumn = false;
@@ -80,9 +71,9 @@ frames::TableScreenParameters form14Parameters() {
   using Kind = frames::PrintColumnKind;
   p.columns = {
       {.heading = " 積立回数", .width = 1000, .copyPad = 8, .format = CellFormat::Plain,
-       .value = [](int i) { return number(i); }, .print = {{Kind::Number, 33, 4}}},
+       .value = frames::countedRow, .print = {{Kind::Number, 33, 4}}},
       {.heading = " 積立年月", .width = 1000, .copyPad = 10, .format = CellFormat::Text,
-       .value = [](int i) { return frames::text(text(instalment(i).DateText)); }, .print = {{Kind::Label, 40, 12}}},
+       .value = [](int i) { return frames::text(QString::fromStdString(instalment(i).DateText)); }, .print = {{Kind::Label, 40, 12}}},
       {.heading = "積立残回数 ", .width = 1000, .copyPad = 10, .format = CellFormat::Plain,
        .value = [](int i) { return number(instalment(i).Remaining); }, .print = {{Kind::Number, 66, 4}}},
       {.heading = "毎回積立金（円） ", .width = 1500, .copyPad = 15, .format = CellFormat::Money,
@@ -112,14 +103,10 @@ frames::TableScreenParameters form14Parameters() {
   print.summaryHeading =
       QStringLiteral("積立種別 　 毎回の積立金(円)　 年利率(％)　　積立期間　　積立回数　　満期時の積立金(円)");
   print.summaryHeadingX = 30;
-  print.firstHeading =
-      QStringLiteral("積立回数　   積立年月　  積立残回数　毎回積立金（円）　積立補填金（円）   積立現在高（円）");
-  print.firstHeadingX = 30;
-  print.laterHeading = print.firstHeading;
-  print.laterHeadingX = 30;
+  print.setColumnHeading(
+      QStringLiteral("積立回数　   積立年月　  積立残回数　毎回積立金（円）　積立補填金（円）   積立現在高（円）"), 30);
 
   p.commands = form14Commands();
-  p.backAction = frames::BackAction::Unload;
   return p;
 }
 

@@ -1,5 +1,8 @@
 #include "stock/Details.h"
 
+#include <functional>
+#include <optional>
+
 #include "core/stock.h"
 #include "frames/CellText.h"
 #include "stock/StockState.h"
@@ -14,120 +17,88 @@ namespace {
 
 using frames::CellFormat;
 using frames::TableColumn;
-using Value = double (*)(const kinrido::StockRecord&);
+using SR = kinrido::StockRecord;
+// A record's amount: one of its fields, or a function of it.
+using Value = std::function<double(const SR&)>;
 
-const kinrido::StockRecord& record(int i) { return StockRecordTable[static_cast<std::size_t>(i)]; }
+const SR& record(int i) { return StockRecordTable[static_cast<std::size_t>(i)]; }
 
-// Every screen compares the net profits of the ten slots.
-kinrido::SlotValues netProfits() {
-  kinrido::SlotValues v{};
-  for (std::size_t i = 1; i < v.size(); ++i) v[i] = StockRecordTable[i].NetProfit;
-  return v;
+// A column `width` twips wide; with `narrow`, that wide in the first preset and `width` wide in the
+// second.
+TableColumn column(const char* heading, int width, int narrow, std::optional<int> pad, CellFormat format,
+                   std::function<frames::CellValue(int)> value = {}) {
+  return {.heading = heading, .width = narrow ? narrow : width, .copyPad = pad, .format = format,
+          .value = std::move(value), .secondWidth = narrow ? width : 0};
 }
 
-TableColumn text(const char* heading, int width, int narrow, int pad, std::string kinrido::StockRecord::*field) {
-  return {.heading = heading, .width = narrow ? narrow : width, .copyPad = pad, .format = CellFormat::Text,
-          .value = [field](int i) { return frames::text(QString::fromStdString(record(i).*field)); },
-          .secondWidth = narrow ? width : 0};
+TableColumn text(const char* heading, int width, int narrow, int pad, std::string SR::*field) {
+  return column(heading, width, narrow, pad, CellFormat::Text,
+                [field](int i) { return frames::text(QString::fromStdString(record(i).*field)); });
 }
 
 TableColumn amount(const char* heading, int width, int narrow, int pad, Value value,
                    CellFormat format = CellFormat::Money) {
-  return {.heading = heading, .width = narrow ? narrow : width, .copyPad = pad, .format = format,
-          .value = [value](int i) { return frames::number(value(record(i))); }, .secondWidth = narrow ? width : 0};
+  return column(heading, width, narrow, pad, format,
+                [value = std::move(value)](int i) { return frames::number(value(record(i))); });
 }
 
 TableColumn yield(const char* heading, int width, int narrow, int pad) {
-  return {.heading = heading, .width = narrow ? narrow : width, .copyPad = pad, .format = CellFormat::Text,
-          .value = [](int i) { return frames::text(QString::fromStdString(kinrido::annualYieldText(record(i).Yield))); },
-          .secondWidth = narrow ? width : 0};
+  return column(heading, width, narrow, pad, CellFormat::Text, [](int i) {
+    return frames::text(QString::fromStdString(kinrido::annualYieldText(record(i).Yield)));
+  });
 }
 
 TableColumn percent(const char* heading, int width, int narrow, int pad, const frames::ComparisonState& s) {
-  return {.heading = heading, .width = narrow ? narrow : width, .copyPad = pad, .format = CellFormat::Plain,
-          .value = [&s](int i) { return frames::number(s.comparison.ComparePercent[static_cast<std::size_t>(i)]); },
-          .secondWidth = narrow ? width : 0};
+  return column(heading, width, narrow, pad, CellFormat::Plain, frames::percentOfBase(s));
 }
 
 TableColumn yen(const char* heading, int width, int narrow, int pad, const frames::ComparisonState& s) {
-  return {.heading = heading, .width = narrow ? narrow : width, .copyPad = pad, .format = CellFormat::Money,
-          .value = [&s](int i) { return frames::number(s.comparison.CompareYen[static_cast<std::size_t>(i)]); },
-          .secondWidth = narrow ? width : 0};
+  return column(heading, width, narrow, pad, CellFormat::Money, frames::yenAgainstBase(s));
 }
 
 TableColumn rowNumber(const char* heading, int width, int narrow = 0) {
-  return {.heading = heading, .width = narrow ? narrow : width, .format = CellFormat::RowNumber,
-          .secondWidth = narrow ? width : 0};
+  return column(heading, width, narrow, std::nullopt, CellFormat::RowNumber);
 }
 
-double holdingDays(const kinrido::StockRecord& r) { return r.HoldingDays; }
-double shareCount(const kinrido::StockRecord& r) { return r.ShareCount; }
-double buyUnitPrice(const kinrido::StockRecord& r) { return r.BuyUnitPrice; }
-double sellUnitPrice(const kinrido::StockRecord& r) { return r.SellUnitPrice; }
-double dividend(const kinrido::StockRecord& r) { return r.AnnualDividendPerShare; }
-double buyCommission(const kinrido::StockRecord& r) { return r.BuyCommission; }
-double buyTax(const kinrido::StockRecord& r) { return r.BuyConsumptionTax; }
-double sellCommission(const kinrido::StockRecord& r) { return r.SellCommission; }
-double sellTax(const kinrido::StockRecord& r) { return r.SellConsumptionTax; }
-double capitalGainsTax(const kinrido::StockRecord& r) { return r.CapitalGainsTax; }
-double transactionTax(const kinrido::StockRecord& r) { return r.TransactionTax; }
-double netProfit(const kinrido::StockRecord& r) { return r.NetProfit; }
-
-using SR = kinrido::StockRecord;
-
-// What both detail screens share: size, colours, the record table, its net profits compared,
-// and Form6 as their calculator.
+// What both detail screens share: size, the record table, its net profits compared, and Form6 as
+// their calculator.
 frames::ComparisonParameters detailScreen(const char* form, const char* caption, frames::ComparisonState& state) {
   frames::ComparisonParameters p;
   p.formName = QString::fromUtf8(form);
   p.caption = QString::fromUtf8(caption);
-  p.clientWidth = 9375;
-  p.clientHeight = 6315;
-  p.backColor = 0x00E0E0E0;
-  p.fontPoints = 9;
   p.state = &state;
   p.recordCount = [] { return StockRecordIndex; };
-  p.comparedValue = netProfits;
+  p.comparedValue = [] { return frames::slotValues([](int i) { return record(i).NetProfit; }); };
   p.calculator = QStringLiteral("Form6");
   return p;
-}
-
-// A table of 9-point rows beside the base options.
-frames::ComparisonTableParameters& addTable(frames::ComparisonParameters& p, frames::TwipsRect place) {
-  frames::ComparisonTableParameters& t = p.tables.emplace_back();
-  t.place = place;
-  t.fontPoints = 9;
-  t.rowHeight = 225;
-  t.headingHeight = 285;
-  return t;
 }
 
 frames::ComparisonParameters form7Parameters() {
   frames::ComparisonParameters p =
       detailScreen("Form7", "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細１", Form7State);
   const frames::ComparisonState& s = Form7State;
-  frames::ComparisonTableParameters& t = addTable(p, {825, 420, 7935, 2820});
+  frames::ComparisonTableParameters& t = frames::addTable(p, {825, 420, 7935, 2820}, 285);
   t.columns = {
       rowNumber("", 250),
       text("  購 入 日", 1300, 0, 14, &SR::PurchaseDateText),
       text("  売 却 日", 1300, 0, 14, &SR::SaleDateText),
-      amount("保有日数", 800, 0, 8, holdingDays, CellFormat::Plain),
-      amount("売買株数", 800, 0, 8, shareCount),
-      amount("購入単価", 850, 0, 8, buyUnitPrice),
-      amount("売却単価", 850, 0, 8, sellUnitPrice),
-      amount("配当単価", 850, 0, 8, dividend),
+      amount("保有日数", 800, 0, 8, &SR::HoldingDays, CellFormat::Plain),
+      amount("売買株数", 800, 0, 8, &SR::ShareCount),
+      amount("購入単価", 850, 0, 8, &SR::BuyUnitPrice),
+      amount("売却単価", 850, 0, 8, &SR::SellUnitPrice),
+      amount("配当単価", 850, 0, 8, &SR::AnnualDividendPerShare),
       amount(" 購入約定代金", 1400, 0, 13, kinrido::BuyAmount),
-      amount(" 購入取扱料", 1300, 0, 11, buyCommission),
-      amount("消 費 税", 800, 0, 8, buyTax),
+      amount(" 購入取扱料", 1300, 0, 11, &SR::BuyCommission),
+      amount("消 費 税", 800, 0, 8, &SR::BuyConsumptionTax),
       amount(" 購入代金計", 1300, 0, 11, kinrido::BuyTotal),
       amount(" 売却約定代金", 1400, 0, 13, kinrido::SellAmount),
-      amount(" 売却取扱料 ", 1300, 0, 11, sellCommission),
-      amount("消 費 税", 800, 0, 8, sellTax),
-      amount(" ｷｬﾋﾟﾀﾙｹﾞｲﾝ", 1300, 0, 11, capitalGainsTax),
-      amount(" 証券取引税", 1300, 0, 11, transactionTax),
+      amount(" 売却取扱料 ", 1300, 0, 11, &SR::SellCommission),
+      amount("消 費 税", 800, 0, 8, &SR::SellConsumptionTax),
+      amount(" ｷｬﾋﾟﾀﾙｹﾞｲﾝ", 1300, 0, 11, &SR::CapitalGainsTax),
+      amount(" 証券取引税", 1300, 0, 11, &SR::TransactionTax),
       amount(" 売却代金計", 1300, 0, 11, kinrido::SellTotal),
       amount(" 税引後配当金", 1400, 0, 13, kinrido::NetDividend),
-      amount(" 売買純利益金", 1400, 0, 13, netProfit),
+      amount(" 売買純利益金", 1400, 0, 13, &SR::NetProfit),
       yield(" 年利回(%)", 1300, 0, 10),
       percent("比較(%)", 800, 0, 7, s),
       yen("比較（円）", 1300, 0, 10, s),
@@ -136,10 +107,9 @@ frames::ComparisonParameters form7Parameters() {
   p.options = {405, {735, 960, 1185, 1410, 1650, 1845, 2085, 2325, 2520, 2775}, 439, 195};
 
   frames::ChartParameters& c = p.chart.emplace();
-  c.modeCaptions = {"純利益金", "対比（円）", "対比（％）"};
+  c.modeCaptions[0] = QStringLiteral("純利益金");
   c.baseline = 6015;
   c.height = 2500;
-  c.verticalUnit = 1;
   c.legendAlwaysShown = true;
   frames::ChartLayout& l = c.layout;
   l.panel = {375, 3255, 7050, 3015};
@@ -148,14 +118,12 @@ frames::ComparisonParameters form7Parameters() {
   l.middleLineY = 4770, l.topLineY = 3510;
   l.tenthLineYs = {3765, 4020, 4275, 4515, 5010, 5265, 5520, 5775};
   l.barLefts = {1500, 2085, 2685, 3270, 3855, 4455, 5055, 5640, 6240, 6825};
-  l.barWidth = 390;
   l.barNumberLefts = {1515, 2100, 2700, 3285, 3870, 4470, 5055, 5655, 6255, 6840};
-  l.barNumberTop = 6030, l.barNumberWidth = 390, l.barNumberHeight = 210;
+  l.barNumberTop = 6030;
   l.barNumberPoints = 9;
   l.unitCaption = {435, 3285, 735, 180};
   l.topValue = {420, 3450, 735, 210};
   l.middleValue = {435, 4665, 735, 210};
-  l.scalePoints = 9;
   l.modeLeft = 7785;
   l.modeTops = {3360, 3795, 4230};
   l.modeWidth = 1065, l.modeHeight = 375;
@@ -173,32 +141,32 @@ frames::ComparisonParameters form8Parameters() {
       detailScreen("Form8", "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細２", Form8State);
   const frames::ComparisonState& s = Form8State;
   // Narrow widths first (the preset at load), the wide ones second.
-  addTable(p, {720, 435, 8430, 2850}).columns = {
+  frames::addTable(p, {720, 435, 8430, 2850}, 285).columns = {
       rowNumber("", 250, 200),
       text("  購 入 日", 1300, 1300, 14, &SR::PurchaseDateText),
       text("  売却日 ", 1300, 850, 14, &SR::SaleDateText),
-      amount("保有日数", 800, 600, 8, holdingDays),
-      amount("売買株数", 800, 600, 8, shareCount),
-      amount("購入単価", 800, 600, 8, buyUnitPrice),
-      amount("売却単価", 800, 600, 8, sellUnitPrice),
-      amount("配当単価", 800, 600, 8, dividend),
+      amount("保有日数", 800, 600, 8, &SR::HoldingDays),
+      amount("売買株数", 800, 600, 8, &SR::ShareCount),
+      amount("購入単価", 800, 600, 8, &SR::BuyUnitPrice),
+      amount("売却単価", 800, 600, 8, &SR::SellUnitPrice),
+      amount("配当単価", 800, 600, 8, &SR::AnnualDividendPerShare),
       amount(" 購入約定代金", 1400, 750, 13, kinrido::BuyAmount),
-      amount(" 購入取扱料", 1300, 750, 11, buyCommission),
-      amount("消 費 税", 800, 600, 8, buyTax),
+      amount(" 購入取扱料", 1300, 750, 11, &SR::BuyCommission),
+      amount("消 費 税", 800, 600, 8, &SR::BuyConsumptionTax),
       amount(" 購入代金計", 1300, 800, 11, kinrido::BuyTotal),
   };
-  frames::ComparisonTableParameters& sale = addTable(p, {195, 3300, 8385, 2850});
+  frames::ComparisonTableParameters& sale = frames::addTable(p, {195, 3300, 8385, 2850}, 285);
   sale.name = QStringLiteral("MSFlexGrid2");
   sale.columns = {
       rowNumber("", 250, 200),
       amount(" 売却約定代金", 1400, 1000, 13, kinrido::SellAmount),
-      amount(" 売却取扱料 ", 1300, 700, 11, sellCommission),
-      amount("消 費 税", 800, 600, 8, sellTax),
-      amount("ｷｬﾋﾟﾀﾙ ｹﾞｲﾝ", 1300, 650, 11, capitalGainsTax),
-      amount(" 証券取引税", 1300, 650, 11, transactionTax),
+      amount(" 売却取扱料 ", 1300, 700, 11, &SR::SellCommission),
+      amount("消 費 税", 800, 600, 8, &SR::SellConsumptionTax),
+      amount("ｷｬﾋﾟﾀﾙ ｹﾞｲﾝ", 1300, 650, 11, &SR::CapitalGainsTax),
+      amount(" 証券取引税", 1300, 650, 11, &SR::TransactionTax),
       amount(" 売却代金計", 1300, 900, 11, kinrido::SellTotal),
       amount(" 税引後配当金", 1400, 650, 13, kinrido::NetDividend),
-      amount(" 売買純利益金", 1400, 820, 13, netProfit),
+      amount(" 売買純利益金", 1400, 820, 13, &SR::NetProfit),
       yield(" 年利回(%)", 1300, 650, 10),
       percent("比較 %", 800, 650, 7, s),
       yen("比較差", 1300, 800, 10, s),
