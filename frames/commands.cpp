@@ -265,6 +265,10 @@ MenuGroup standardHelpMenu() {
                   QStringLiteral("hl3"));
 }
 
+MenuGroup standardCopyMenu() {
+  return copyMenu(QStringLiteral("m30"), QStringLiteral("　複　　写"), QStringLiteral("m31"), QStringLiteral("m32"));
+}
+
 CommandSet calculatorCommands(const CalculatorCommands& c) {
   return CommandSet{
       {c.end, c.navigation, c.help},

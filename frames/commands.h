@@ -139,6 +139,9 @@ std::vector<ToolItem> navigationToolbar(const QString& calculator, const QString
 // The help group that most screens carry: "hl0" "　ヘルプ" with hl1, the separator hl2 and hl3.
 MenuGroup standardHelpMenu();
 
+// The copy group that most table screens carry: "m30" "　複　　写" with m31 and m32.
+MenuGroup standardCopyMenu();
+
 // A calculator's commands, from what differs between calculators.
 struct CalculatorCommands {
   QString calculator{};  // its window name
@@ -160,7 +163,7 @@ struct OwnedScreenCommands {
   QString owner{};  // the calculator it belongs to, left out of its navigation bar
   MenuGroup end{};
   MenuGroup navigation{};
-  MenuGroup copy{};
+  MenuGroup copy = standardCopyMenu();
   MenuGroup help = standardHelpMenu();
   QStringList goTips{};
   bool tablePrint = false;  // the table print button at place 5

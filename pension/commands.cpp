@@ -33,7 +33,6 @@ const frames::CommandSet& form10Commands() {
         .end = frames::endMenu({.name = "m10", .caption = "　終　　了", .screenPrint = "m11", .tablePrint = "m28",
                                 .separator = "m13", .end = "m12", .endCaption = "終　　　了"}),
         .navigation = frames::navigationMenu("m20", "Form9", {"m21", "m22", "m23", "m26", "m27", "m25"}),
-        .copy = frames::copyMenu("m30", "　複　　写", "m31", "m32"),
         .goTips = kGoTips,
         .tablePrint = true,
         .copyAllTip = "ｺﾋﾟｰ全選択",

@@ -27,7 +27,6 @@ const frames::CommandSet& form14Commands() {
       .end = frames::endMenu({.name = "m01", .caption = "　終　　了", .screenPrint = "m10", .tablePrint = "m12",
                               .separator = "m03", .end = "m11", .endCaption = "終　　　了"}),
       .navigation = frames::navigationMenu("m20", "", {"m21", "m22", "m23", "m24", "m25", "m27", "m26"}),
-      .copy = frames::copyMenu("m30", "　複　　写", "m31", "m32"),
       .goTips = kGoTips,
       .tablePrint = true,
       .copyAllTip = "全選択",
