@@ -260,6 +260,42 @@ std::vector<ToolItem> navigationToolbar(const QString& calculator, const QString
   return bar;
 }
 
+MenuGroup standardHelpMenu() {
+  return helpMenu(QStringLiteral("hl0"), QStringLiteral("　ヘルプ"), QStringLiteral("hl1"), QStringLiteral("hl2"),
+                  QStringLiteral("hl3"));
+}
+
+MenuGroup standardCopyMenu() {
+  return copyMenu(QStringLiteral("m30"), QStringLiteral("　複　　写"), QStringLiteral("m31"), QStringLiteral("m32"));
+}
+
+CommandSet calculatorCommands(const CalculatorCommands& c) {
+  return CommandSet{
+      {c.end, c.navigation, c.help},
+      navigationToolbar(c.calculator, c.goTips, false,
+                        {tool(Command::Help, c.helpTip), tool(Command::Settings, QStringLiteral("環境設定"))}),
+      QString(),
+      c.navigationRule,
+      c.navigationRule,
+      c.f1,
+  };
+}
+
+CommandSet ownedScreenCommands(const OwnedScreenCommands& s) {
+  std::vector<ToolItem> tail{tool(Command::CopyAll, s.copyAllTip)};
+  if (!s.copySelectionTip.isEmpty()) tail.push_back(tool(Command::CopySelection, s.copySelectionTip));
+  tail.push_back(toolSeparator());
+  tail.push_back(tool(Command::Help, s.helpTip));
+  return CommandSet{
+      {s.end, s.navigation, s.copy, s.help},
+      navigationToolbar(s.owner, s.goTips, s.tablePrint, std::move(tail)),
+      s.owner,
+      s.menuNavigation,
+      s.toolbarNavigation,
+      F1Rule::Owner,
+  };
+}
+
 void installCommands(platform::Window& window, const CommandSet& set, ScreenCommands own) {
   auto* frame = new CommandFrame(window, set, std::move(own));
 

@@ -136,6 +136,48 @@ MenuGroup helpMenu(const QString& name, const QString& caption, const QString& h
 std::vector<ToolItem> navigationToolbar(const QString& calculator, const QStringList& goTips, bool tablePrint,
                                         std::vector<ToolItem> tail);
 
+// The help group that most screens carry: "hl0" "　ヘルプ" with hl1, the separator hl2 and hl3.
+MenuGroup standardHelpMenu();
+
+// The copy group that most table screens carry: "m30" "　複　　写" with m31 and m32.
+MenuGroup standardCopyMenu();
+
+// A calculator's commands, from what differs between calculators.
+struct CalculatorCommands {
+  QString calculator{};  // its window name
+  MenuGroup end{};  // its end menu, settings included
+  MenuGroup navigation{};
+  MenuGroup help = standardHelpMenu();
+  QStringList goTips{};  // the bar's navigation tooltips, in bar order
+  QString helpTip{};  // the help button's tooltip
+  Navigation navigationRule = Navigation::ShowThenUnload;  // the menus and the toolbar alike
+  F1Rule f1 = F1Rule::MainMenu;
+};
+
+// Menus end, navigation, help; the navigation bar without table print, then help (13) and
+// settings (14); no owner.
+CommandSet calculatorCommands(const CalculatorCommands& c);
+
+// The commands of a comparison or table screen, from what differs between such screens.
+struct OwnedScreenCommands {
+  QString owner{};  // the calculator it belongs to, left out of its navigation bar
+  MenuGroup end{};
+  MenuGroup navigation{};
+  MenuGroup copy = standardCopyMenu();
+  MenuGroup help = standardHelpMenu();
+  QStringList goTips{};
+  bool tablePrint = false;  // the table print button at place 5
+  QString copyAllTip{};
+  QString copySelectionTip{};  // empty: the bar has no copy-selection button
+  QString helpTip{};
+  Navigation menuNavigation = Navigation::ShowThenUnloadWithOwner;
+  Navigation toolbarNavigation = Navigation::ShowThenUnloadWithOwner;
+};
+
+// Menus end, navigation, copy, help; the navigation bar of the owner, then copy all, copy
+// selection, a separator and help; F1 shows the owner.
+CommandSet ownedScreenCommands(const OwnedScreenCommands& s);
+
 // The work of the commands that belong to the screen itself.
 struct ScreenCommands {
   std::function<void()> tablePrint;

@@ -352,6 +352,48 @@ TEST_F(Commands, ToolbarsOfTheLoanScreensKeepTheirOwnTooltips) {
   }
 }
 
+// A comparison or table screen's bar: its calculator's navigation (the owner left out), the
+// table print at 5 when it has one, then copy all, copy selection when it has one, a separator
+// and help; F1 shows the owner.
+TEST_F(Commands, OwnedScreenBarsEndInTheCopiesAndHelp) {
+  using K = platform::Toolbar::Kind;
+  const struct {
+    bool tablePrint;
+    const char* copySelectionTip;
+    std::vector<Command> tail;
+  } cases[] = {
+      {false, "S", {Command::CopyAll, Command::CopySelection, Command::None, Command::Help}},
+      {true, "S", {Command::CopyAll, Command::CopySelection, Command::None, Command::Help}},
+      {false, "", {Command::CopyAll, Command::None, Command::Help}},
+  };
+  for (const auto& c : cases) {
+    const frames::CommandSet set = frames::ownedScreenCommands({
+        .owner = "Form6",
+        .goTips = {"1", "2", "3", "4", "5", "6"},
+        .tablePrint = c.tablePrint,
+        .copyAllTip = "A",
+        .copySelectionTip = c.copySelectionTip,
+        .helpTip = "H",
+    });
+    SCOPED_TRACE(c.tablePrint);
+    SCOPED_TRACE(c.copySelectionTip);
+    EXPECT_EQ(set.owner, "Form6");
+    EXPECT_EQ(set.f1, frames::F1Rule::Owner);
+    const std::size_t gos = c.tablePrint ? 6 : 5;  // the first navigation button, from 0
+    ASSERT_EQ(set.toolbar.size(), gos + 7 + c.tail.size());
+    EXPECT_EQ(set.toolbar[4].command, c.tablePrint ? Command::TablePrint : Command::None);
+    QStringList targets;
+    for (std::size_t i = gos; i < gos + 6; ++i) targets << set.toolbar[i].target;
+    EXPECT_EQ(targets, (QStringList{"Form1", "Form3", "Form9", "Form13", "Form17", "Form11"}));
+    EXPECT_EQ(set.toolbar[gos + 6].kind, K::Separator);
+    std::vector<Command> tail;
+    for (std::size_t i = gos + 7; i < set.toolbar.size(); ++i) tail.push_back(set.toolbar[i].command);
+    EXPECT_EQ(tail, c.tail);
+    EXPECT_EQ(set.toolbar.back().tooltip, "H");
+    EXPECT_EQ(set.toolbar[gos + 7].tooltip, "A");
+  }
+}
+
 // The window's image on one A4 page; a cancelled dialog prints nothing.
 TEST_F(Commands, ScreenPrintPutsTheWindowOnOneA4Page) {
   QTemporaryDir dir;
