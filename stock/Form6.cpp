@@ -14,12 +14,7 @@ namespace stock {
 
 namespace {
 
-using frames::Align;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using namespace frames::styles;
-namespace colors = platform::colors;
+using namespace frames::layout;
 namespace key = platform::key;
 
 using platform::colors::kBlue;
@@ -128,23 +123,31 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Line, "Line9(11)", "", tick(3675, 3, kResultPitch), 975, 15, 210, &kGroupLine, "Frame1", "Label24"},
 };
 
-const frames::ControlSpec kSwitchAndList[] = {
-    // Era, recording switch.
+// Era change, on the keypad's panel above the recording switch.
+const frames::ControlSpec kEra[] = {
     {Ctl::KitButton, "xCmdBtn1", "年号変更", 3150, 3375, 1035, 390},
-    {Ctl::KitButton, "Command17", "変更", 3285, 3900, 630, 315},
-    {Ctl::Label, "Label12", "記 録", 3210, 4320, 840, 270, &kRecordingSwitch},
+};
 
-    // Record list.
-    {Ctl::Panel, "Shape4", "", 4695, 2790, 4635, 3165, &kDarkPanel},
-    {Ctl::Grid, "MSFlexGrid1", "", 4785, 2880, 4455, 2475, &kGrid},
-    {Ctl::KitButton, "Command19", "詳細(ｸﾞﾗﾌ付)", 4800, 5505, 1200, 360},
+const frames::RecordListPlaces kRecordList = {
+    .panel = {4695, 2790, 4635, 3165},
+    .grid = {4785, 2880, 4455, 2475},
+    .detailCaption = "詳細(ｸﾞﾗﾌ付)",
+    .detail = {4800, 5505, 1200, 360},
+    .clearLeft = 7395,
+    .deleteLeft = 8280,
+    .top = 5505,
+    .height = 360,
+};
+
+// The second detail screen's button stands between the first's and the clear button.
+const frames::ControlSpec kSecondDetail[] = {
     {Ctl::KitButton, "Command21", "詳細(表二段)", 6060, 5505, 1200, 360},
-    {Ctl::KitButton, "Command18", "クリア", 7395, 5505, 780, 360},
-    {Ctl::KitButton, "Command20", "削除", 8280, 5505, 780, 360},
 };
 
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kFieldsAndResults, frames::keypadLayout(600, 3390, 3225, 4740), kSwitchAndList});
+  return frames::joinLayout({kFieldsAndResults, frames::keypadLayout(600, 3390, 3225, 4740), kEra,
+                             frames::recordingSwitchLayout(3285, 3900, 3210, 4320),
+                             frames::recordListLayout(kRecordList, kSecondDetail)});
 }
 
 // Record columns 1 to 6: a result writes the numbers in the money format, a row moved up by a
@@ -169,8 +172,6 @@ frames::RecordListParams recordList() {
                   recordColumn("売買株数", 800, 4),
                   recordColumn("利益率(％)", 1000, 5),
               }}};
-  p.On = {"記 録", kRecordingOn};
-  p.Off = {"無記録", kRecordingOff};
   p.DetailForm = "Form7";
   return p;
 }
@@ -189,10 +190,7 @@ frames::CalculatorParams screenParams() {
       {'G', "Label20", "Line21", 2, 0, false, &v[6]}, {'H', "Label21", "Line26", 2, 0, false, &v[7]},
       {'I', "Label22", "Line27", 6, 0, false, &v[8]}, {'J', "Label26", "Line28", 0, 0, false, &v[9]},
   };
-  p.EscOrder = "JABCDEFGHI";
-  p.EnterOrder = "BCDEFGHIJ=";
   p.EscRunsFieldStep = false;
-  p.FocusHolder = "xCmdBtn5";
   p.ResultFields = {"Label7", "Label8", "Label18", "Label24", "Label9"};
   p.RecordList = recordList();
   return p;
@@ -307,7 +305,7 @@ void Form6::Kabukeisan() {
       label(results[i])->setCaption(QString::fromStdString(c.Captions[i]));
     records()->append(c.Record);
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ"));
+    platform::showErrorBox(e.number(), QString::fromUtf8(frames::kErrorMessageTitle));
   }
 }
 

@@ -1,0 +1,9 @@
+// Texts that every screen's message boxes share.
+#pragma once
+
+namespace frames {
+
+// Title of the error box of a trapped run-time error and of a refused entry (UTF-8).
+inline constexpr char kErrorMessageTitle[] = "エラーメッセージ";
+
+}  // namespace frames
