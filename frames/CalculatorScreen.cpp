@@ -226,6 +226,10 @@ QString CalculatorScreen::entryText(char letter) const {
   return i < 0 ? QString() : entryLabels_[static_cast<std::size_t>(i)]->caption();
 }
 
+double CalculatorScreen::entryValue(char letter) const {
+  return kinrido::narrowValue(entryText(letter).toStdString());
+}
+
 int CalculatorScreen::entryLength(char letter) const {
   const int i = fieldIndex(letter);
   return i < 0 ? 0 : state_.EntryLength[static_cast<std::size_t>(i)];

@@ -245,6 +245,8 @@ class CalculatorScreen : public platform::Window {
 
   char activeField() const { return state_.ActiveField; }
   QString entryText(char letter) const;
+  // A field's value: its caption in half-width characters read as a number; empty reads 0.
+  double entryValue(char letter) const;
   int entryLength(char letter) const;
   platform::Label* label(const char* name) const;
   platform::KitButton* button(const char* name) const;

@@ -250,16 +250,14 @@ void Form3::screenLoad() {
 
 // ---- checks ----
 
-double Form3::narrow(char letter) const { return kinrido::narrowValue(entryText(letter).toStdString()); }
-
-bool Form3::bonusPartFits() const { return !(narrow('A') < narrow('B')); }
+bool Form3::bonusPartFits() const { return !(entryValue('A') < entryValue('B')); }
 
 // A failed check: beep and message, then the field is emptied and made active.
 bool Form3::refuse(char letter) { return CalculatorScreen::refuse(QStringLiteral("入力値が不正です"), letter); }
 
 bool Form3::checksPass() {
   if (!bonusPartFits()) return refuse('B');
-  const double period = narrow('D');
+  const double period = entryValue('D');
   if ((LoanPeriodUnit == "A" && period > 50) || (LoanPeriodUnit == "B" && period > 600)) return refuse('D');
   if (LoanPeriodUnit == "B" && period < LoanFirstBonusMonth) return refuse('D');
   return true;

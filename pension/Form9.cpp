@@ -249,8 +249,6 @@ void Form9::screenLoad() {
 
 QWidget* Form9::control(const char* name) const { return client()->findChild<QWidget*>(QString::fromUtf8(name)); }
 
-double Form9::narrow(char letter) const { return kinrido::narrowValue(entryText(letter).toStdString()); }
-
 // A digit for a full field C is dropped.
 bool Form9::fieldCFull() {
   if (activeField() != 'C') return false;
@@ -264,7 +262,7 @@ bool Form9::fieldCFull() {
 // ---- checks ----
 
 bool Form9::checksPass() {
-  const auto failure = kinrido::pensionEntryCheck(PensionMode(), narrow('A'), narrow('C'));
+  const auto failure = kinrido::pensionEntryCheck(PensionMode(), entryValue('A'), entryValue('C'));
   if (!failure) return true;
   return refuse(QString::fromUtf8(failure->message.data(), static_cast<int>(failure->message.size())),
                 failure->field);
@@ -272,7 +270,7 @@ bool Form9::checksPass() {
 
 bool Form9::fieldAction(char letter, frames::FieldTrigger trigger) {
   // Enter in field A hands on only with a value there.
-  if (letter != 'A' || trigger != frames::FieldTrigger::Enter || narrow('A') != 0) return false;
+  if (letter != 'A' || trigger != frames::FieldTrigger::Enter || entryValue('A') != 0) return false;
   checksPass();
   return true;
 }

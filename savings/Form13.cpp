@@ -254,14 +254,12 @@ void Form13::screenLoad() {
 
 // ---- checks ----
 
-double Form13::narrow(char letter) const { return kinrido::narrowValue(entryText(letter).toStdString()); }
-
 bool Form13::refuse(const kinrido::EntryRefusal& refusal) {
   return CalculatorScreen::refuse(utf8(refusal.text), refusal.field);
 }
 
 bool Form13::checksPass() {
-  if (auto refusal = kinrido::equalsCheck(SavingsMode, PeriodUnitCode, narrow('A'), narrow('C')))
+  if (auto refusal = kinrido::equalsCheck(SavingsMode, PeriodUnitCode, entryValue('A'), entryValue('C')))
     return refuse(*refusal);
   return true;
 }
@@ -271,9 +269,9 @@ bool Form13::checksPass() {
 bool Form13::fieldAction(char letter, frames::FieldTrigger trigger) {
   if (trigger != frames::FieldTrigger::Enter) return false;
   std::optional<kinrido::EntryRefusal> refusal;
-  if (letter == 'A') refusal = kinrido::fieldAEnterCheck(SavingsMode, narrow('A'));
+  if (letter == 'A') refusal = kinrido::fieldAEnterCheck(SavingsMode, entryValue('A'));
   else if (letter == 'C')
-    refusal = kinrido::fieldCEnterCheck(SavingsMode, PeriodUnitCode, narrow('A'), narrow('C'));
+    refusal = kinrido::fieldCEnterCheck(SavingsMode, PeriodUnitCode, entryValue('A'), entryValue('C'));
   if (!refusal) return false;
   refuse(*refusal);
   return true;
