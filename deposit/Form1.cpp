@@ -32,7 +32,7 @@ const Style kUnit{Face::Window, 0, false, kPaleGreen, colors::kDarkBlue, Align::
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
 const frames::ControlSpec kToolbarAndHolder[] = {
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    frames::kToolbarStrip,
     {Ctl::KitButton, "xCmdBtn9", "", 480, 645, 105, 135},
 };
 
@@ -175,7 +175,7 @@ Form1::Form1()
 }
 
 void Form1::Yokinkeisan() {
-  const QString title = QString::fromUtf8(frames::kErrorMessageTitle);
+  const QString title = frames::errorMessageTitle();
   try {
     const char kind = Form1State.Kind;
     const kinrido::DepositKind& k = kinrido::depositKind(kind);

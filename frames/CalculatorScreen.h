@@ -72,6 +72,9 @@ struct KeypadKey {
   int code;
 };
 
+// The toolbar strip along the top of a calculator window.
+inline constexpr ControlSpec kToolbarStrip{Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420};
+
 // "1" to "9", "0", "・", "Ret", "AC", "C", "BS", "＝" on Command1 to Command16.
 extern const std::array<KeypadKey, 16> kKeypad;
 

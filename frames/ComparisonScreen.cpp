@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::uint32_t kGreen = 0x0000FF00;
 constexpr std::uint32_t kButtonFace = platform::colors::kButtonFace;
-const QString kErrorTitle = QString::fromUtf8(kErrorMessageTitle);
+const QString kErrorTitle = errorMessageTitle();
 
 // The options show their colour as their background; the colour is kept as a property too.
 void setOptionColour(QRadioButton* option, std::uint32_t bgr) {

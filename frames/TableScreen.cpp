@@ -17,7 +17,7 @@ namespace frames {
 
 namespace {
 
-const QString kErrorTitle = QString::fromUtf8(kErrorMessageTitle);
+const QString kErrorTitle = errorMessageTitle();
 
 // A whole number at the start date's characters, or type mismatch.
 int dateNumber(const QString& text) {

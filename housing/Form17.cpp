@@ -42,7 +42,7 @@ const Style kResultNote{Face::Gothic, 9};
 const frames::ControlSpec kBackdropRulersAndFields[] = {
     // The backdrop, cut to the client area it covers.
     {Ctl::Panel, "Shape1", "", 0, 0, 9375, 6315, &kBackdrop},
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    frames::kToolbarStrip,
     {Ctl::Panel, "Shape2", "", 135, 525, 9150, 2355, &kGreyPanel},
 
     // Place names over field A and over the right column's money fields E and G.

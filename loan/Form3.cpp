@@ -31,7 +31,6 @@ using namespace frames::layout;
 using platform::colors::kBlue;
 using platform::colors::kYellow;
 
-const QString kTitle = QString::fromUtf8(frames::kErrorMessageTitle);
 const char* const kFirstInstalment = "初　回";
 const char* const kLastInstalment = "最終回";
 
@@ -48,7 +47,7 @@ const Style kRemainder{Face::Window, 0, false, kYellow, frames::kDefaultColor, A
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
 const frames::ControlSpec kToolbarAndHolder[] = {
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    frames::kToolbarStrip,
     {Ctl::KitButton, "xCmdBtn5", "", 510, 660, 180, 195},
 };
 
@@ -288,7 +287,7 @@ void Form3::Hensaikeisan() {
 
     switch (r.outcome) {
       case kinrido::LoanOutcome::Exceeded:
-        platform::showCheckMessage(QStringLiteral("計算値が超過しました"), kTitle);
+        platform::showCheckMessage(QStringLiteral("計算値が超過しました"), frames::errorMessageTitle());
         clearEntries();
         RecalcOnly.clear();
         return;
@@ -342,7 +341,7 @@ void Form3::openTable(const QString& form) {
   if (!records()->chosenRecord(LoanSelectedRow, [&row] { return !row.Kind.empty(); }))
     return;
   if (row.Period == 0)
-    platform::host().messageBox(kTitle, QStringLiteral("期間が０です"), platform::MsgIcon::Exclamation,
+    platform::host().messageBox(frames::errorMessageTitle(), QStringLiteral("期間が０です"), platform::MsgIcon::Exclamation,
                                 platform::MsgButtons::Ok);
   else
     platform::Forms::show(form);

@@ -26,8 +26,6 @@ namespace {
 
 using namespace frames::layout;
 
-const QString kTitle = QString::fromUtf8(frames::kErrorMessageTitle);
-
 // Digits line up under the ruler: ten places over the field's 2415 twips.
 const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true, 240, 30};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true, 200, 30};
@@ -40,7 +38,7 @@ const Style kWhiteEdge{Face::Window, 0, false, colors::kWhite};
 const frames::ControlSpec kPanelsToolbarAndHolder[] = {
     {Ctl::Panel, "Shape1", "", 0, 420, 9375, 5895, &kBackPanel},
     {Ctl::Panel, "Shape2", "", 180, 540, 4140, 2580, &kFieldPanel},
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    frames::kToolbarStrip,
     {Ctl::KitButton, "xCmdBtn5", "", 765, 690, 180, 195},
 };
 
@@ -281,7 +279,7 @@ void Form9::calculate() {
   const kinrido::PensionFieldValues v{FieldAValue, FieldBValue, FieldCValue};
   // An overflow here is the key handler's: its error box, and the key's work ends.
   if (kinrido::receiptsGuardRefuses(PensionMode(), v)) {
-    platform::showCheckMessage(QString::fromUtf8(kinrido::kReceiptsGuardMessage.data()), kTitle);
+    platform::showCheckMessage(QString::fromUtf8(kinrido::kReceiptsGuardMessage.data()), frames::errorMessageTitle());
     clearEntries();
     FieldAValue = {};
     FieldBValue = 0;
@@ -300,7 +298,7 @@ void Form9::Nenkin() {
     label("Label9")->setCaption(text(r.Label9));
     std::visit([this](const auto& record) { records()->append(record); }, r.record);
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), kTitle);
+    platform::showErrorBox(e.number(), frames::errorMessageTitle());
   }
 }
 

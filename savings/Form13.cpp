@@ -29,7 +29,6 @@ using namespace frames::layout;
 
 using platform::colors::kBlue;
 using platform::colors::kYellow;
-const QString kTitle = QString::fromUtf8(frames::kErrorMessageTitle);
 
 // Digits keep the pitch of the ruler over field A and of the group lines across fields A and C.
 const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 230, 30};
@@ -42,7 +41,7 @@ const Style kResultCaption{Face::Gothic, 9};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
 const frames::ControlSpec kToolbarAndHolder[] = {
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    frames::kToolbarStrip,
     {Ctl::KitButton, "xCmdBtn5", "", 1050, 705, 180, 195},
 };
 
@@ -291,7 +290,7 @@ void Form13::Tumitatekeisan() {
     if (r.outcome != kinrido::SavingsOutcome::Calculated) {
       // Refused: the three fields start again, the results shown so far stay (mode "C" empties
       // its period results).
-      platform::showCheckMessage(utf8(r.refusal), kTitle);
+      platform::showCheckMessage(utf8(r.refusal), frames::errorMessageTitle());
       clearEntries();
       setActiveField('A');
       FieldAValue = {};
@@ -319,7 +318,7 @@ void Form13::Tumitatekeisan() {
         break;
     }
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), kTitle);
+    platform::showErrorBox(e.number(), frames::errorMessageTitle());
   }
   // Field A is active again; field C's bar goes at once.
   if (QWidget* bar = client()->findChild<QWidget*>(QStringLiteral("Line15"))) bar->hide();

@@ -35,7 +35,7 @@ constexpr int tick(int right, int groups, int pitch) { return right - kIndent - 
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
 const frames::ControlSpec kPanelsAndFields[] = {
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    frames::kToolbarStrip,
     {Ctl::Panel, "Shape1", "", 0, 420, 9375, 5895, &kBackdropPanel},
     {Ctl::Panel, "Shape2", "", 120, 555, 4335, 2235, &kGreyPanel},
     {Ctl::KitButton, "xCmdBtn5", "", 1590, 1140, 180, 195},
@@ -315,7 +315,7 @@ void Form6::Kabukeisan() {
       label(results[i])->setCaption(QString::fromStdString(c.Captions[i]));
     records()->append(c.Record);
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), QString::fromUtf8(frames::kErrorMessageTitle));
+    platform::showErrorBox(e.number(), frames::errorMessageTitle());
   }
 }
 
