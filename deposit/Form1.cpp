@@ -69,15 +69,9 @@ const frames::ControlSpec kRatePeriodsAndResults[] = {
 };
 
 const frames::RecordListPlaces kRecordList = {
-    .panel = {4530, 600, 4725, 3405},
-    .grid = {4635, 705, 4515, 2730},
-    .detailCaption = "詳細",
-    .detail = {5190, 3525, 780, 361},
-    .clearLeft = 6630,
-    .deleteLeft = 7545,
-    .top = 3525,
-    .height = 361,
-};
+    .panel = {4530, 600, 4725, 3405}, .grid = {4635, 705, 4515, 2730},
+    .detailCaption = "詳細", .detail = {5190, 3525, 780, 361},
+    .clearLeft = 6630, .deleteLeft = 7545, .top = 3525, .height = 361};
 
 const frames::ControlSpec kKinds[] = {
     {Ctl::KitButton, "xCmdBtn1", "年複利", 4460, 4470, 930, 390, &kKindChosen},

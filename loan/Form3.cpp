@@ -33,6 +33,8 @@ using platform::colors::kYellow;
 
 const char* const kFirstInstalment = "初　回";
 const char* const kLastInstalment = "最終回";
+// The recording switch reads "す　る" and "しない" here.
+const char* const kSwitchOnCaption = "す　る";
 
 const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true};
@@ -108,15 +110,9 @@ const frames::ControlSpec kRemainderMode[] = {
 };
 
 const frames::RecordListPlaces kRecordList = {
-    .panel = {4590, 540, 4725, 3945},
-    .grid = {4695, 645, 4515, 2835},
-    .detailCaption = "詳細",
-    .detail = {4890, 3660, 780, 361},
-    .clearLeft = 7470,
-    .deleteLeft = 8355,
-    .top = 3645,
-    .height = 361,
-};
+    .panel = {4590, 540, 4725, 3945}, .grid = {4695, 645, 4515, 2835},
+    .detailCaption = "詳細", .detail = {4890, 3660, 780, 361},
+    .clearLeft = 7470, .deleteLeft = 8355, .top = 3645, .height = 361};
 
 // The table commands stand between the detail and the clear buttons.
 const frames::ControlSpec kTableButtons[] = {
@@ -147,7 +143,7 @@ std::vector<frames::ControlSpec> layout() {
       groupLines("Label18", 690, 210, {{"Line1(6)", 1860}, {"Line1(7)", 2445}, {"Line1(8)", 3030}}, "Frame1"),
       frames::keypadLayout(705, 4170, 3345, 5505),
       kRemainderMode,
-      frames::recordingSwitchLayout(3405, 4845, 3315, 5190, "記憶", "す　る"),
+      frames::recordingSwitchLayout(3405, 4845, 3315, 5190, "記憶", kSwitchOnCaption),
       frames::recordListLayout(kRecordList, kTableButtons),
       kKinds,
   });
@@ -185,7 +181,7 @@ std::vector<frames::RecordColumn> recordColumns() {
 frames::RecordListParams recordList() {
   frames::RecordListParams p;
   p.Rings = {{&LoanList, recordColumns()}};
-  p.On.caption = "す　る";
+  p.On.caption = kSwitchOnCaption;
   p.Off.caption = "しない";
   p.DetailForm = "Form5";
   p.DeleteErrorTitle = "エラーメッセージ 1";

@@ -76,15 +76,9 @@ const frames::ControlSpec kBarsAndResults[] = {
 };
 
 const frames::RecordListPlaces kRecordList = {
-    .panel = {4560, 540, 4770, 3465},
-    .grid = {4680, 645, 4530, 2850},
-    .detailCaption = "期間状況",
-    .detail = {5190, 3540, 1050, 360},
-    .clearLeft = 6525,
-    .deleteLeft = 7515,
-    .top = 3540,
-    .height = 360,
-};
+    .panel = {4560, 540, 4770, 3465}, .grid = {4680, 645, 4530, 2850},
+    .detailCaption = "期間状況", .detail = {5190, 3540, 1050, 360},
+    .clearLeft = 6525, .deleteLeft = 7515, .top = 3540, .height = 360};
 
 const frames::ControlSpec kModeButtons[] = {
     {Ctl::KitButton, "xCmdBtn1", "年金受給額", 4365, 4245, 1515, 390, &kKindChosen},

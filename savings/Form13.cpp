@@ -84,15 +84,9 @@ const frames::ControlSpec kBarsAndResults[] = {
 };
 
 const frames::RecordListPlaces kRecordList = {
-    .panel = {4530, 600, 4725, 3405},
-    .grid = {4635, 705, 4515, 2730},
-    .detailCaption = "積立状況",
-    .detail = {4800, 3525, 1200, 361},
-    .clearLeft = 6630,
-    .deleteLeft = 7545,
-    .top = 3525,
-    .height = 361,
-};
+    .panel = {4530, 600, 4725, 3405}, .grid = {4635, 705, 4515, 2730},
+    .detailCaption = "積立状況", .detail = {4800, 3525, 1200, 361},
+    .clearLeft = 6630, .deleteLeft = 7545, .top = 3525, .height = 361};
 
 // Mode and frequency switches with what they show.
 const frames::ControlSpec kSwitches[] = {

@@ -111,15 +111,9 @@ const frames::ControlSpec kEra[] = {
 };
 
 const frames::RecordListPlaces kRecordList = {
-    .panel = {4695, 2790, 4635, 3165},
-    .grid = {4785, 2880, 4455, 2475},
-    .detailCaption = "詳細(ｸﾞﾗﾌ付)",
-    .detail = {4800, 5505, 1200, 360},
-    .clearLeft = 7395,
-    .deleteLeft = 8280,
-    .top = 5505,
-    .height = 360,
-};
+    .panel = {4695, 2790, 4635, 3165}, .grid = {4785, 2880, 4455, 2475},
+    .detailCaption = "詳細(ｸﾞﾗﾌ付)", .detail = {4800, 5505, 1200, 360},
+    .clearLeft = 7395, .deleteLeft = 8280, .top = 5505, .height = 360};
 
 // The second detail screen's button stands between the first's and the clear button.
 const frames::ControlSpec kSecondDetail[] = {
