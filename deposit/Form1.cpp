@@ -20,12 +20,7 @@ std::int16_t EnteredPeriods = 0;
 
 namespace {
 
-using frames::Align;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using namespace frames::styles;
-namespace colors = platform::colors;
+using namespace frames::layout;
 
 constexpr std::uint32_t kPaleGreen = 0x00C0FFC0;
 
@@ -37,20 +32,20 @@ const Style kUnit{Face::Window, 0, false, kPaleGreen, colors::kDarkBlue, Align::
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
 const frames::ControlSpec kToolbarAndHolder[] = {
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    frames::kToolbarStrip,
     {Ctl::KitButton, "xCmdBtn9", "", 480, 645, 105, 135},
 };
 
 // The digit ruler over the principal keeps the pitch of its digits.
 constexpr std::array<int, 10> kRulerLefts = {1650, 1885, 2120, 2355, 2590, 2825, 3060, 3295, 3530, 3765};
 
-const frames::ControlSpec kFieldsAndResults[] = {
-    // Entry fields with their prompts and the digit group lines.
+const frames::ControlSpec kPrincipal[] = {
+    // Entry fields with their prompts; the principal's digit group lines follow it.
     {Ctl::Label, "xLabel1(3)", "元　金(円)", 375, 960, 1125, 255},
     {Ctl::Label, "Label13", "", 1560, 975, 2475, 255, &kEntry},
-    {Ctl::Line, "Line12", "", 1815, 1005, 15, 185, &kGroupLine, nullptr, "Label13"},
-    {Ctl::Line, "Line11", "", 2550, 1005, 15, 185, &kGroupLine, nullptr, "Label13"},
-    {Ctl::Line, "Line10", "", 3255, 1005, 15, 185, &kGroupLine, nullptr, "Label13"},
+};
+
+const frames::ControlSpec kRatePeriodsAndResults[] = {
     {Ctl::Label, "xLabel1(4)", "年利率(％)", 375, 1305, 1125, 255},
     {Ctl::Label, "Label14", "", 2400, 1320, 1620, 255, &kEntry},
     {Ctl::Label, "xLabel1(2)", "期　間", 375, 1635, 855, 255},
@@ -71,27 +66,14 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Label, "Label6", "元金対比", 60, 660, 780, 210, nullptr, "Frame1"},
     {Ctl::Label, "Label9", "", 1650, 660, 1485, 210, &kResult, "Frame1"},
     {Ctl::Label, "Label16", "％", 3195, 660, 300, 210, nullptr, "Frame1"},
-    {Ctl::Line, "Line1(0)", "", 2490, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line2", "", 1905, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line3", "", 1320, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line4", "", 2490, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
-    {Ctl::Line, "Line5", "", 1905, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
-    {Ctl::Line, "Line6", "", 1320, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
 };
 
-const frames::ControlSpec kSwitchListAndKinds[] = {
-    // Recording switch.
-    {Ctl::KitButton, "Command17", "変更", 3285, 4170, 630, 315},
-    {Ctl::Label, "Label12", "記 録", 3195, 4500, 840, 270, &kRecordingSwitch},
+const frames::RecordListPlaces kRecordList = {
+    .panel = {4530, 600, 4725, 3405}, .grid = {4635, 705, 4515, 2730},
+    .detailCaption = "詳細", .detail = {5190, 3525, 780, 361},
+    .clearLeft = 6630, .deleteLeft = 7545, .top = 3525, .height = 361};
 
-    // Record list.
-    {Ctl::Panel, "Shape4", "", 4530, 600, 4725, 3405, &kDarkPanel},
-    {Ctl::Grid, "MSFlexGrid1", "", 4635, 705, 4515, 2730, &kGrid},
-    {Ctl::KitButton, "Command19", "詳細", 5190, 3525, 780, 361},
-    {Ctl::KitButton, "Command18", "クリア", 6630, 3525, 780, 361},
-    {Ctl::KitButton, "Command20", "削除", 7545, 3525, 780, 361},
-
-    // Kinds.
+const frames::ControlSpec kKinds[] = {
     {Ctl::KitButton, "xCmdBtn1", "年複利", 4460, 4470, 930, 390, &kKindChosen},
     {Ctl::KitButton, "xCmdBtn2", "期複利", 5550, 4470, 930, 390, &kKind},
     {Ctl::KitButton, "xCmdBtn3", "月複利", 6600, 4470, 930, 390, &kKind},
@@ -104,8 +86,20 @@ const frames::ControlSpec kSwitchListAndKinds[] = {
 
 // The keypad lies between the results and the recording switch, which stands on its panel.
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kToolbarAndHolder, frames::digitRuler(kRulerLefts, 780, &kRuler, "Label13"), kFieldsAndResults,
-                             frames::keypadLayout(585, 3570, 3210, 4935), kSwitchListAndKinds});
+  using frames::groupLines;
+  return frames::joinLayout({
+      kToolbarAndHolder,
+      frames::digitRuler(kRulerLefts, 780, &kRuler, "Label13"),
+      kPrincipal,
+      groupLines("Label13", 1005, 185, {{"Line12", 1815}, {"Line11", 2550}, {"Line10", 3255}}),
+      kRatePeriodsAndResults,
+      groupLines("Label7", 210, 210, {{"Line1(0)", 2490}, {"Line2", 1905}, {"Line3", 1320}}, "Frame1"),
+      groupLines("Label8", 450, 210, {{"Line4", 2490}, {"Line5", 1905}, {"Line6", 1320}}, "Frame1"),
+      frames::keypadLayout(585, 3570, 3210, 4935),
+      frames::recordingSwitchLayout(3285, 4170, 3195, 4500),
+      frames::recordListLayout(kRecordList),
+      kKinds,
+  });
 }
 
 // Record columns: the appended form shows amounts in money format, a row moved up by a delete
@@ -132,8 +126,6 @@ std::vector<frames::RecordColumn> recordColumns() {
 frames::RecordListParams recordList() {
   frames::RecordListParams p;
   p.Rings = {{&DepositRecords, recordColumns()}};
-  p.On = {"記 録", kRecordingOn};
-  p.Off = {"無記録", kRecordingOff};
   p.DetailForm = "Form2";
   return p;
 }
@@ -147,8 +139,6 @@ frames::CalculatorParams screenParams() {
       {'B', "Label14", "Line14", 6, 0, true, &EnteredRate},
       {'C', "Label15", "Line15", 0, 3, false, &EnteredPeriods},
   };
-  p.EscOrder = "CAB";
-  p.EnterOrder = "BC=";
   static const char* const kKindButtons[] = {"xCmdBtn1", "xCmdBtn2", "xCmdBtn3", "xCmdBtn4",
                                              "xCmdBtn5", "xCmdBtn6", "xCmdBtn7", "xCmdBtn8"};
   for (std::size_t i = 0; i < kinrido::DepositKinds.size(); ++i) {
@@ -179,7 +169,7 @@ Form1::Form1()
 }
 
 void Form1::Yokinkeisan() {
-  const QString title = QStringLiteral("エラーメッセージ");
+  const QString title = frames::errorMessageTitle();
   try {
     const char kind = Form1State.Kind;
     const kinrido::DepositKind& k = kinrido::depositKind(kind);

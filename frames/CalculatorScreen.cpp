@@ -73,15 +73,44 @@ std::vector<ControlSpec> keypadLayout(int left, int top, int equalsLeft, int equ
 }
 
 std::vector<ControlSpec> digitRuler(const std::array<int, 10>& lefts, int top, const Style* style,
-                                    const char* marks) {
+                                    const char* marks, int tenThousandsDrop) {
   static const char* const kNames[] = {"Label3(9)", "Label3(0)", "Label3(8)", "Label3(7)", "Label3(6)",
                                        "Label3(5)", "Label3(4)", "Label3(3)", "Label3(2)", "Label3(1)"};
   static const char* const kMarks[] = {"十", "億", "千", "百", "十", "万", "千", "百", "十", "一"};
   std::vector<ControlSpec> ruler;
   for (std::size_t i = 0; i < lefts.size(); ++i)
-    ruler.push_back({Ctl::Label, kNames[i], kMarks[i], lefts[i], top + (i == 5 ? 15 : 0), 180, 180, style, nullptr,
-                     marks});
+    ruler.push_back({Ctl::Label, kNames[i], kMarks[i], lefts[i], top + (i == 5 ? tenThousandsDrop : 0), 180, 180, style,
+                     nullptr, marks});
   return ruler;
+}
+
+std::vector<ControlSpec> groupLines(const char* marks, int top, int height, std::initializer_list<GroupLine> lines,
+                                    const char* in) {
+  std::vector<ControlSpec> specs;
+  for (const GroupLine& line : lines)
+    specs.push_back({Ctl::Line, line.name, "", line.left, top, 15, height, &styles::kGroupLine, in, marks});
+  return specs;
+}
+
+std::vector<ControlSpec> recordingSwitchLayout(int buttonLeft, int buttonTop, int labelLeft, int labelTop,
+                                               const char* buttonCaption, const char* onCaption) {
+  return {
+      {Ctl::KitButton, "Command17", buttonCaption, buttonLeft, buttonTop, 630, 315},
+      {Ctl::Label, "Label12", onCaption, labelLeft, labelTop, 840, 270, &styles::kRecordingSwitch},
+  };
+}
+
+std::vector<ControlSpec> recordListLayout(const RecordListPlaces& p, std::span<const ControlSpec> between) {
+  constexpr int kButtonWidth = 780;
+  std::vector<ControlSpec> specs = {
+      {Ctl::Panel, "Shape4", "", p.panel.left, p.panel.top, p.panel.width, p.panel.height, &styles::kDarkPanel},
+      {Ctl::Grid, "MSFlexGrid1", "", p.grid.left, p.grid.top, p.grid.width, p.grid.height, &styles::kGrid},
+      {Ctl::KitButton, "Command19", p.detailCaption, p.detail.left, p.detail.top, p.detail.width, p.detail.height},
+  };
+  specs.insert(specs.end(), between.begin(), between.end());
+  specs.push_back({Ctl::KitButton, "Command18", "クリア", p.clearLeft, p.top, kButtonWidth, p.height});
+  specs.push_back({Ctl::KitButton, "Command20", "削除", p.deleteLeft, p.top, kButtonWidth, p.height});
+  return specs;
 }
 
 std::vector<ControlSpec> joinLayout(std::initializer_list<std::span<const ControlSpec>> parts) {
@@ -98,6 +127,14 @@ CalculatorScreen::CalculatorScreen(const QString& name, const CalculatorParams& 
   setClientSizeTwips(params_.ClientWidth, params_.ClientHeight);
   buildControls(this, params_.Layout);
   state_.EntryLength.resize(params_.FieldTable.size());
+  // Unless the screen gives its own orders, Esc steps back through the fields and Enter on.
+  const std::size_t fields = params_.FieldTable.size();
+  if (params_.EscOrder.empty())
+    for (std::size_t i = 0; i < fields; ++i) params_.EscOrder += params_.FieldTable[(i + fields - 1) % fields].letter;
+  if (params_.EnterOrder.empty())
+    for (std::size_t i = 0; i < fields; ++i)
+      params_.EnterOrder += i + 1 < fields ? params_.FieldTable[i + 1].letter : kCalculate;
+  Q_ASSERT(params_.EscOrder.size() == fields && params_.EnterOrder.size() == fields);
 
   focusHolder_ = button(params_.FocusHolder);
   Q_ASSERT(focusHolder_);
@@ -187,6 +224,10 @@ int CalculatorScreen::fieldIndex(char letter) const {
 QString CalculatorScreen::entryText(char letter) const {
   const int i = fieldIndex(letter);
   return i < 0 ? QString() : entryLabels_[static_cast<std::size_t>(i)]->caption();
+}
+
+double CalculatorScreen::entryValue(char letter) const {
+  return kinrido::narrowValue(entryText(letter).toStdString());
 }
 
 int CalculatorScreen::entryLength(char letter) const {

@@ -28,6 +28,7 @@
 #include "core/numbers.h"
 #include "frames/ControlTable.h"
 #include "frames/RecordList.h"
+#include "frames/messages.h"
 #include "platform/window.h"
 
 class QTimer;
@@ -71,6 +72,9 @@ struct KeypadKey {
   int code;
 };
 
+// The toolbar strip along the top of a calculator window.
+inline constexpr ControlSpec kToolbarStrip{Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420};
+
 // "1" to "9", "0", "・", "Ret", "AC", "C", "BS", "＝" on Command1 to Command16.
 extern const std::array<KeypadKey, 16> kKeypad;
 
@@ -80,9 +84,41 @@ std::vector<ControlSpec> keypadLayout(int left, int top, int equalsLeft, int equ
 
 // The digit ruler over a ten-digit money field: 十 億 千 百 十 万 千 百 十 一 from left to right
 // (Label3(9), Label3(0), Label3(8) down to Label3(1)), 180 twips square at `lefts` and `top`;
-// 万 stands 15 twips lower. `marks` is the field whose digits stand under the ruler.
+// 万 stands `tenThousandsDrop` twips lower. `marks` is the field whose digits stand under the ruler.
 std::vector<ControlSpec> digitRuler(const std::array<int, 10>& lefts, int top, const Style* style,
-                                    const char* marks = nullptr);
+                                    const char* marks = nullptr, int tenThousandsDrop = 15);
+
+// A line of a digit group: its name and its left edge, twips.
+struct GroupLine {
+  const char* name;
+  int left;
+};
+
+// The cyan group lines over the digits of the field or result `marks`, 15 twips wide, `top` and
+// `height` as given, in table order; `in` names the frame they stand in (nullptr: the client
+// area). The field then draws its digits in the cells between them.
+std::vector<ControlSpec> groupLines(const char* marks, int top, int height, std::initializer_list<GroupLine> lines,
+                                    const char* in = nullptr);
+
+// The recording switch: the button Command17 that turns it (630 × 315 twips) and the label
+// Label12 that shows it (840 × 270), captioned as recording is on at the load.
+std::vector<ControlSpec> recordingSwitchLayout(int buttonLeft, int buttonTop, int labelLeft, int labelTop,
+                                               const char* buttonCaption = "変更",
+                                               const char* onCaption = kRecordingOnCaption);
+
+// The places of a record list's controls, twips.
+struct RecordListPlaces {
+  TwipsRect panel;  // the dark panel Shape4
+  TwipsRect grid;   // MSFlexGrid1, on the panel
+  const char* detailCaption;
+  TwipsRect detail;  // Command19
+  // クリア Command18 and 削除 Command20, 780 twips wide, on one row.
+  int clearLeft, deleteLeft, top, height;
+};
+
+// The record list's controls: the panel, the grid, the detail button, the screen's own buttons
+// `between` (after the detail button), then the clear and delete buttons.
+std::vector<ControlSpec> recordListLayout(const RecordListPlaces& places, std::span<const ControlSpec> between = {});
 
 // A screen's layout assembled from parts in order (later rows lie on top of earlier ones).
 std::vector<ControlSpec> joinLayout(std::initializer_list<std::span<const ControlSpec>> parts);
@@ -132,7 +168,8 @@ struct CalculatorParams {
 
   std::vector<EntryField> FieldTable;
   // For each field in table order, the letter of the field that Esc makes active, and the one
-  // that Enter makes active ('=': Enter starts the calculation).
+  // that Enter makes active ('=': Enter starts the calculation). Empty: Esc goes to the field
+  // before (from the first to the last), Enter to the field after, and the last calculates.
   std::string EscOrder;
   std::string EnterOrder;
   // Whether the field Esc makes active then runs its field step (a full field hands on again).
@@ -146,7 +183,7 @@ struct CalculatorParams {
   std::vector<const char*> Prompts;
   std::vector<KindChoice> KindCycle;
   const char* KindUnitLabel = nullptr;  // shows the chosen kind's unit
-  const char* FocusHolder = nullptr;
+  const char* FocusHolder = "xCmdBtn5";  // the tiny button that holds the keyboard
   std::span<const KeypadKey> Keypad = kKeypad;
   std::vector<const char*> ResultFields;
   // The keypad's AC, C and BS act on the fields directly instead of through the key handlers.
@@ -159,13 +196,13 @@ struct CalculatorParams {
   LoadSteps Load;
 
   // A refused entry (refuse()): a beep, a box with this title, then what it empties.
-  const char* RefusalTitle = "エラーメッセージ";
+  const char* RefusalTitle = kErrorMessageTitle;
   RefusalClears Refusal = RefusalClears::Field;
 
   // Titles of the error boxes of the handlers' run-time error traps.
-  const char* KeyPressErrorTitle = "エラーメッセージ";
-  const char* KeyDownErrorTitle = "エラーメッセージ";
-  const char* LoadErrorTitle = "エラーメッセージ";
+  const char* KeyPressErrorTitle = kErrorMessageTitle;
+  const char* KeyDownErrorTitle = kErrorMessageTitle;
+  const char* LoadErrorTitle = kErrorMessageTitle;
 
   std::optional<RecordListParams> RecordList;
 };
@@ -211,6 +248,8 @@ class CalculatorScreen : public platform::Window {
 
   char activeField() const { return state_.ActiveField; }
   QString entryText(char letter) const;
+  // A field's value: its caption in half-width characters read as a number; empty reads 0.
+  double entryValue(char letter) const;
   int entryLength(char letter) const;
   platform::Label* label(const char* name) const;
   platform::KitButton* button(const char* name) const;

@@ -26,3 +26,13 @@ inline const Style kGrid{Face::Gothic, 9};
 inline const Style kRecordingSwitch{Face::Window, 0, false, kRecordingOn, kDefaultColor, Align::Centre, true};
 
 }  // namespace frames::styles
+
+// The names a screen's layout tables are written with, brought in by one using-directive.
+namespace frames::layout {
+using frames::Align;
+using frames::Ctl;
+using frames::Face;
+using frames::Style;
+using namespace frames::styles;
+namespace colors = platform::colors;
+}  // namespace frames::layout

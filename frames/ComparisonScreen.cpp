@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "frames/GridCopy.h"
+#include "frames/messages.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/host.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr std::uint32_t kGreen = 0x0000FF00;
 constexpr std::uint32_t kButtonFace = platform::colors::kButtonFace;
-const QString kErrorTitle = QStringLiteral("エラーメッセージ");
+const QString kErrorTitle = errorMessageTitle();
 
 // The options show their colour as their background; the colour is kept as a property too.
 void setOptionColour(QRadioButton* option, std::uint32_t bgr) {

@@ -122,7 +122,7 @@ bool RecordList::showsRecord(int row) const {
 
 bool RecordList::chosenRecord(int row, const std::function<bool()>& holds) const {
   if (showsRecord(row) && (!holds || holds())) return true;
-  platform::host().messageBox(QStringLiteral("エラーメッセージ"), QStringLiteral("選択行にはデータがありません"),
+  platform::host().messageBox(errorMessageTitle(), QStringLiteral("選択行にはデータがありません"),
                               platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
   return false;
 }

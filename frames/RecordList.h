@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/records.h"
+#include "frames/CalculatorStyles.h"
+#include "frames/messages.h"
 
 namespace platform {
 class Grid;
@@ -47,6 +49,10 @@ struct SwitchCaption {
   std::uint32_t color;  // &H00BBGGRR
 };
 
+// The recording switch's captions on most screens: "記 録" while on, "無記録" while off.
+inline constexpr char kRecordingOnCaption[] = "記 録";
+inline constexpr char kRecordingOffCaption[] = "無記録";
+
 struct RecordListParams {
   const char* Grid = "MSFlexGrid1";
   int LabelColumnWidth = 250;
@@ -60,15 +66,15 @@ struct RecordListParams {
   // Recording switch: the button that toggles it and the label that shows it.
   const char* SwitchButton = "Command17";
   const char* SwitchLabel = "Label12";
-  SwitchCaption On{};
-  SwitchCaption Off{};
+  SwitchCaption On{kRecordingOnCaption, styles::kRecordingOn};
+  SwitchCaption Off{kRecordingOffCaption, styles::kRecordingOff};
   // Detail: the button and the screen it shows (the key is in the screen's key table).
   const char* DetailButton = "Command19";
   const char* DetailForm = nullptr;
   const char* ClearButton = "Command18";
   const char* DeleteButton = "Command20";
   // Title of the error box of a run-time error trapped by the delete command.
-  const char* DeleteErrorTitle = "エラーメッセージ";
+  const char* DeleteErrorTitle = kErrorMessageTitle;
 };
 
 class RecordList : public QObject {

@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "frames/GridCopy.h"
+#include "frames/messages.h"
 #include "platform/DateField.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -16,7 +17,7 @@ namespace frames {
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("エラーメッセージ");
+const QString kErrorTitle = errorMessageTitle();
 
 // A whole number at the start date's characters, or type mismatch.
 int dateNumber(const QString& text) {

@@ -13,12 +13,7 @@ namespace housing {
 
 namespace {
 
-using frames::Align;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using namespace frames::styles;
-namespace colors = platform::colors;
+using namespace frames::layout;
 
 // The values read from the fields at each comparison; they become HousingInputs only when the
 // comparison succeeds.
@@ -39,15 +34,16 @@ const Style kRuler{Face::PGothic, 8.25, false, frames::kDefaultColor, colors::kD
 const Style kIncome{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 238, 30};
 const Style kAmount{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 240, 30};
 const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 0, 30};
+// Results show half-width digits, each in its 120-twip cell between the result's group lines.
 const Style kResult{Face::Gothic, 12, true, kLightYellow, kButtonText, Align::Right, true, 0, 45};
 const Style kResultCaption{Face::Gothic, 12};
 const Style kResultNote{Face::Gothic, 9};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
-const frames::ControlSpec kLayout[] = {
+const frames::ControlSpec kBackdropRulersAndFields[] = {
     // The backdrop, cut to the client area it covers.
     {Ctl::Panel, "Shape1", "", 0, 0, 9375, 6315, &kBackdrop},
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    frames::kToolbarStrip,
     {Ctl::Panel, "Shape2", "", 135, 525, 9150, 2355, &kGreyPanel},
 
     // Place names over field A and over the right column's money fields E and G.
@@ -92,16 +88,9 @@ const frames::ControlSpec kLayout[] = {
     {Ctl::Label, "Label15", "", 8220, 2325, 780, 270, &kEntry},
     // Field E takes eight digits: its two leftmost places are covered.
     {Ctl::Panel, "Shape4", "", 6510, 870, 555, 270, &kGreyPanel},
+};
 
-    // Thousands group marks in the money fields.
-    {Ctl::Line, "Line1(0)", "", 3035, 930, 15, 210, &kGroupLine, nullptr, "Label4"},
-    {Ctl::Line, "Line1(1)", "", 3749, 930, 15, 210, &kGroupLine, nullptr, "Label4"},
-    {Ctl::Line, "Line1(2)", "", 7523, 900, 15, 210, &kGroupLine, nullptr, "Label1"},
-    {Ctl::Line, "Line1(3)", "", 8243, 900, 15, 210, &kGroupLine, nullptr, "Label1"},
-    {Ctl::Line, "Line1(4)", "", 6818, 1665, 15, 210, &kGroupLine, nullptr, "Label13"},
-    {Ctl::Line, "Line1(5)", "", 7523, 1665, 15, 210, &kGroupLine, nullptr, "Label13"},
-    {Ctl::Line, "Line1(6)", "", 8243, 1665, 15, 210, &kGroupLine, nullptr, "Label13"},
-
+const frames::ControlSpec kBarsKeypadAndResults[] = {
     // Cursor bars under the last place of each field.
     {Ctl::Line, "Line11", "", 4275, 1110, 165, 45, &kBlueBar},
     {Ctl::Line, "Line12", "", 4260, 1500, 165, 45, &kBlueBar},
@@ -148,18 +137,28 @@ const frames::ControlSpec kLayout[] = {
     {Ctl::Label, "Label16", "", 6900, 4455, 1560, 330, &kResult},
     {Ctl::Label, "Label17", "賃貸派－持家派", 5115, 5100, 1760, 270, &kResultCaption},
     {Ctl::Label, "Label18", "", 6915, 5070, 1575, 315, &kResult},
-    {Ctl::Line, "Line2(0)", "", 7328, 3945, 15, 225, &kGroupLine},
-    {Ctl::Line, "Line2(1)", "", 7688, 3945, 15, 225, &kGroupLine},
-    {Ctl::Line, "Line2(2)", "", 8048, 3945, 15, 225, &kGroupLine},
-    {Ctl::Line, "Line2(3)", "", 7328, 4505, 15, 225, &kGroupLine},
-    {Ctl::Line, "Line2(4)", "", 7688, 4505, 15, 225, &kGroupLine},
-    {Ctl::Line, "Line2(5)", "", 8048, 4505, 15, 225, &kGroupLine},
-    {Ctl::Line, "Line2(6)", "", 7358, 5115, 15, 225, &kGroupLine},
-    {Ctl::Line, "Line2(7)", "", 7718, 5115, 15, 225, &kGroupLine},
-    {Ctl::Line, "Line2(8)", "", 8078, 5115, 15, 225, &kGroupLine},
+};
 
+const frames::ControlSpec kDetailButton[] = {
     {Ctl::KitButton, "Command17", "詳細", 7560, 5775, 1095, 375},
 };
+
+std::vector<frames::ControlSpec> layout() {
+  using frames::groupLines;
+  return frames::joinLayout({
+      kBackdropRulersAndFields,
+      // Thousands group marks in the money fields.
+      groupLines("Label4", 930, 210, {{"Line1(0)", 3035}, {"Line1(1)", 3749}}),
+      groupLines("Label1", 900, 210, {{"Line1(2)", 7523}, {"Line1(3)", 8243}}),
+      groupLines("Label13", 1665, 210, {{"Line1(4)", 6818}, {"Line1(5)", 7523}, {"Line1(6)", 8243}}),
+      kBarsKeypadAndResults,
+      // Thousands group marks in the results, a digit in every 120 twips between them.
+      groupLines("Label11", 3945, 225, {{"Line2(0)", 7328}, {"Line2(1)", 7688}, {"Line2(2)", 8048}}),
+      groupLines("Label16", 4505, 225, {{"Line2(3)", 7328}, {"Line2(4)", 7688}, {"Line2(5)", 8048}}),
+      groupLines("Label18", 5115, 225, {{"Line2(6)", 7358}, {"Line2(7)", 7718}, {"Line2(8)", 8078}}),
+      kDetailButton,
+  });
+}
 
 // Entry labels and cursor bars of the fields A to I.
 struct FieldControls {
@@ -177,7 +176,7 @@ const FieldControls kFieldControls[] = {
 
 frames::CalculatorParams screenParams() {
   frames::CalculatorParams p;
-  p.Layout.assign(std::begin(kLayout), std::end(kLayout));
+  p.Layout = layout();
   for (std::size_t i = 0; i < kinrido::kHousingFields.size(); ++i) {
     const kinrido::HousingField& f = kinrido::kHousingFields[i];
     const FieldControls& c = kFieldControls[i];
@@ -185,8 +184,6 @@ frames::CalculatorParams screenParams() {
     p.FieldTable.push_back({f.letter, c.entry, c.bar, f.fullLength, 0, f.takesPoint, c.value});
     p.Prompts.push_back(f.prompt.data());
   }
-  for (const kinrido::HousingField& f : kinrido::kHousingFields) p.EscOrder += kinrido::housingEscField(f.letter);
-  p.EnterOrder = "BCDEFGHI=";
   p.FullLengthOrMore = "I";
   p.PromptLabel = "xLabel2";
   p.FocusHolder = "xCmdBtn9";

@@ -26,19 +26,15 @@ std::string RecalcOnly;
 
 namespace {
 
-using frames::Align;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using namespace frames::styles;
-namespace colors = platform::colors;
+using namespace frames::layout;
 
 using platform::colors::kBlue;
 using platform::colors::kYellow;
 
-const QString kTitle = QStringLiteral("エラーメッセージ");
 const char* const kFirstInstalment = "初　回";
 const char* const kLastInstalment = "最終回";
+// The recording switch reads "す　る" and "しない" here.
+const char* const kSwitchOnCaption = "す　る";
 
 const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true};
@@ -53,25 +49,25 @@ const Style kRemainder{Face::Window, 0, false, kYellow, frames::kDefaultColor, A
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
 const frames::ControlSpec kToolbarAndHolder[] = {
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    frames::kToolbarStrip,
     {Ctl::KitButton, "xCmdBtn5", "", 510, 660, 180, 195},
 };
 
 // The digit ruler over the loan amount.
 constexpr std::array<int, 10> kRulerLefts = {1890, 2145, 2385, 2580, 2820, 3045, 3270, 3510, 3735, 3990};
 
-const frames::ControlSpec kFieldsAndResults[] = {
-    // Entry fields with their prompts and the digit group lines of both amounts.
+const frames::ControlSpec kLoanAmount[] = {
+    // Entry fields with their prompts; each amount's digit group lines follow it.
     {Ctl::Label, "xLabel1(0)", "借入金(円)", 690, 885, 1065, 210},
     {Ctl::Label, "Label13", "", 1800, 870, 2400, 255, &kEntry},
-    {Ctl::Line, "Line21", "", 2100, 900, 15, 220, &kGroupLine, nullptr, "Label13"},
-    {Ctl::Line, "Line11", "", 2805, 900, 15, 220, &kGroupLine, nullptr, "Label13"},
-    {Ctl::Line, "Line10", "", 3480, 900, 15, 220, &kGroupLine, nullptr, "Label13"},
+};
+
+const frames::ControlSpec kBonusPart[] = {
     {Ctl::Label, "xLabel1(5)", "賞与返済金(円)", 285, 1170, 1455, 255},
     {Ctl::Label, "Label1", "", 1785, 1155, 2415, 255, &kEntry},
-    {Ctl::Line, "Line17", "", 2100, 1185, 15, 210, &kGroupLine, nullptr, "Label1"},
-    {Ctl::Line, "Line16", "", 2805, 1185, 15, 210, &kGroupLine, nullptr, "Label1"},
-    {Ctl::Line, "Line7", "", 3480, 1185, 15, 210, &kGroupLine, nullptr, "Label1"},
+};
+
+const frames::ControlSpec kRatePeriodMonthsAndResults[] = {
     {Ctl::Label, "xLabel1(6)", "年利率(％)", 705, 1515, 1140, 195},
     {Ctl::Label, "Label14", "", 2700, 1470, 1500, 255, &kEntry},
     {Ctl::Label, "xLabel1(7)", "返済期間", 555, 1800, 915, 225},
@@ -105,34 +101,26 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Label, "Label6", "借入金対比", 1260, 912, 1140, 204, &kResultCaption, "Frame1"},
     {Ctl::Label, "Label9", "", 2412, 912, 1236, 204, &kResult, "Frame1"},
     {Ctl::Label, "Label16", "％", 3720, 912, 240, 204, &kResultCaption, "Frame1"},
-    {Ctl::Line, "Line1(0)", "", 1860, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line1(1)", "", 2445, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line1(2)", "", 3030, 210, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line1(3)", "", 1860, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
-    {Ctl::Line, "Line1(4)", "", 2445, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
-    {Ctl::Line, "Line1(5)", "", 3030, 450, 15, 210, &kGroupLine, "Frame1", "Label8"},
-    {Ctl::Line, "Line1(6)", "", 1860, 690, 15, 210, &kGroupLine, "Frame1", "Label18"},
-    {Ctl::Line, "Line1(7)", "", 2445, 690, 15, 210, &kGroupLine, "Frame1", "Label18"},
-    {Ctl::Line, "Line1(8)", "", 3030, 690, 15, 210, &kGroupLine, "Frame1", "Label18"},
 };
 
-const frames::ControlSpec kSwitchesListAndKinds[] = {
-    // Remainder mode and recording switch.
+// Remainder mode, on the keypad's panel above the recording switch.
+const frames::ControlSpec kRemainderMode[] = {
     {Ctl::KitButton, "Command23", "端数処理", 3270, 4155, 900, 315},
     {Ctl::Label, "Label19", kLastInstalment, 3330, 4500, 765, 285, &kRemainder},
-    {Ctl::KitButton, "Command17", "記憶", 3405, 4845, 630, 315},
-    {Ctl::Label, "Label12", "す　る", 3315, 5190, 840, 270, &kRecordingSwitch},
+};
 
-    // Record list.
-    {Ctl::Panel, "Shape4", "", 4590, 540, 4725, 3945, &kDarkPanel},
-    {Ctl::Grid, "MSFlexGrid1", "", 4695, 645, 4515, 2835, &kGrid},
-    {Ctl::KitButton, "Command19", "詳細", 4890, 3660, 780, 361},
+const frames::RecordListPlaces kRecordList = {
+    .panel = {4590, 540, 4725, 3945}, .grid = {4695, 645, 4515, 2835},
+    .detailCaption = "詳細", .detail = {4890, 3660, 780, 361},
+    .clearLeft = 7470, .deleteLeft = 8355, .top = 3645, .height = 361};
+
+// The table commands stand between the detail and the clear buttons.
+const frames::ControlSpec kTableButtons[] = {
     {Ctl::KitButton, "Command21", "月別返済一覧", 5910, 3645, 1440, 361},
     {Ctl::KitButton, "Command22", "年集計一覧", 5910, 4035, 1440, 361},
-    {Ctl::KitButton, "Command18", "クリア", 7470, 3645, 780, 361},
-    {Ctl::KitButton, "Command20", "削除", 8355, 3645, 780, 361},
+};
 
-    // Kinds.
+const frames::ControlSpec kKinds[] = {
     {Ctl::KitButton, "xCmdBtn2", "元利均等返済", 4485, 4725, 1430, 400, &kKindChosen},
     {Ctl::KitButton, "xCmdBtn3", "元金均等返済", 4485, 5175, 1430, 400, &kKind},
     {Ctl::KitButton, "xCmdBtn4", "アドオン返済", 4485, 5595, 1430, 400, &kKind},
@@ -141,8 +129,24 @@ const frames::ControlSpec kSwitchesListAndKinds[] = {
 // The keypad lies between the results and the remainder and recording switches, which stand on
 // its panel.
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kToolbarAndHolder, frames::digitRuler(kRulerLefts, 690, &kRuler, "Label13"), kFieldsAndResults,
-                             frames::keypadLayout(705, 4170, 3345, 5505), kSwitchesListAndKinds});
+  using frames::groupLines;
+  return frames::joinLayout({
+      kToolbarAndHolder,
+      frames::digitRuler(kRulerLefts, 690, &kRuler, "Label13"),
+      kLoanAmount,
+      groupLines("Label13", 900, 220, {{"Line21", 2100}, {"Line11", 2805}, {"Line10", 3480}}),
+      kBonusPart,
+      groupLines("Label1", 1185, 210, {{"Line17", 2100}, {"Line16", 2805}, {"Line7", 3480}}),
+      kRatePeriodMonthsAndResults,
+      groupLines("Label7", 210, 210, {{"Line1(0)", 1860}, {"Line1(1)", 2445}, {"Line1(2)", 3030}}, "Frame1"),
+      groupLines("Label8", 450, 210, {{"Line1(3)", 1860}, {"Line1(4)", 2445}, {"Line1(5)", 3030}}, "Frame1"),
+      groupLines("Label18", 690, 210, {{"Line1(6)", 1860}, {"Line1(7)", 2445}, {"Line1(8)", 3030}}, "Frame1"),
+      frames::keypadLayout(705, 4170, 3345, 5505),
+      kRemainderMode,
+      frames::recordingSwitchLayout(3405, 4845, 3315, 5190, "記憶", kSwitchOnCaption),
+      frames::recordListLayout(kRecordList, kTableButtons),
+      kKinds,
+  });
 }
 
 const char* const kMonthButtons[] = {"xCmdBtn6", "xCmdBtn7", "xCmdBtn8", "xCmdBtn9", "xCmdBtn10", "xCmdBtn11"};
@@ -177,8 +181,8 @@ std::vector<frames::RecordColumn> recordColumns() {
 frames::RecordListParams recordList() {
   frames::RecordListParams p;
   p.Rings = {{&LoanList, recordColumns()}};
-  p.On = {"す　る", kRecordingOn};
-  p.Off = {"しない", kRecordingOff};
+  p.On.caption = kSwitchOnCaption;
+  p.Off.caption = "しない";
   p.DetailForm = "Form5";
   p.DeleteErrorTitle = "エラーメッセージ 1";
   return p;
@@ -194,10 +198,7 @@ frames::CalculatorParams screenParams() {
       {'C', "Label14", "Line14", 6, 0, true, &LoanRate},
       {'D', "Label15", "Line15", 0, 3, false, &LoanPeriod},
   };
-  p.EscOrder = "DABC";
-  p.EnterOrder = "BCD=";
   p.KindCycle = {{'A', "xCmdBtn2", nullptr}, {'B', "xCmdBtn3", nullptr}, {'C', "xCmdBtn4", nullptr}};
-  p.FocusHolder = "xCmdBtn5";
   p.ResultFields = {"Label7", "Label8", "Label18", "Label9"};
   p.KeyDownErrorTitle = "エラーメッセージ 2";
   p.KeyPressErrorTitle = "エラーメッセージ 3";
@@ -244,16 +245,14 @@ void Form3::screenLoad() {
 
 // ---- checks ----
 
-double Form3::narrow(char letter) const { return kinrido::narrowValue(entryText(letter).toStdString()); }
-
-bool Form3::bonusPartFits() const { return !(narrow('A') < narrow('B')); }
+bool Form3::bonusPartFits() const { return !(entryValue('A') < entryValue('B')); }
 
 // A failed check: beep and message, then the field is emptied and made active.
 bool Form3::refuse(char letter) { return CalculatorScreen::refuse(QStringLiteral("入力値が不正です"), letter); }
 
 bool Form3::checksPass() {
   if (!bonusPartFits()) return refuse('B');
-  const double period = narrow('D');
+  const double period = entryValue('D');
   if ((LoanPeriodUnit == "A" && period > 50) || (LoanPeriodUnit == "B" && period > 600)) return refuse('D');
   if (LoanPeriodUnit == "B" && period < LoanFirstBonusMonth) return refuse('D');
   return true;
@@ -284,7 +283,7 @@ void Form3::Hensaikeisan() {
 
     switch (r.outcome) {
       case kinrido::LoanOutcome::Exceeded:
-        platform::showCheckMessage(QStringLiteral("計算値が超過しました"), kTitle);
+        platform::showCheckMessage(QStringLiteral("計算値が超過しました"), frames::errorMessageTitle());
         clearEntries();
         RecalcOnly.clear();
         return;
@@ -338,7 +337,7 @@ void Form3::openTable(const QString& form) {
   if (!records()->chosenRecord(LoanSelectedRow, [&row] { return !row.Kind.empty(); }))
     return;
   if (row.Period == 0)
-    platform::host().messageBox(kTitle, QStringLiteral("期間が０です"), platform::MsgIcon::Exclamation,
+    platform::host().messageBox(frames::errorMessageTitle(), QStringLiteral("期間が０です"), platform::MsgIcon::Exclamation,
                                 platform::MsgButtons::Ok);
   else
     platform::Forms::show(form);

@@ -50,7 +50,6 @@ class Form3 : public frames::CalculatorScreen {
   void screenLoad() override;
 
  private:
-  double narrow(char letter) const;
   bool bonusPartFits() const;
   bool refuse(char letter);
   void switchPeriodUnit();

@@ -24,14 +24,7 @@ kinrido::Currency FieldCValue;
 
 namespace {
 
-using frames::Align;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using namespace frames::styles;
-namespace colors = platform::colors;
-
-const QString kTitle = QStringLiteral("エラーメッセージ");
+using namespace frames::layout;
 
 // Digits line up under the ruler: ten places over the field's 2415 twips.
 const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true, 240, 30};
@@ -45,27 +38,27 @@ const Style kWhiteEdge{Face::Window, 0, false, colors::kWhite};
 const frames::ControlSpec kPanelsToolbarAndHolder[] = {
     {Ctl::Panel, "Shape1", "", 0, 420, 9375, 5895, &kBackPanel},
     {Ctl::Panel, "Shape2", "", 180, 540, 4140, 2580, &kFieldPanel},
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+    frames::kToolbarStrip,
     {Ctl::KitButton, "xCmdBtn5", "", 765, 690, 180, 195},
 };
 
 // The places of field A's ten digits.
 constexpr std::array<int, 10> kRulerLefts = {1740, 1980, 2220, 2460, 2700, 2940, 3180, 3420, 3660, 3900};
 
-const frames::ControlSpec kFieldsAndResults[] = {
-
+const frames::ControlSpec kFieldA[] = {
+    // Entry fields with their prompts; the digit group lines of fields A and C follow them.
     {Ctl::Label, "xLabel1(0)", "年金元本(円)", 300, 990, 1395, 315},
     {Ctl::Label, "Label13", "", 1710, 1005, 2415, 255, &kEntry},
-    {Ctl::Line, "Line12", "", 2040, 1035, 15, 195, &kGroupLine, nullptr, "Label13"},
-    {Ctl::Line, "Line11", "", 2715, 1035, 15, 195, &kGroupLine, nullptr, "Label13"},
-    {Ctl::Line, "Line10", "", 3390, 1035, 15, 195, &kGroupLine, nullptr, "Label13"},
+};
+
+const frames::ControlSpec kFieldsBAndC[] = {
     {Ctl::Label, "xLabel1(1)", "年 利 率(％)", 285, 1350, 1545, 315},
     {Ctl::Label, "Label14", "", 2550, 1350, 1575, 255, &kEntry},
     {Ctl::Label, "xLabel1(2)", "受領期間(年)", 345, 1725, 1365, 270},
     {Ctl::Label, "Label15", "", 1710, 1695, 2415, 270, &kEntry},
-    {Ctl::Line, "Line17", "", 2055, 1725, 15, 210, &kGroupLine, nullptr, "Label15"},
-    {Ctl::Line, "Line16", "", 2715, 1725, 15, 210, &kGroupLine, nullptr, "Label15"},
-    {Ctl::Line, "Line7", "", 3420, 1725, 15, 210, &kGroupLine, nullptr, "Label15"},
+};
+
+const frames::ControlSpec kBarsAndResults[] = {
     {Ctl::Line, "Line13", "", 3975, 1230, 144, 45, &kCursorBar},
     {Ctl::Line, "Line14", "", 3975, 1575, 144, 45, &kCursorBar},
     {Ctl::Line, "Line15", "", 3975, 1890, 144, 45, &kCursorBar},
@@ -80,24 +73,14 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Label, "Label6", "年金元本対比", 165, 690, 1200, 210, nullptr, "Frame1"},
     {Ctl::Label, "Label9", "", 1920, 690, 1455, 210, &kResult, "Frame1"},
     {Ctl::Label, "Label16", "％", 3390, 690, 240, 210, nullptr, "Frame1"},
-    {Ctl::Line, "Line3", "", 1575, 240, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line2", "", 2175, 240, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line1(0)", "", 2760, 240, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line6", "", 1578, 468, 15, 204, &kGroupLine, "Frame1", "Label8"},
-    {Ctl::Line, "Line5", "", 2178, 468, 15, 204, &kGroupLine, "Frame1", "Label8"},
-    {Ctl::Line, "Line4", "", 2763, 468, 15, 204, &kGroupLine, "Frame1", "Label8"},
 };
 
-const frames::ControlSpec kSwitchListAndModes[] = {
-    {Ctl::KitButton, "Command17", "変更", 3240, 4305, 630, 315},
-    {Ctl::Label, "Label12", "記 録", 3150, 4635, 840, 270, &kRecordingSwitch},
+const frames::RecordListPlaces kRecordList = {
+    .panel = {4560, 540, 4770, 3465}, .grid = {4680, 645, 4530, 2850},
+    .detailCaption = "期間状況", .detail = {5190, 3540, 1050, 360},
+    .clearLeft = 6525, .deleteLeft = 7515, .top = 3540, .height = 360};
 
-    {Ctl::Panel, "Shape4", "", 4560, 540, 4770, 3465, &kDarkPanel},
-    {Ctl::Grid, "MSFlexGrid1", "", 4680, 645, 4530, 2850, &kGrid},
-    {Ctl::KitButton, "Command19", "期間状況", 5190, 3540, 1050, 360},
-    {Ctl::KitButton, "Command18", "クリア", 6525, 3540, 780, 360},
-    {Ctl::KitButton, "Command20", "削除", 7515, 3540, 780, 360},
-
+const frames::ControlSpec kModeButtons[] = {
     {Ctl::KitButton, "xCmdBtn1", "年金受給額", 4365, 4245, 1515, 390, &kKindChosen},
     {Ctl::KitButton, "xCmdBtn2", "年金元本", 4365, 4695, 1515, 390, &kKind},
     {Ctl::KitButton, "xCmdBtn3", "年金受領期間", 4365, 5160, 1515, 390, &kKind},
@@ -105,8 +88,22 @@ const frames::ControlSpec kSwitchListAndModes[] = {
 
 // The keypad lies between the results and the recording switch, which stands on its panel.
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kPanelsToolbarAndHolder, frames::digitRuler(kRulerLefts, 795, &kRuler, "Label13"), kFieldsAndResults,
-                             frames::keypadLayout(540, 3705, 3165, 5055), kSwitchListAndModes});
+  using frames::groupLines;
+  return frames::joinLayout({
+      kPanelsToolbarAndHolder,
+      frames::digitRuler(kRulerLefts, 795, &kRuler, "Label13"),
+      kFieldA,
+      groupLines("Label13", 1035, 195, {{"Line12", 2040}, {"Line11", 2715}, {"Line10", 3390}}),
+      kFieldsBAndC,
+      groupLines("Label15", 1725, 210, {{"Line17", 2055}, {"Line16", 2715}, {"Line7", 3420}}),
+      kBarsAndResults,
+      groupLines("Label7", 240, 210, {{"Line3", 1575}, {"Line2", 2175}, {"Line1(0)", 2760}}, "Frame1"),
+      groupLines("Label8", 468, 204, {{"Line6", 1578}, {"Line5", 2178}, {"Line4", 2763}}, "Frame1"),
+      frames::keypadLayout(540, 3705, 3165, 5055),
+      frames::recordingSwitchLayout(3240, 4305, 3150, 4635),
+      frames::recordListLayout(kRecordList),
+      kModeButtons,
+  });
 }
 
 // What each mode shows: field captions, the solved quantity's caption, unit and place, field C's
@@ -181,8 +178,6 @@ frames::RecordListParams recordList() {
       ringView(PensionPrincipalList, kPrincipalHeadings, kYearsWidths),
       ringView(PensionPeriodList, kPeriodHeadings, kPeriodWidths),
   };
-  p.On = {"記 録", kRecordingOn};
-  p.Off = {"無記録", kRecordingOff};
   // The year table has a command of its own.
   p.DetailButton = nullptr;
   return p;
@@ -199,9 +194,6 @@ frames::CalculatorParams screenParams() {
       // The limit of field C depends on the mode (fieldCFull).
       {'C', "Label15", "Line15", 0, 0, false, &FieldCValue},
   };
-  p.EscOrder = "CAB";
-  p.EnterOrder = "BC=";
-  p.FocusHolder = "xCmdBtn5";
   p.ResultFields = {"Label7", "Label8", "Label9"};
   p.KeypadActsDirectly = true;
   // The load neither shows the window nor takes the focus (the activation does).
@@ -249,8 +241,6 @@ void Form9::screenLoad() {
 
 QWidget* Form9::control(const char* name) const { return client()->findChild<QWidget*>(QString::fromUtf8(name)); }
 
-double Form9::narrow(char letter) const { return kinrido::narrowValue(entryText(letter).toStdString()); }
-
 // A digit for a full field C is dropped.
 bool Form9::fieldCFull() {
   if (activeField() != 'C') return false;
@@ -264,7 +254,7 @@ bool Form9::fieldCFull() {
 // ---- checks ----
 
 bool Form9::checksPass() {
-  const auto failure = kinrido::pensionEntryCheck(PensionMode(), narrow('A'), narrow('C'));
+  const auto failure = kinrido::pensionEntryCheck(PensionMode(), entryValue('A'), entryValue('C'));
   if (!failure) return true;
   return refuse(QString::fromUtf8(failure->message.data(), static_cast<int>(failure->message.size())),
                 failure->field);
@@ -272,7 +262,7 @@ bool Form9::checksPass() {
 
 bool Form9::fieldAction(char letter, frames::FieldTrigger trigger) {
   // Enter in field A hands on only with a value there.
-  if (letter != 'A' || trigger != frames::FieldTrigger::Enter || narrow('A') != 0) return false;
+  if (letter != 'A' || trigger != frames::FieldTrigger::Enter || entryValue('A') != 0) return false;
   checksPass();
   return true;
 }
@@ -283,7 +273,7 @@ void Form9::calculate() {
   const kinrido::PensionFieldValues v{FieldAValue, FieldBValue, FieldCValue};
   // An overflow here is the key handler's: its error box, and the key's work ends.
   if (kinrido::receiptsGuardRefuses(PensionMode(), v)) {
-    platform::showCheckMessage(QString::fromUtf8(kinrido::kReceiptsGuardMessage.data()), kTitle);
+    platform::showCheckMessage(QString::fromUtf8(kinrido::kReceiptsGuardMessage.data()), frames::errorMessageTitle());
     clearEntries();
     FieldAValue = {};
     FieldBValue = 0;
@@ -302,7 +292,7 @@ void Form9::Nenkin() {
     label("Label9")->setCaption(text(r.Label9));
     std::visit([this](const auto& record) { records()->append(record); }, r.record);
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), kTitle);
+    platform::showErrorBox(e.number(), frames::errorMessageTitle());
   }
 }
 

@@ -40,7 +40,6 @@ class Form9 : public frames::CalculatorScreen {
 
  private:
   QWidget* control(const char* name) const;
-  double narrow(char letter) const;
   bool fieldCFull();
   void placeModeDisplay(char mode);
 };

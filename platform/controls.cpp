@@ -179,34 +179,42 @@ double Label::markX(const QWidget* mark) const {
 
 std::vector<Label::Cell> Label::digitCells(int count) const {
   std::vector<Cell> cells;
-  auto visibleXs = [this](const std::vector<QPointer<QWidget>>& marks) {
-    std::vector<double> xs;
+  // The pixels that each visible mark covers, in this label's coordinates, from the left.
+  auto visibleSpans = [this](const std::vector<QPointer<QWidget>>& marks) {
+    std::vector<Cell> spans;
     for (const auto& m : marks)
-      if (m && !m->isHidden()) xs.push_back(markX(m));
-    std::sort(xs.begin(), xs.end());
-    return xs;
+      if (m && !m->isHidden()) spans.push_back({markX(m) - m->width() / 2.0, markX(m) + m->width() / 2.0});
+    std::sort(spans.begin(), spans.end(), [](const Cell& a, const Cell& b) { return a.left < b.left; });
+    return spans;
   };
-  const std::vector<double> lines = visibleXs(groupLines_);
+  const std::vector<Cell> lines = visibleSpans(groupLines_);
   double pitch = 0;
+  double next = 0;  // where the cells beyond the marks go on leftwards from
   if (!lines.empty()) {
-    // Three digits to a group: after the last line, between every two lines, then on leftwards.
-    pitch = lines.size() > 1 ? (lines.back() - lines.front()) / (3.0 * double(lines.size() - 1))
+    // Three digits to a group in the room between two lines (a line's own pixels belong to no
+    // cell): after the last line, between every two lines, then on leftwards of the first.
+    double room = 0;
+    for (std::size_t j = 1; j < lines.size(); ++j) room += lines[j].left - lines[j - 1].right;
+    pitch = lines.size() > 1 ? room / (3.0 * double(lines.size() - 1))
                              : QFontMetricsF(font()).horizontalAdvance(QChar(0xFF10));
-    for (int k = 2; k >= 0; --k) cells.push_back({lines.back() + k * pitch, lines.back() + (k + 1) * pitch});
+    for (int k = 2; k >= 0; --k) cells.push_back({lines.back().right + k * pitch, lines.back().right + (k + 1) * pitch});
     for (std::size_t j = lines.size() - 1; j > 0; --j) {
-      const double w = (lines[j] - lines[j - 1]) / 3.0;
-      for (int k = 2; k >= 0; --k) cells.push_back({lines[j - 1] + k * w, lines[j - 1] + (k + 1) * w});
+      const double w = (lines[j].left - lines[j - 1].right) / 3.0;
+      for (int k = 2; k >= 0; --k) cells.push_back({lines[j - 1].right + k * w, lines[j - 1].right + (k + 1) * w});
     }
+    next = lines.front().left;
   } else {
-    const std::vector<double> marks = visibleXs(ruler_);
+    std::vector<double> marks;
+    for (const Cell& span : visibleSpans(ruler_)) marks.push_back((span.left + span.right) / 2);
     if (marks.empty()) return {};
     pitch = marks.size() > 1 ? (marks.back() - marks.front()) / double(marks.size() - 1)
                              : QFontMetricsF(font()).horizontalAdvance(QChar(0xFF10));
     for (auto it = marks.rbegin(); it != marks.rend(); ++it) cells.push_back({*it - pitch / 2, *it + pitch / 2});
+    next = cells.back().left;
   }
   while (static_cast<int>(cells.size()) < count) {
-    const double left = cells.back().left;
-    cells.push_back({left - pitch, left});
+    cells.push_back({next - pitch, next});
+    next -= pitch;
   }
   cells.resize(static_cast<std::size_t>(std::max(count, 0)));
   return cells;

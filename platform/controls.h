@@ -61,7 +61,7 @@ class Label : public QLabel {
   // Digits in fixed cells. A field or result with group lines over it, or with a digit ruler
   // above it, draws each character of its caption, from the right, centred in a cell of its
   // own: three cells between two lines and three after the last, as wide as the lines' groups
-  // on average; without visible lines, one cell under each caption of the ruler. The caption's
+  // on average (a line's own pixels lie in no cell); without visible lines, one cell under each caption of the ruler. The caption's
   // text is unchanged; only where each character is drawn depends on the marks.
   void addGroupLine(QWidget* line);
   void addRulerMark(QWidget* caption);

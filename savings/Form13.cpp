@@ -25,16 +25,10 @@ kinrido::Currency FieldCValue;
 
 namespace {
 
-using frames::Align;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using namespace frames::styles;
-namespace colors = platform::colors;
+using namespace frames::layout;
 
 using platform::colors::kBlue;
 using platform::colors::kYellow;
-const QString kTitle = QStringLiteral("エラーメッセージ");
 
 // Digits keep the pitch of the ruler over field A and of the group lines across fields A and C.
 const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 230, 30};
@@ -46,35 +40,30 @@ const Style kFrequency{Face::Gothic, 10.5, true, colors::kCyan, 0x00000000, Alig
 const Style kResultCaption{Face::Gothic, 9};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
-const frames::ControlSpec kFieldsAndResults[] = {
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+const frames::ControlSpec kToolbarAndHolder[] = {
+    frames::kToolbarStrip,
     {Ctl::KitButton, "xCmdBtn5", "", 1050, 705, 180, 195},
+};
 
-    // Field A with its digit ruler and group lines; field B; field C with the unit button, and
-    // the group lines it shows as a ten-digit amount field in mode "C".
-    {Ctl::Label, "Label3(9)", "十", 1865, 840, 180, 180, &kRuler, nullptr, "Label13"},
-    {Ctl::Label, "Label3(0)", "億", 2095, 840, 180, 180, &kRuler, nullptr, "Label13"},
-    {Ctl::Label, "Label3(8)", "千", 2325, 840, 180, 180, &kRuler, nullptr, "Label13"},
-    {Ctl::Label, "Label3(7)", "百", 2555, 840, 180, 180, &kRuler, nullptr, "Label13"},
-    {Ctl::Label, "Label3(6)", "十", 2785, 840, 180, 180, &kRuler, nullptr, "Label13"},
-    {Ctl::Label, "Label3(5)", "万", 3015, 840, 180, 180, &kRuler, nullptr, "Label13"},
-    {Ctl::Label, "Label3(4)", "千", 3245, 840, 180, 180, &kRuler, nullptr, "Label13"},
-    {Ctl::Label, "Label3(3)", "百", 3475, 840, 180, 180, &kRuler, nullptr, "Label13"},
-    {Ctl::Label, "Label3(2)", "十", 3705, 840, 180, 180, &kRuler, nullptr, "Label13"},
-    {Ctl::Label, "Label3(1)", "一", 3935, 840, 180, 180, &kRuler, nullptr, "Label13"},
+// Field A's digit ruler, every place at one height.
+constexpr std::array<int, 10> kRulerLefts = {1865, 2095, 2325, 2555, 2785, 3015, 3245, 3475, 3705, 3935};
+
+// Field A with its digit group lines after it; field B; field C with the unit button, and the
+// group lines it shows as a ten-digit amount field in mode "C".
+const frames::ControlSpec kFieldA[] = {
     {Ctl::Label, "xLabel1(0)", "積 立 金(円)", 300, 1035, 1400, 255},
     {Ctl::Label, "Label13", "", 1800, 1020, 2370, 255, &kEntry},
-    {Ctl::Line, "Line12", "", 2063, 1050, 15, 195, &kGroupLine, nullptr, "Label13"},
-    {Ctl::Line, "Line11", "", 2753, 1050, 15, 195, &kGroupLine, nullptr, "Label13"},
-    {Ctl::Line, "Line10", "", 3443, 1050, 15, 195, &kGroupLine, nullptr, "Label13"},
+};
+
+const frames::ControlSpec kFieldsBAndC[] = {
     {Ctl::Label, "xLabel1(1)", "年 利 率(％)", 300, 1365, 1400, 255},
     {Ctl::Label, "Label14", "", 2670, 1350, 1500, 255, &kEntry},
     {Ctl::Label, "xLabel1(7)", "積立期間", 300, 1695, 1100, 255},
     {Ctl::KitButton, "xCmdBtn4", "（年）", 1560, 1650, 700, 330, &kChoice},
     {Ctl::Label, "Label15", "", 3390, 1680, 795, 255, &kEntry},
-    {Ctl::Line, "Line17", "", 2063, 1710, 15, 195, &kGroupLine, nullptr, "Label15"},
-    {Ctl::Line, "Line16", "", 2753, 1710, 15, 195, &kGroupLine, nullptr, "Label15"},
-    {Ctl::Line, "Line7", "", 3443, 1710, 15, 195, &kGroupLine, nullptr, "Label15"},
+};
+
+const frames::ControlSpec kBarsAndResults[] = {
     {Ctl::Line, "Line13", "", 3975, 1290, 144, 45, &kCursorBar},
     {Ctl::Line, "Line14", "", 3960, 1635, 144, 45, &kCursorBar},
     {Ctl::Line, "Line15", "", 3945, 1950, 144, 45, &kCursorBar},
@@ -94,30 +83,38 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Label, "Label11", "ヶ月", 3270, 855, 480, 240, &kResultCaption, "Frame1"},
 };
 
-const frames::ControlSpec kSwitchesAndList[] = {
-    // Recording switch, on the keypad's panel.
-    {Ctl::KitButton, "Command17", "変更", 3330, 4200, 630, 315},
-    {Ctl::Label, "Label12", "記 録", 3225, 4575, 840, 270, &kRecordingSwitch},
+const frames::RecordListPlaces kRecordList = {
+    .panel = {4530, 600, 4725, 3405}, .grid = {4635, 705, 4515, 2730},
+    .detailCaption = "積立状況", .detail = {4800, 3525, 1200, 361},
+    .clearLeft = 6630, .deleteLeft = 7545, .top = 3525, .height = 361};
 
-    // Record list.
-    {Ctl::Panel, "Shape4", "", 4530, 600, 4725, 3405, &kDarkPanel},
-    {Ctl::Grid, "MSFlexGrid1", "", 4635, 705, 4515, 2730, &kGrid},
-    {Ctl::KitButton, "Command19", "積立状況", 4800, 3525, 1200, 361},
-    {Ctl::KitButton, "Command18", "クリア", 6630, 3525, 780, 361},
-    {Ctl::KitButton, "Command20", "削除", 7545, 3525, 780, 361},
-
-    // Mode and frequency switches with what they show.
+// Mode and frequency switches with what they show.
+const frames::ControlSpec kSwitches[] = {
     {Ctl::KitButton, "xCmdBtn1", "計算種別", 4560, 4275, 1200, 390},
     {Ctl::Label, "Label1", "満期時の積立金計算", 5880, 4320, 3000, 300, &kCalculationTitle},
     {Ctl::KitButton, "xCmdBtn3", "積立種別", 4560, 4845, 1200, 390},
     {Ctl::Label, "Label2", "毎　 月", 5880, 4890, 1500, 300, &kFrequency},
 };
 
+// The recording switch stands on the keypad's panel.
 std::vector<frames::ControlSpec> layout() {
+  using frames::groupLines;
   std::vector<frames::ControlSpec> keypad = frames::keypadLayout(645, 4200, 3270, 5550);
   for (frames::ControlSpec& key : keypad)
     if (QLatin1String(key.name) == QLatin1String("Command11")) key.left = 1260;
-  return frames::joinLayout({kFieldsAndResults, keypad, kSwitchesAndList});
+  return frames::joinLayout({
+      kToolbarAndHolder,
+      frames::digitRuler(kRulerLefts, 840, &kRuler, "Label13", 0),
+      kFieldA,
+      groupLines("Label13", 1050, 195, {{"Line12", 2063}, {"Line11", 2753}, {"Line10", 3443}}),
+      kFieldsBAndC,
+      groupLines("Label15", 1710, 195, {{"Line17", 2063}, {"Line16", 2753}, {"Line7", 3443}}),
+      kBarsAndResults,
+      keypad,
+      frames::recordingSwitchLayout(3330, 4200, 3225, 4575),
+      frames::recordListLayout(kRecordList),
+      kSwitches,
+  });
 }
 
 // ---- record lists ----
@@ -160,8 +157,6 @@ frames::RecordListParams recordList() {
        listColumns(TargetPeriodList, {" 満 期 額(円)", " 年利(%)", " 積 立 金(円)", "達成期間"}, {1300, 800, 1300, 830}),
        false},
   };
-  p.On = {"記 録", kRecordingOn};
-  p.Off = {"無記録", kRecordingOff};
   // 積立状況 is the screen's own: it refuses a row without a plan.
   p.DetailButton = nullptr;
   return p;
@@ -177,9 +172,6 @@ frames::CalculatorParams screenParams() {
       {'B', "Label14", "Line14", 6, 0, true, &AnnualRate},
       {'C', "Label15", "Line15", 0, 10, false, &FieldCValue},
   };
-  p.EscOrder = "CAB";
-  p.EnterOrder = "BC=";
-  p.FocusHolder = "xCmdBtn5";
   p.ResultFields = {"Label4", "Label6", "Label8", "Label10"};
   p.RecordList = recordList();
   return p;
@@ -255,14 +247,12 @@ void Form13::screenLoad() {
 
 // ---- checks ----
 
-double Form13::narrow(char letter) const { return kinrido::narrowValue(entryText(letter).toStdString()); }
-
 bool Form13::refuse(const kinrido::EntryRefusal& refusal) {
   return CalculatorScreen::refuse(utf8(refusal.text), refusal.field);
 }
 
 bool Form13::checksPass() {
-  if (auto refusal = kinrido::equalsCheck(SavingsMode, PeriodUnitCode, narrow('A'), narrow('C')))
+  if (auto refusal = kinrido::equalsCheck(SavingsMode, PeriodUnitCode, entryValue('A'), entryValue('C')))
     return refuse(*refusal);
   return true;
 }
@@ -272,9 +262,9 @@ bool Form13::checksPass() {
 bool Form13::fieldAction(char letter, frames::FieldTrigger trigger) {
   if (trigger != frames::FieldTrigger::Enter) return false;
   std::optional<kinrido::EntryRefusal> refusal;
-  if (letter == 'A') refusal = kinrido::fieldAEnterCheck(SavingsMode, narrow('A'));
+  if (letter == 'A') refusal = kinrido::fieldAEnterCheck(SavingsMode, entryValue('A'));
   else if (letter == 'C')
-    refusal = kinrido::fieldCEnterCheck(SavingsMode, PeriodUnitCode, narrow('A'), narrow('C'));
+    refusal = kinrido::fieldCEnterCheck(SavingsMode, PeriodUnitCode, entryValue('A'), entryValue('C'));
   if (!refusal) return false;
   refuse(*refusal);
   return true;
@@ -294,7 +284,7 @@ void Form13::Tumitatekeisan() {
     if (r.outcome != kinrido::SavingsOutcome::Calculated) {
       // Refused: the three fields start again, the results shown so far stay (mode "C" empties
       // its period results).
-      platform::showCheckMessage(utf8(r.refusal), kTitle);
+      platform::showCheckMessage(utf8(r.refusal), frames::errorMessageTitle());
       clearEntries();
       setActiveField('A');
       FieldAValue = {};
@@ -322,7 +312,7 @@ void Form13::Tumitatekeisan() {
         break;
     }
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), kTitle);
+    platform::showErrorBox(e.number(), frames::errorMessageTitle());
   }
   // Field A is active again; field C's bar goes at once.
   if (QWidget* bar = client()->findChild<QWidget*>(QStringLiteral("Line15"))) bar->hide();

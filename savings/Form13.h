@@ -51,7 +51,6 @@ class Form13 : public frames::CalculatorScreen {
   void screenLoad() override;
 
  private:
-  double narrow(char letter) const;
   bool refuse(const kinrido::EntryRefusal& refusal);
   void dress(bool switched);
   void display(const char* label, const std::string& text);

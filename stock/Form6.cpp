@@ -1,5 +1,7 @@
 #include "stock/Form6.h"
 
+#include <array>
+
 #include "frames/CalculatorStyles.h"
 #include "frames/module1.h"
 #include "platform/controls.h"
@@ -14,12 +16,7 @@ namespace stock {
 
 namespace {
 
-using frames::Align;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using namespace frames::styles;
-namespace colors = platform::colors;
+using namespace frames::layout;
 namespace key = platform::key;
 
 using platform::colors::kBlue;
@@ -37,8 +34,8 @@ const Style kFirstBar{Face::Window, 0, false, kBlue};
 constexpr int tick(int right, int groups, int pitch) { return right - kIndent - groups * 3 * pitch - 8; }
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
-const frames::ControlSpec kFieldsAndResults[] = {
-    {Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420},
+const frames::ControlSpec kPanelsAndFields[] = {
+    frames::kToolbarStrip,
     {Ctl::Panel, "Shape1", "", 0, 420, 9375, 5895, &kBackdropPanel},
     {Ctl::Panel, "Shape2", "", 120, 555, 4335, 2235, &kGreyPanel},
     {Ctl::KitButton, "xCmdBtn5", "", 1590, 1140, 180, 195},
@@ -74,17 +71,9 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Label, "xLabel4(5)", "１株当たり年配当金", 240, 2415, 2205, 255},
     {Ctl::Label, "Label26", "", 2505, 2400, 1590, 255, &kEntry},
     {Ctl::Label, "xLabel4(11)", "円", 4110, 2415, 240, 255},
+};
 
-    // Digit group ticks of the price, share and dividend fields.
-    {Ctl::Line, "Line1", "", tick(4095, 1, kEntryPitch), 1050, 15, 195, &kGroupLine, nullptr, "Label15"},
-    {Ctl::Line, "Line2", "", tick(4095, 2, kEntryPitch), 1050, 15, 195, &kGroupLine, nullptr, "Label15"},
-    {Ctl::Line, "Line3", "", tick(4095, 1, kEntryPitch), 1395, 15, 195, &kGroupLine, nullptr, "Label3"},
-    {Ctl::Line, "Line4", "", tick(4095, 2, kEntryPitch), 1395, 15, 195, &kGroupLine, nullptr, "Label3"},
-    {Ctl::Line, "Line5", "", tick(4095, 1, kEntryPitch), 2115, 15, 195, &kGroupLine, nullptr, "Label22"},
-    {Ctl::Line, "Line6", "", tick(4095, 2, kEntryPitch), 2115, 15, 195, &kGroupLine, nullptr, "Label22"},
-    {Ctl::Line, "Line7", "", tick(4095, 1, kEntryPitch), 2430, 15, 195, &kGroupLine, nullptr, "Label26"},
-    {Ctl::Line, "Line8", "", tick(4095, 2, kEntryPitch), 2430, 15, 195, &kGroupLine, nullptr, "Label26"},
-
+const frames::ControlSpec kBarsAndResults[] = {
     // Cursor bars at the lower right inside each field; the first field's is blue.
     {Ctl::Line, "Line12", "", 2280, 915, 150, 45, &kFirstBar},
     {Ctl::Line, "Line13", "", 3090, 915, 150, 45, &kCursorBar},
@@ -114,37 +103,55 @@ const frames::ControlSpec kFieldsAndResults[] = {
     {Ctl::Label, "Label6", "年利益率", 1110, 1245, 1080, 210, &kResultCaption, "Frame1"},
     {Ctl::Label, "Label9", "", 2205, 1245, 1470, 210, &kResult, "Frame1"},
     {Ctl::Label, "Label16", "％", 3720, 1245, 240, 210, &kResultCaption, "Frame1"},
-    {Ctl::Line, "Line9(0)", "", tick(3675, 1, kResultPitch), 165, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line9(1)", "", tick(3675, 2, kResultPitch), 165, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line9(2)", "", tick(3675, 3, kResultPitch), 165, 15, 210, &kGroupLine, "Frame1", "Label7"},
-    {Ctl::Line, "Line9(3)", "", tick(3675, 1, kResultPitch), 435, 15, 210, &kGroupLine, "Frame1", "Label8"},
-    {Ctl::Line, "Line9(4)", "", tick(3675, 2, kResultPitch), 435, 15, 210, &kGroupLine, "Frame1", "Label8"},
-    {Ctl::Line, "Line9(5)", "", tick(3675, 3, kResultPitch), 435, 15, 210, &kGroupLine, "Frame1", "Label8"},
-    {Ctl::Line, "Line9(6)", "", tick(3675, 1, kResultPitch), 705, 15, 210, &kGroupLine, "Frame1", "Label18"},
-    {Ctl::Line, "Line9(7)", "", tick(3675, 2, kResultPitch), 705, 15, 210, &kGroupLine, "Frame1", "Label18"},
-    {Ctl::Line, "Line9(8)", "", tick(3675, 3, kResultPitch), 705, 15, 210, &kGroupLine, "Frame1", "Label18"},
-    {Ctl::Line, "Line9(9)", "", tick(3675, 1, kResultPitch), 975, 15, 210, &kGroupLine, "Frame1", "Label24"},
-    {Ctl::Line, "Line9(10)", "", tick(3675, 2, kResultPitch), 975, 15, 210, &kGroupLine, "Frame1", "Label24"},
-    {Ctl::Line, "Line9(11)", "", tick(3675, 3, kResultPitch), 975, 15, 210, &kGroupLine, "Frame1", "Label24"},
 };
 
-const frames::ControlSpec kSwitchAndList[] = {
-    // Era, recording switch.
+// Era change, on the keypad's panel above the recording switch.
+const frames::ControlSpec kEra[] = {
     {Ctl::KitButton, "xCmdBtn1", "年号変更", 3150, 3375, 1035, 390},
-    {Ctl::KitButton, "Command17", "変更", 3285, 3900, 630, 315},
-    {Ctl::Label, "Label12", "記 録", 3210, 4320, 840, 270, &kRecordingSwitch},
-
-    // Record list.
-    {Ctl::Panel, "Shape4", "", 4695, 2790, 4635, 3165, &kDarkPanel},
-    {Ctl::Grid, "MSFlexGrid1", "", 4785, 2880, 4455, 2475, &kGrid},
-    {Ctl::KitButton, "Command19", "詳細(ｸﾞﾗﾌ付)", 4800, 5505, 1200, 360},
-    {Ctl::KitButton, "Command21", "詳細(表二段)", 6060, 5505, 1200, 360},
-    {Ctl::KitButton, "Command18", "クリア", 7395, 5505, 780, 360},
-    {Ctl::KitButton, "Command20", "削除", 8280, 5505, 780, 360},
 };
+
+const frames::RecordListPlaces kRecordList = {
+    .panel = {4695, 2790, 4635, 3165}, .grid = {4785, 2880, 4455, 2475},
+    .detailCaption = "詳細(ｸﾞﾗﾌ付)", .detail = {4800, 5505, 1200, 360},
+    .clearLeft = 7395, .deleteLeft = 8280, .top = 5505, .height = 360};
+
+// The second detail screen's button stands between the first's and the clear button.
+const frames::ControlSpec kSecondDetail[] = {
+    {Ctl::KitButton, "Command21", "詳細(表二段)", 6060, 5505, 1200, 360},
+};
+
+// Ticks after the third and sixth digits of the price, share and dividend fields, whose right
+// edges stand at 4095 twips.
+std::vector<frames::ControlSpec> entryTicks(const char* field, const char* first, const char* second, int top) {
+  return frames::groupLines(field, top, 195, {{first, tick(4095, 1, kEntryPitch)}, {second, tick(4095, 2, kEntryPitch)}});
+}
+
+// Ticks after every third digit of a result, whose right edge stands at 3675 twips in Frame1.
+std::vector<frames::ControlSpec> resultTicks(const char* result, const std::array<const char*, 3>& names, int top) {
+  return frames::groupLines(result, top, 210,
+                            {{names[0], tick(3675, 1, kResultPitch)},
+                             {names[1], tick(3675, 2, kResultPitch)},
+                             {names[2], tick(3675, 3, kResultPitch)}},
+                            "Frame1");
+}
 
 std::vector<frames::ControlSpec> layout() {
-  return frames::joinLayout({kFieldsAndResults, frames::keypadLayout(600, 3390, 3225, 4740), kSwitchAndList});
+  return frames::joinLayout({
+      kPanelsAndFields,
+      entryTicks("Label15", "Line1", "Line2", 1050),
+      entryTicks("Label3", "Line3", "Line4", 1395),
+      entryTicks("Label22", "Line5", "Line6", 2115),
+      entryTicks("Label26", "Line7", "Line8", 2430),
+      kBarsAndResults,
+      resultTicks("Label7", {"Line9(0)", "Line9(1)", "Line9(2)"}, 165),
+      resultTicks("Label8", {"Line9(3)", "Line9(4)", "Line9(5)"}, 435),
+      resultTicks("Label18", {"Line9(6)", "Line9(7)", "Line9(8)"}, 705),
+      resultTicks("Label24", {"Line9(9)", "Line9(10)", "Line9(11)"}, 975),
+      frames::keypadLayout(600, 3390, 3225, 4740),
+      kEra,
+      frames::recordingSwitchLayout(3285, 3900, 3210, 4320),
+      frames::recordListLayout(kRecordList, kSecondDetail),
+  });
 }
 
 // Record columns 1 to 6: a result writes the numbers in the money format, a row moved up by a
@@ -169,8 +176,6 @@ frames::RecordListParams recordList() {
                   recordColumn("売買株数", 800, 4),
                   recordColumn("利益率(％)", 1000, 5),
               }}};
-  p.On = {"記 録", kRecordingOn};
-  p.Off = {"無記録", kRecordingOff};
   p.DetailForm = "Form7";
   return p;
 }
@@ -189,10 +194,7 @@ frames::CalculatorParams screenParams() {
       {'G', "Label20", "Line21", 2, 0, false, &v[6]}, {'H', "Label21", "Line26", 2, 0, false, &v[7]},
       {'I', "Label22", "Line27", 6, 0, false, &v[8]}, {'J', "Label26", "Line28", 0, 0, false, &v[9]},
   };
-  p.EscOrder = "JABCDEFGHI";
-  p.EnterOrder = "BCDEFGHIJ=";
   p.EscRunsFieldStep = false;
-  p.FocusHolder = "xCmdBtn5";
   p.ResultFields = {"Label7", "Label8", "Label18", "Label24", "Label9"};
   p.RecordList = recordList();
   return p;
@@ -261,7 +263,7 @@ void Form6::changeEra() {
 kinrido::StockFieldValues Form6::fieldValues() const {
   kinrido::StockFieldValues f;
   for (char letter = 'A'; letter <= 'J'; ++letter)
-    f[letter] = kinrido::narrowValue(entryText(letter).toStdString());
+    f[letter] = entryValue(letter);
   return f;
 }
 
@@ -307,7 +309,7 @@ void Form6::Kabukeisan() {
       label(results[i])->setCaption(QString::fromStdString(c.Captions[i]));
     records()->append(c.Record);
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ"));
+    platform::showErrorBox(e.number(), frames::errorMessageTitle());
   }
 }
 

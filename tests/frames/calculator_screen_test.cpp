@@ -200,6 +200,29 @@ TEST_F(CalculatorFrameTest, EscRunsTheNewFieldsStepOnlyWhenTheScreenSaysSo) {
   }
 }
 
+TEST_F(CalculatorFrameTest, WithoutOrdersEscStepsBackAroundAndEnterStepsOnToTheCalculation) {
+  // A third field, and the orders left to the frame.
+  options.adjust = [](frames::CalculatorParams& p) {
+    static double valueC = 0;
+    p.Layout.push_back({Ctl::Label, "EntryC", "", 400, 1400, 1500, 255});
+    p.Layout.push_back({Ctl::Line, "BarC", "", 1700, 1630, 150, 45, &frames::styles::kCursorBar});
+    p.FieldTable.push_back({'C', "EntryC", "BarC", 0, 0, false, &valueC});
+    p.Prompts.push_back("  third");
+    p.EscOrder.clear();
+    p.EnterOrder.clear();
+  };
+  TestCalculator* w = open();
+  QString visited;
+  for (int i = 0; i < 3; ++i) {
+    press(w, QStringLiteral("\x1b"));
+    visited += QChar(w->activeField());
+  }
+  EXPECT_EQ(visited, QStringLiteral("CBA"));
+  press(w, QStringLiteral("\r\r\r"));
+  EXPECT_EQ(journal.join('|'), QStringLiteral("A enter|B enter|C enter|calculate 0 0"));
+  EXPECT_EQ(w->activeField(), 'A');
+}
+
 TEST_F(CalculatorFrameTest, ThePromptFollowsTheActiveFieldAtLoadAllClearAndEachTick) {
   TestCalculator* w = open();
   EXPECT_EQ(cap("Prompt"), QStringLiteral("  first"));

@@ -24,6 +24,7 @@ struct Marked {
   int length;  // the longest text it shows
   int lines;   // visible group lines over it
   std::vector<const char*> ruler = {};  // its ruler's captions, "一" first
+  char16_t widest = 0xFF18;             // its widest digit: "８", or "8" where it shows half-width digits
 };
 
 struct Screen {
@@ -56,7 +57,8 @@ const std::vector<Screen>& screens() {
       // Savings: field C takes an instalment, with its lines, in mode C (two steps of the cycle).
       {"Form13", "5", nullptr, 0, {{"Label13", 10, 3, kRuler}}},
       {"Form13", "5", "xCmdBtn1", 2, {{"Label13", 10, 3, kRuler}, {"Label15", 10, 3}}},
-      // Rent versus own: income and rent under their rulers, the purchase price.
+      // Rent versus own: income and rent under their rulers, the purchase price, and the three
+      // results in half-width digits, twelve places to a box.
       {"Form17", "6", nullptr, 0,
        {{"Label4",
          9,
@@ -68,7 +70,10 @@ const std::vector<Screen>& screens() {
          2,
          {"Label7(9)", "Label7(8)", "Label7(7)", "Label7(6)", "Label7(5)", "Label7(4)", "Label7(3)", "Label7(2)",
           "Label7(1)", "Label7(0)"}},
-        {"Label13", 10, 3}}},
+        {"Label13", 10, 3},
+        {"Label11", 12, 3, {}, u'8'},
+        {"Label16", 12, 3, {}, u'8'},
+        {"Label18", 12, 3, {}, u'8'}}},
   };
   return s;
 }
@@ -94,7 +99,7 @@ TEST_F(DigitCells, NoGroupLineCrossesADigit) {
       ++checked;
       const int length = label->digitCellsThatFit();
       EXPECT_GE(length, m->length) << where;
-      label->setCaption(QString(length, QChar(0xFF18)));  // "８", the widest ink of the digits
+      label->setCaption(QString(length, QChar(m->widest)));
       const QImage image = label->grab().toImage();
       const QRect inside = label->contentsRect();
       const std::vector<platform::Label::Cell> cells = label->digitCells(length);
