@@ -6,6 +6,7 @@
 
 #include "app/failures.h"
 #include "frames/module1.h"
+#include "frames/messages.h"
 #include "core/settings.h"
 #include "core/textvalue.h"
 #include "platform/NumField.h"
@@ -217,7 +218,7 @@ void Form16::Command2_Click() {
     kinrido::writeSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory), record);
   } catch (...) {
     // The old file stays as it was; the terminal hears why.
-    platform::showErrorBox(reportSettingsFailure(std::current_exception()), QStringLiteral("エラーメッセージ"));
+    platform::showErrorBox(reportSettingsFailure(std::current_exception()), frames::errorMessageTitle());
     return;
   }
   // The start screen and the era are in force at once; the numbers from the next start.

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "core/numbers.h"
+#include "frames/messages.h"
 #include "platform/grid.h"
 #include "platform/host.h"
 
@@ -26,7 +27,7 @@ void copyAll(const std::vector<CopiedGrid>& grids) {
     }
     clipboard->setText(QString::fromStdString(text));
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ"));
+    platform::showErrorBox(e.number(), frames::errorMessageTitle());
   }
 }
 

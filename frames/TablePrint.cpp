@@ -11,6 +11,7 @@
 #include <new>
 
 #include "frames/module1.h"
+#include "frames/messages.h"
 #include "core/numbers.h"
 #include "frames/CellText.h"
 #include "platform/controls.h"
@@ -275,7 +276,7 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
   }
   if (progressShown) unloadProgressWindow();
   // A print that failed says so, after its job is gone.
-  if (failure && !platform::Forms::ending()) platform::showErrorBox(failure, QStringLiteral("エラーメッセージ"));
+  if (failure && !platform::Forms::ending()) platform::showErrorBox(failure, frames::errorMessageTitle());
   if (owner && owner->isVisible() && !platform::Forms::ending()) {
     owner->raise();
     owner->activateWindow();

@@ -12,6 +12,7 @@
 
 #include "core/numbers.h"
 #include "frames/destinations.h"
+#include "frames/messages.h"
 #include "platform/forms.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -320,7 +321,7 @@ void installCommands(platform::Window& window, const CommandSet& set, ScreenComm
         try {
           frame->run(command, target, how.value_or(frame->set().menuNavigation));
         } catch (const kinrido::RuntimeError& e) {
-          platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ"));
+          platform::showErrorBox(e.number(), frames::errorMessageTitle());
         }
       });
     }
