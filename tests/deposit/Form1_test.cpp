@@ -20,22 +20,9 @@ using platform::Grid;
 using platform::KitButton;
 using platform::Label;
 
-class DepositScreen : public CalculatorTest {
+class DepositScreen : public CalculatorScreenTest<deposit::Form1> {
  protected:
-  void SetUp() override {
-    CalculatorTest::SetUp();
-    start();
-    key(QStringLiteral("1"));  // main menu entry 1
-    ASSERT_NE(screen(), nullptr);
-    ASSERT_EQ(QApplication::activeWindow(), screen());
-  }
-
-  deposit::Form1* screen() const { return qobject_cast<deposit::Form1*>(form(QStringLiteral("Form1"))); }
-  QString cap(const char* name) const { return caption(QStringLiteral("Form1"), QString::fromUtf8(name)); }
-  Grid* grid() const { return control<Grid>(QStringLiteral("Form1"), QStringLiteral("MSFlexGrid1")); }
-  QString cell(int row, int col) const { return grid()->textMatrix(row, col); }
-
-  void play(const QString& steps) { CalculatorTest::play(QStringLiteral("Form1"), steps); }
+  DepositScreen() : CalculatorScreenTest(QStringLiteral("Form1"), "1") {}
 
   // Chooses the kind by its button and calculates on the three typed entries.
   void calculate(int kindButton, const QString& principal, const QString& rate, const QString& periods) {

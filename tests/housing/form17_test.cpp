@@ -42,20 +42,15 @@ kinrido::HousingInputs exampleInputs() {
   return in;
 }
 
-class HousingScreen : public CalculatorTest {
+class HousingScreen : public CalculatorScreenTest<housing::Form17> {
  protected:
+  HousingScreen() : CalculatorScreenTest(kForm) {}
   void SetUp() override {
-    CalculatorTest::SetUp();
+    CalculatorScreenTest::SetUp();
     housing::HousingInputs = {};
-    start();
-    key(QStringLiteral("6"));  // main menu entry 6
-    ASSERT_NE(screen(), nullptr);
-    ASSERT_EQ(QApplication::activeWindow(), screen());
+    openFromMenu("6");
   }
 
-  housing::Form17* screen() const { return qobject_cast<housing::Form17*>(form(kForm)); }
-  QString cap(const char* name) const { return caption(kForm, QString::fromUtf8(name)); }
-  void play(const QString& steps) { CalculatorTest::play(kForm, steps); }
   QStringList results() const { return {cap("Label11"), cap("Label16"), cap("Label18")}; }
   QStringList entries() const {
     QStringList e;

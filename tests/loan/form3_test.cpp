@@ -28,30 +28,14 @@ const QString kLimitBox = QStringLiteral("msgbox \"エラーメッセージ\" \"
 // A result field's caption for a value: its number text in full-width digits.
 QString shown(const char* value) { return fullWidth(QStringLiteral(" ") + QString::fromUtf8(value)); }
 
-class LoanScreen : public CalculatorTest {
+class LoanScreen : public CalculatorScreenTest<loan::Form3> {
  protected:
-  void SetUp() override {
-    CalculatorTest::SetUp();
-    start();
-    key(QStringLiteral("2"));  // main menu entry 2
-    ASSERT_NE(screen(), nullptr);
-    ASSERT_EQ(QApplication::activeWindow(), screen());
-  }
+  LoanScreen() : CalculatorScreenTest(kForm, "2") {}
 
-  loan::Form3* screen() const { return qobject_cast<loan::Form3*>(form(kForm)); }
-  QString cap(const char* name) const { return caption(kForm, QString::fromUtf8(name)); }
-  Grid* grid() const { return control<Grid>(kForm, QStringLiteral("MSFlexGrid1")); }
-  QString cell(int row, int col) const { return grid()->textMatrix(row, col); }
-  QStringList row(int r) const {
-    QStringList cells;
-    for (int c = 1; c <= 6; ++c) cells << cell(r, c);
-    return cells;
-  }
+  QStringList row(int r) const { return gridRow(r, 6); }
   std::uint32_t colour(const char* button) const {
     return control<KitButton>(kForm, QString::fromUtf8(button))->backColor();
   }
-
-  void play(const QString& steps) { CalculatorTest::play(kForm, steps); }
 
   // Types the four entries into their fields (clicked first) and calculates with Enter.
   void calculate(const QString& amount, const QString& bonus, const QString& rate, const QString& period) {

@@ -29,29 +29,13 @@ QString box(const char* text) {
 // A result field's caption for a value: its number text in full-width digits.
 QString shown(const char* value) { return fullWidth(QStringLiteral(" ") + QString::fromUtf8(value)); }
 
-class PensionScreen : public CalculatorTest {
+class PensionScreen : public CalculatorScreenTest<pension::Form9> {
  protected:
-  void SetUp() override {
-    CalculatorTest::SetUp();
-    start();
-    key(QStringLiteral("4"));  // main menu entry 4
-    ASSERT_NE(screen(), nullptr);
-    ASSERT_EQ(QApplication::activeWindow(), screen());
-  }
+  PensionScreen() : CalculatorScreenTest(kForm, "4") {}
 
-  pension::Form9* screen() const { return qobject_cast<pension::Form9*>(form(kForm)); }
-  QString cap(const char* name) const { return caption(kForm, QString::fromUtf8(name)); }
-  Grid* grid() const { return control<Grid>(kForm, QStringLiteral("MSFlexGrid1")); }
-  QString cell(int row, int col) const { return grid()->textMatrix(row, col); }
-  QStringList row(int r) const {
-    QStringList cells;
-    for (int c = 1; c <= 5; ++c) cells << cell(r, c);
-    return cells;
-  }
+  QStringList row(int r) const { return gridRow(r, 5); }
   QStringList entries() const { return {cap("Label13"), cap("Label14"), cap("Label15")}; }
   QStringList results() const { return {cap("Label7"), cap("Label8"), cap("Label9")}; }
-
-  void play(const QString& steps) { CalculatorTest::play(kForm, steps); }
 
   // Types the three entries into their fields (clicked first) and calculates with Enter.
   void calculate(const QString& a, const QString& b, const QString& c) {

@@ -14,24 +14,15 @@ namespace {
 
 const QString kForm = QStringLiteral("Form13");
 
-class SavingsScreen : public CalculatorTest {
+class SavingsScreen : public CalculatorScreenTest<savings::Form13> {
  protected:
-  void SetUp() override {
-    CalculatorTest::SetUp();
-    start();
-    key(QStringLiteral("5"));  // main menu entry 5
-    ASSERT_NE(screen(), nullptr);
-    ASSERT_EQ(QApplication::activeWindow(), screen());
-  }
+  SavingsScreen() : CalculatorScreenTest(kForm, "5") {}
 
-  savings::Form13* screen() const { return qobject_cast<savings::Form13*>(form(kForm)); }
-  QString cap(const char* name) const { return caption(kForm, QString::fromUtf8(name)); }
   bool visible(const char* name) const { return control(kForm, QString::fromUtf8(name))->isVisible(); }
   QRect place(const char* name) const {
     QWidget* w = control(kForm, QString::fromUtf8(name));
     return {w->mapTo(screen()->client(), QPoint(0, 0)), w->size()};
   }
-  void play(const QString& steps) { CalculatorTest::play(kForm, steps); }
   QStringList entries() const { return {cap("Label13"), cap("Label14"), cap("Label15")}; }
   // Which cursor bars show, over a blink's two ticks.
   QString barsSeen() {

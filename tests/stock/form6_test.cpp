@@ -30,10 +30,11 @@ QString box(const char* message) {
 // yen with a yearly dividend of 10 yen, typed field by field.
 const QString kTrade = QStringLiteral("16 03 05 1000 Enter 1000 Enter 17 03 05 1200 Enter 10 Enter");
 
-class StockScreen : public CalculatorTest {
+class StockScreen : public CalculatorScreenTest<stock::Form6> {
  protected:
+  StockScreen() : CalculatorScreenTest(kForm) {}
   void SetUp() override {
-    CalculatorTest::SetUp();
+    CalculatorScreenTest::SetUp();
     stock::StockRecordTable.emptyAll();
     stock::StockInputs = {};
     stock::HoldingDays = 0;
@@ -45,20 +46,10 @@ class StockScreen : public CalculatorTest {
     settings.StockEra = era;
     std::filesystem::create_directories(settingsFolder());
     kinrido::writeSettingsFile(kinrido::settingsFilePath(settingsFolder()), settings);
-    start();
-    key(QStringLiteral("3"));
-    ASSERT_NE(screen(), nullptr);
-    ASSERT_EQ(QApplication::activeWindow(), screen());
+    openFromMenu("3");
   }
 
-  stock::Form6* screen() const { return qobject_cast<stock::Form6*>(form(kForm)); }
-  QString cap(const char* name) const { return caption(kForm, QString::fromUtf8(name)); }
-  Grid* grid() const { return control<Grid>(kForm, QStringLiteral("MSFlexGrid1")); }
-  QStringList row(int r) const {
-    QStringList cells;
-    for (int c = 1; c <= 6; ++c) cells << grid()->textMatrix(r, c);
-    return cells;
-  }
+  QStringList row(int r) const { return gridRow(r, 6); }
   QStringList results() const {
     return {cap("Label7"), cap("Label8"), cap("Label18"), cap("Label24"), cap("Label9")};
   }
@@ -69,7 +60,6 @@ class StockScreen : public CalculatorTest {
       e << cap(f);
     return e;
   }
-  void play(const QString& steps) { CalculatorTest::play(kForm, steps); }
 
   // Records trades bought at 1,000 yen each and sold at 1,000 + i yen, i = first to last.
   void record(int first, int last) {

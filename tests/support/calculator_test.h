@@ -2,9 +2,13 @@
 // typing) and the full-width form of a number.
 #pragma once
 
+#include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <span>
+#include <utility>
 
+#include "platform/grid.h"
 #include "support/ui_fixture.h"
 
 // "12.5" -> "１２．５": digits and point in their full-width forms, anything else kept.
@@ -15,5 +19,45 @@ class CalculatorTest : public UiTest {
   // Space-separated steps on `form`: "#Name" clicks a control, Esc Enter BS Home Del and F1 to
   // F10 press keys, anything else is typed.
   void play(const QString& form, const QString& steps);
+};
 
+// A test of one calculator window, named `formName` and of class `Screen`: the window opened from
+// the main menu, its captions, its record grid MSFlexGrid1, and steps played on it. With a
+// `menuKey`, every test starts on the window opened by that key of the main menu.
+template <class Screen>
+class CalculatorScreenTest : public CalculatorTest {
+ protected:
+  explicit CalculatorScreenTest(QString formName, const char* menuKey = nullptr)
+      : formName_(std::move(formName)), menuKey_(menuKey) {}
+
+  void SetUp() override {
+    CalculatorTest::SetUp();
+    if (menuKey_) openFromMenu(menuKey_);
+  }
+
+  // Runs the program's start-up and presses the calculator's key in the main menu; fails unless
+  // the window is then loaded and active.
+  void openFromMenu(const char* menuKey) {
+    start();
+    key(QString::fromUtf8(menuKey));
+    ASSERT_NE(screen(), nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), screen());
+  }
+
+  Screen* screen() const { return qobject_cast<Screen*>(form(formName_)); }
+  QString cap(const char* name) const { return caption(formName_, QString::fromUtf8(name)); }
+  platform::Grid* grid() const { return control<platform::Grid>(formName_, QStringLiteral("MSFlexGrid1")); }
+  QString cell(int row, int col) const { return grid()->textMatrix(row, col); }
+  // Cells 1 to `lastColumn` of a grid row.
+  QStringList gridRow(int row, int lastColumn) const {
+    QStringList cells;
+    for (int c = 1; c <= lastColumn; ++c) cells << cell(row, c);
+    return cells;
+  }
+
+  void play(const QString& steps) { CalculatorTest::play(formName_, steps); }
+
+ private:
+  QString formName_;
+  const char* menuKey_;
 };
