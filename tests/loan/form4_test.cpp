@@ -298,12 +298,7 @@ TEST_F(Form4PrintTest, CancelDuringTheRunAbandonsTheJobSilently) {
   open(QStringLiteral("Form4"));
   host.queuePrinter(dir.filePath(QStringLiteral("cancel.pdf")));
   bool seen = false;
-  QTimer::singleShot(0, [&] {
-    if (auto* f = form(QStringLiteral("Form19"))) {
-      seen = f->isVisible();
-      click(QStringLiteral("Form19"), QStringLiteral("Command1"));
-    }
-  });
+  cancelPrintAtNextTurn(seen);
   click(control<platform::Toolbar>(QStringLiteral("Form4"), QStringLiteral("Toolbar1"))->itemWidget(5));
   EXPECT_TRUE(seen);
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("cancel.pdf"))));

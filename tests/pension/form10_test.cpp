@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "frames/pdf_words.h"
 #include "pension/Form10.h"
@@ -184,12 +183,7 @@ TEST_F(PensionTable, CancelDuringThePrintDiscardsTheJob) {
   open(100000000, 2, 100);
   host.queuePrinter(dir.filePath(QStringLiteral("cancel.pdf")));
   bool seen = false;
-  QTimer::singleShot(0, [&] {
-    if (auto* f = form(QStringLiteral("Form19"))) {
-      seen = f->isVisible();
-      click(QStringLiteral("Form19"), QStringLiteral("Command1"));
-    }
-  });
+  cancelPrintAtNextTurn(seen);
   click(control<platform::Toolbar>(kTable, QStringLiteral("Toolbar1"))->itemWidget(5));
   EXPECT_TRUE(seen);
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("cancel.pdf"))));

@@ -172,18 +172,10 @@ TEST_F(SavingsTable, CancelDuringThePrintDiscardsTheJob) {
   host.queuePrinter(pdf);
   // The shortcut comes through the event loop: the cancel waits for the progress window.
   bool seen = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auto* f = form(QStringLiteral("Form19"))) {
-      poll.stop();
-      seen = f->isVisible();
-      click(QStringLiteral("Form19"), QStringLiteral("Command1"));
-    }
-  });
-  poll.start(0);
+  const std::unique_ptr<QTimer> poll = cancelPrintOnceProgressLoads(seen);
   takeEvents();
   key(QStringLiteral("Ctrl+P"));
-  poll.stop();
+  poll->stop();
   EXPECT_TRUE(seen);
   EXPECT_EQ(Module1::PrintCancelled, -1);
   EXPECT_FALSE(QFile::exists(pdf));

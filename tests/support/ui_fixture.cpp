@@ -101,6 +101,29 @@ QString UiTest::caption(const QString& f, const QString& name) const {
   return c->property("text").toString();
 }
 
+void UiTest::cancelPrintAtNextTurn(bool& shown) {
+  QTimer::singleShot(0, [this, &shown] {
+    if (auto* f = form(QStringLiteral("Form19"))) {
+      shown = f->isVisible();
+      click(QStringLiteral("Form19"), QStringLiteral("Command1"));
+    }
+  });
+}
+
+std::unique_ptr<QTimer> UiTest::cancelPrintOnceProgressLoads(bool& shown) {
+  auto poll = std::make_unique<QTimer>();
+  QTimer* timer = poll.get();
+  QObject::connect(timer, &QTimer::timeout, [this, timer, &shown] {
+    if (auto* f = form(QStringLiteral("Form19"))) {
+      timer->stop();
+      shown = f->isVisible();
+      click(QStringLiteral("Form19"), QStringLiteral("Command1"));
+    }
+  });
+  timer->start(0);
+  return poll;
+}
+
 QStringList UiTest::takeEvents() {
   QStringList e = events_;
   events_.clear();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -50,6 +51,13 @@ class UiTest : public ::testing::Test {
   QStringList visibleWindows() const;
 
   std::string settingsFolder() const;
+
+  // Presses キャンセル in the print-progress window Form19 at the event loop's next turn, if the
+  // window is loaded then; `shown` tells whether it was visible.
+  void cancelPrintAtNextTurn(bool& shown);
+  // Presses キャンセル in Form19 at the first turn of the event loop that finds it loaded; `shown`
+  // tells whether it was visible. Polls until then or until the returned timer goes.
+  std::unique_ptr<QTimer> cancelPrintOnceProgressLoads(bool& shown);
 
   platform::ScriptedHost host;
 
