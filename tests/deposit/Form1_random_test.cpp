@@ -11,9 +11,7 @@ namespace {
 class DepositRandom : public CalculatorMonkey {};
 
 TEST_F(DepositRandom, SurvivesLongRandomUse) {
-  start();
-  key(QStringLiteral("1"));
-  ASSERT_NE(form(QStringLiteral("Form1")), nullptr);
+  ASSERT_NO_FATAL_FAILURE(openFromMenu("1", QStringLiteral("Form1")));
 
   MonkeyPlan plan;
   plan.form = QStringLiteral("Form1");

@@ -15,9 +15,7 @@ class HousingRandom : public CalculatorMonkey {};
 
 TEST_F(HousingRandom, SurvivesLongRandomUse) {
   housing::HousingInputs = {};
-  start();
-  key(QStringLiteral("6"));
-  ASSERT_NE(form(QStringLiteral("Form17")), nullptr);
+  ASSERT_NO_FATAL_FAILURE(openFromMenu("6", QStringLiteral("Form17")));
 
   MonkeyPlan plan;
   plan.form = QStringLiteral("Form17");

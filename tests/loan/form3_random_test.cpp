@@ -11,9 +11,7 @@ namespace {
 class LoanRandom : public CalculatorMonkey {};
 
 TEST_F(LoanRandom, SurvivesLongRandomUse) {
-  start();
-  key(QStringLiteral("2"));
-  ASSERT_NE(form(QStringLiteral("Form3")), nullptr);
+  ASSERT_NO_FATAL_FAILURE(openFromMenu("2", QStringLiteral("Form3")));
 
   MonkeyPlan plan;
   plan.form = QStringLiteral("Form3");

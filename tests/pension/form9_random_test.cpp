@@ -58,9 +58,7 @@ class PensionRandom : public CalculatorMonkey {
 };
 
 TEST_F(PensionRandom, SurvivesLongRandomUse) {
-  start();
-  key(QStringLiteral("4"));
-  ASSERT_NE(form(QStringLiteral("Form9")), nullptr);
+  ASSERT_NO_FATAL_FAILURE(openFromMenu("4", QStringLiteral("Form9")));
 
   MonkeyPlan plan;
   plan.form = QStringLiteral("Form9");

@@ -29,9 +29,7 @@ namespace {
 class SavingsRandom : public CalculatorMonkey {};
 
 TEST_F(SavingsRandom, SurvivesLongRandomUse) {
-  start();
-  key(QStringLiteral("5"));
-  ASSERT_NE(form(QStringLiteral("Form13")), nullptr);
+  ASSERT_NO_FATAL_FAILURE(openFromMenu("5", QStringLiteral("Form13")));
 
   MonkeyPlan plan;
   plan.form = QStringLiteral("Form13");

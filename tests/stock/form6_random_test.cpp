@@ -15,9 +15,7 @@ class StockRandom : public CalculatorMonkey {};
 TEST_F(StockRandom, SurvivesLongRandomUse) {
   stock::StockRecordTable.emptyAll();
   stock::StockInputs = {};
-  start();
-  key(QStringLiteral("3"));
-  ASSERT_NE(form(QStringLiteral("Form6")), nullptr);
+  ASSERT_NO_FATAL_FAILURE(openFromMenu("3", QStringLiteral("Form6")));
   // A valid trade to start from, so that "=" records until the random keys spoil it.
   type(QStringLiteral("160305"));
   key(QStringLiteral("Return"));
