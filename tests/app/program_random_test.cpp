@@ -142,6 +142,12 @@ class ProgramRandom : public UiTest {
     return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random_)];
   }
   bool chance(int oneIn) { return std::uniform_int_distribution<int>(1, oneIn)(random_) == 1; }
+  // What ends the program is offered instead of the rest about once in 150 picks, or when there is
+  // nothing else.
+  template <class T>
+  void offerTheEndingRarely(std::vector<T>& candidates, const std::vector<T>& ending) {
+    if (!ending.empty() && (candidates.empty() || chance(150))) candidates = ending;
+  }
 
   // One random action on `window`; returns what it did.
   QString act(platform::Window* window);
@@ -209,7 +215,7 @@ QString ProgramRandom::clickSomething(platform::Window* window) {
                            (w->objectName() == QLatin1String("Picture5") || w->objectName() == QLatin1String("xCmdBtn5"));
     (exitEntry || endsProgram(textOf(w)) ? ending : candidates).push_back(w);
   }
-  if (!ending.empty() && (candidates.empty() || chance(150))) candidates = ending;
+  offerTheEndingRarely(candidates, ending);
   if (candidates.empty()) return QStringLiteral("no control to click");
   QWidget* w = pick(candidates);
   const QString action = QStringLiteral("click ") + w->objectName();
@@ -226,7 +232,7 @@ QString ProgramRandom::menuItem(platform::Window* window) {
       if (a->isSeparator() || !a->isEnabled() || a->menu()) continue;
       (endsProgram(a->text()) ? ending : candidates).push_back(a);
     }
-  if (!ending.empty() && (candidates.empty() || chance(150))) candidates = ending;
+  offerTheEndingRarely(candidates, ending);
   if (candidates.empty()) return QStringLiteral("no menu item");
   QAction* a = pick(candidates);
   const QString action = QStringLiteral("menu ") + a->objectName();
@@ -245,7 +251,7 @@ QString ProgramRandom::toolbarButton(platform::Window* window) {
     if (!b || !b->isVisible()) continue;
     (endsProgram(b->toolTip()) ? ending : candidates).push_back(b);
   }
-  if (!ending.empty() && (candidates.empty() || chance(150))) candidates = ending;
+  offerTheEndingRarely(candidates, ending);
   if (candidates.empty()) return QStringLiteral("no toolbar button");
   QWidget* b = pick(candidates);
   const QString action = QStringLiteral("toolbar ") + b->objectName();
