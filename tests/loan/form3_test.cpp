@@ -22,11 +22,8 @@ using platform::Label;
 namespace colors = platform::colors;
 
 const QString kForm = QStringLiteral("Form3");
-const QString kCheckBox = QStringLiteral("msgbox \"エラーメッセージ\" \"入力値が不正です\" exclamation -> OK");
-const QString kLimitBox = QStringLiteral("msgbox \"エラーメッセージ\" \"計算値が超過しました\" exclamation -> OK");
-
-// A result field's caption for a value: its number text in full-width digits.
-QString shown(const char* value) { return fullWidth(QStringLiteral(" ") + QString::fromUtf8(value)); }
+const QString kCheckBox = errorMessageBox("入力値が不正です");
+const QString kLimitBox = errorMessageBox("計算値が超過しました");
 
 class LoanScreen : public CalculatorScreenTest<loan::Form3> {
  protected:
@@ -297,7 +294,7 @@ TEST_F(LoanScreen, CalculatesEveryKindInBothRemainderModes) {
     play(QString::fromUtf8(c.choices));
     calculate(QString::fromUtf8(c.amount), QString::fromUtf8(c.bonus), QString::fromUtf8(c.rate), QString::fromUtf8(c.period));
     EXPECT_EQ(takeEvents(), QStringList());
-    EXPECT_EQ(results(), (QStringList{shown(c.first), shown(c.firstBonus), shown(c.total), shown(c.ratio)}));
+    EXPECT_EQ(results(), (QStringList{shownResult(c.first), shownResult(c.firstBonus), shownResult(c.total), shownResult(c.ratio)}));
     EXPECT_EQ(row(1), c.row);
     EXPECT_EQ(screen()->activeField(), 'A');
     EXPECT_EQ(cap("Label13"), fullWidth(QString::fromUtf8(c.amount)));  // entries stay
@@ -314,10 +311,10 @@ TEST_F(LoanScreen, CalculatesEveryKindInBothRemainderModes) {
     play(QStringLiteral("F4"));
     EXPECT_EQ(cap("Label19"), QStringLiteral("初　回"));
     EXPECT_EQ(loan::LoanRemainderMode, "A");
-    EXPECT_EQ(results(), (QStringList{shown(c.modeFirst), shown(c.modeFirstBonus), shown(c.total), shown(c.ratio)}));
+    EXPECT_EQ(results(), (QStringList{shownResult(c.modeFirst), shownResult(c.modeFirstBonus), shownResult(c.total), shownResult(c.ratio)}));
     click(kForm, QStringLiteral("Command23"));
     EXPECT_EQ(cap("Label19"), QStringLiteral("最終回"));
-    EXPECT_EQ(results(), (QStringList{shown(c.first), shown(c.firstBonus), shown(c.total), shown(c.ratio)}));
+    EXPECT_EQ(results(), (QStringList{shownResult(c.first), shownResult(c.firstBonus), shownResult(c.total), shownResult(c.ratio)}));
     EXPECT_EQ(loan::LoanListCount, 1);
     EXPECT_EQ(cell(2, 1), QString());
     EXPECT_EQ(loan::RecalcOnly, "");
@@ -621,8 +618,7 @@ TEST_F(LoanScreen, TableCommandsRefuseAnEmptySlotOrAZeroPeriodWithoutABeep) {
     click(kForm, QStringLiteral("Command17"));
     click(kForm, QStringLiteral("Command17"));
     play(QString::fromUtf8(c.how));
-    EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("msgbox \"エラーメッセージ\" \"%1\" exclamation -> OK").arg(QString::fromUtf8(c.text))})
-        << c.how;
+    EXPECT_EQ(takeEvents(), QStringList{errorMessageBox(c.text)}) << c.how;
     EXPECT_EQ(loan::LoanSelectedRow, c.to) << c.how;
     EXPECT_EQ(visibleWindows(), QStringList{kForm}) << c.how;
   }
@@ -638,7 +634,7 @@ TEST_F(LoanScreen, TableCommandsRefuseAnEmptySlotOrAZeroPeriodWithoutABeep) {
 // reload that leaves the kept loans undrawn, opens nothing even though its slot still holds a
 // loan; after the list wrapped, the older rows still show their loans.
 TEST_F(LoanScreen, TableCommandsActOnlyOnARowTheListShows) {
-  const QString noData = QStringLiteral("msgbox \"エラーメッセージ\" \"選択行にはデータがありません\" exclamation -> OK");
+  const QString noData = errorMessageBox("選択行にはデータがありません");
   record(3);
   selectRows(2, 2);
   click(kForm, QStringLiteral("Command20"));  // 削除: row 3 is emptied, slot 3 keeps its loan

@@ -22,13 +22,6 @@ namespace colors = platform::colors;
 
 const QString kForm = QStringLiteral("Form9");
 
-QString box(const char* text) {
-  return QStringLiteral("msgbox \"エラーメッセージ\" \"%1\" exclamation -> OK").arg(QString::fromUtf8(text));
-}
-
-// A result field's caption for a value: its number text in full-width digits.
-QString shown(const char* value) { return fullWidth(QStringLiteral(" ") + QString::fromUtf8(value)); }
-
 class PensionScreen : public CalculatorScreenTest<pension::Form9> {
  protected:
   PensionScreen() : CalculatorScreenTest(kForm, "4") {}
@@ -219,7 +212,7 @@ TEST_F(PensionScreen, ChecksRefuseBadInputsAndEmptyTheirField) {
     play(QStringLiteral("#%1").arg(QString::fromUtf8(c.mode)));
     play(QString::fromUtf8(c.steps));
     SCOPED_TRACE(c.steps);
-    EXPECT_EQ(takeEvents(), c.message ? (QStringList{"beep", box(c.message)}) : QStringList());
+    EXPECT_EQ(takeEvents(), c.message ? (QStringList{"beep", errorMessageBox(c.message)}) : QStringList());
     if (c.message) {
       EXPECT_EQ(entries(), (QStringList{fullWidth(c.a), fullWidth(c.b), fullWidth(c.c)}));
       EXPECT_EQ(results(), (QStringList{"", "", ""}));
@@ -233,12 +226,12 @@ TEST_F(PensionScreen, ChecksRefuseBadInputsAndEmptyTheirField) {
 TEST_F(PensionScreen, GuardRefusesTotalsAboveTheLimitAndKeepsTheResults) {
   calculate("9999999999", "", "1");  // exactly the limit passes
   EXPECT_EQ(takeEvents(), QStringList());
-  EXPECT_EQ(results(), (QStringList{shown("9999999999"), shown("9999999999"), shown("100")}));
+  EXPECT_EQ(results(), (QStringList{shownResult("9999999999"), shownResult("9999999999"), shownResult("100")}));
   play(QStringLiteral("#xCmdBtn2"));
   calculate("1000000", "5", "20");
   const QStringList before = results();
   play(QStringLiteral("#Label13 Del 100000000 #Label14 Del #Label15 Del 100 Enter"));
-  EXPECT_EQ(takeEvents(), (QStringList{"beep", box("年金総受領額が設定値超過")}));
+  EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox("年金総受領額が設定値超過")}));
   EXPECT_EQ(entries(), (QStringList{"", "", ""}));
   EXPECT_EQ(results(), before);
   EXPECT_EQ(screen()->activeField(), 'A');
@@ -248,7 +241,7 @@ TEST_F(PensionScreen, GuardRefusesTotalsAboveTheLimitAndKeepsTheResults) {
   // An extreme rate overflows in the guard: the error box, nothing calculated.
   play(QStringLiteral("#xCmdBtn1"));
   calculate("1000000", "99999", "100");
-  EXPECT_EQ(takeEvents(), (QStringList{"beep", box("エラー発生　番号＝6")}));
+  EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox("エラー発生　番号＝6")}));
   EXPECT_EQ(pension::PensionReceiptList.count(), 1);
 }
 
@@ -264,19 +257,19 @@ TEST_F(PensionScreen, CalculatesEachModeAndRecordsIt) {
   const Case cases[] = {
       {"xCmdBtn1", "1000000", "0", "10", " １０００００", " １００００００", " １００",
        {"1,000,000", "0", "10", "100,000", "100"}},
-      {"xCmdBtn1", "10000000", "5", "20", shown("802425"), shown("16048500"), shown("160.48"),
+      {"xCmdBtn1", "10000000", "5", "20", shownResult("802425"), shownResult("16048500"), shownResult("160.48"),
        {"10,000,000", "5", "20", "802,425", "160.48"}},
-      {"xCmdBtn2", "1000000", "5", "20", shown("12462210"), shown("20000000"), shown("160.48"),
+      {"xCmdBtn2", "1000000", "5", "20", shownResult("12462210"), shownResult("20000000"), shownResult("160.48"),
        {"1,000,000", "5", "20", "12,462,210", "160.48"}},
-      {"xCmdBtn2", "1000000", "", "20", shown("20000000"), shown("20000000"), shown("100"),
+      {"xCmdBtn2", "1000000", "", "20", shownResult("20000000"), shownResult("20000000"), shownResult("100"),
        {"1,000,000", "0", "20", "20,000,000", "100"}},
-      {"xCmdBtn3", "1000000", "5", "10000000", shown("14"), shown("14217033"), shown("142.17"),
+      {"xCmdBtn3", "1000000", "5", "10000000", shownResult("14"), shownResult("14217033"), shownResult("142.17"),
        {"1,000,000", "5", "10,000,000", "14", "142.17"}},
-      {"xCmdBtn3", "1000000", "0", "10500000", shown("10"), shown("10500000"), shown("100"),
+      {"xCmdBtn3", "1000000", "0", "10500000", shownResult("10"), shownResult("10500000"), shownResult("100"),
        {"1,000,000", "0", "10,500,000", "10", "100"}},
       {"xCmdBtn3", "500000", "5", "10000000", "無期限", "＊＊＊＊＊＊＊＊＊＊", "＊＊＊＊＊＊",
        {"500,000", "5", "10,000,000", "無期限", "＊＊＊＊＊＊"}},
-      {"xCmdBtn3", "1000000000", "10", "9999999999", shown("241"), shown("241647437208"), shown("2416.47"),
+      {"xCmdBtn3", "1000000000", "10", "9999999999", shownResult("241"), shownResult("241647437208"), shownResult("2416.47"),
        {"1,000,000,000", "10", "9,999,999,999", "241", "2416.47"}},
   };
   for (const Case& c : cases) {
@@ -296,7 +289,7 @@ TEST_F(PensionScreen, CalculatesEachModeAndRecordsIt) {
 TEST_F(PensionScreen, PrincipalThatFloorsToZeroIsError11) {
   play(QStringLiteral("#xCmdBtn2"));
   calculate("1", "5", "1");
-  EXPECT_EQ(takeEvents(), (QStringList{"beep", box("エラー発生　番号＝11")}));
+  EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox("エラー発生　番号＝11")}));
   EXPECT_EQ(pension::PensionPrincipalList.count(), 0);
   EXPECT_EQ(results(), (QStringList{"", "", ""}));
   EXPECT_EQ(screen()->activeField(), 'A');
@@ -349,7 +342,7 @@ TEST_F(PensionScreen, YearTableOnlyForARowShowingAPlan) {
   EXPECT_EQ(pension::PensionReceiptList.count(), 0);
   dragSelect(grid(), 1, 1, 1, 1);
   play(QStringLiteral("#Command19"));
-  EXPECT_EQ(takeEvents(), (QStringList{box("選択行にはデータがありません")}));
+  EXPECT_EQ(takeEvents(), (QStringList{errorMessageBox("選択行にはデータがありません")}));
   EXPECT_EQ(visibleWindows(), QStringList{kForm});
   // Modes B and C: F6 does nothing.
   play(QStringLiteral("#xCmdBtn2 F6"));

@@ -22,10 +22,6 @@ using platform::Label;
 
 const QString kForm = QStringLiteral("Form6");
 
-QString box(const char* message) {
-  return QStringLiteral("msgbox \"エラーメッセージ\" \"%1\" exclamation -> OK").arg(QString::fromUtf8(message));
-}
-
 // The trade of 2004-03-05 to 2005-03-05 (平成), 1,000 shares bought at 1,000 yen and sold at 1,200
 // yen with a yearly dividend of 10 yen, typed field by field.
 const QString kTrade = QStringLiteral("16 03 05 1000 Enter 1000 Enter 17 03 05 1200 Enter 10 Enter");
@@ -172,7 +168,7 @@ TEST_F(StockScreen, FieldKeysAndChecksRefuseAndEmptyTheirField) {
   for (const Case& c : cases) {
     play(QStringLiteral("Home"));
     play(QString::fromUtf8(c.steps));
-    const QStringList expected = c.message ? QStringList{"beep", box(c.message)} : QStringList();
+    const QStringList expected = c.message ? QStringList{"beep", errorMessageBox(c.message)} : QStringList();
     EXPECT_EQ(takeEvents(), expected) << c.steps;
     EXPECT_EQ(screen()->activeField(), c.active) << c.steps;
     if (c.field) {
@@ -213,7 +209,7 @@ TEST_F(StockScreen, DividendCheckRunsOnEnterInJAndOnEquals) {
   open();
   for (const char* last : {"Enter", "="}) {
     play(QStringLiteral("Home 16 03 05 1000 Enter 1000 Enter 17 03 05 1200 Enter 200000 ") + QString::fromUtf8(last));
-    EXPECT_EQ(takeEvents(), (QStringList{"beep", box("配当金額が１億円超過しています。。")})) << last;
+    EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox("配当金額が１億円超過しています。。")})) << last;
     EXPECT_EQ(cap("Label26"), QString());
     EXPECT_EQ(screen()->activeField(), 'J');
     EXPECT_EQ(stock::StockRecordIndex, 0);
@@ -228,7 +224,7 @@ TEST_F(StockScreen, FebruaryChecksReadTheYearsShownUnderTheEraInForce) {
   // Under 昭和 it is 1933: Enter in J refuses the purchase day.
   play(QStringLiteral("+ #Label26 Enter"));
   EXPECT_EQ(cap("xLabel2"), QStringLiteral("昭和"));
-  EXPECT_EQ(takeEvents(), (QStringList{"beep", box("購入日が不正です。")}));
+  EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox("購入日が不正です。")}));
   EXPECT_EQ(cap("Label14"), QString());
   EXPECT_EQ(screen()->activeField(), 'C');
 }

@@ -13,6 +13,12 @@ QString fullWidth(const QString& s) {
   return out;
 }
 
+QString shownResult(const char* value) { return fullWidth(QStringLiteral(" ") + QString::fromUtf8(value)); }
+
+QString errorMessageBox(const char* text) {
+  return QStringLiteral("msgbox \"エラーメッセージ\" \"%1\" exclamation -> OK").arg(QString::fromUtf8(text));
+}
+
 void CalculatorTest::play(const QString& form, const QString& steps) {
   static const QHash<QString, QString> keys = {
       {QStringLiteral("Esc"), QStringLiteral("Escape")}, {QStringLiteral("Enter"), QStringLiteral("Return")},

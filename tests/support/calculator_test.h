@@ -13,6 +13,10 @@
 
 // "12.5" -> "１２．５": digits and point in their full-width forms, anything else kept.
 QString fullWidth(const QString& s);
+// A result field's caption for a value: its number text after a blank, in full-width digits.
+QString shownResult(const char* value);
+// The host's line for the calculators' refusal box: "エラーメッセージ" with `text`, answered OK.
+QString errorMessageBox(const char* text);
 
 class CalculatorTest : public UiTest {
  protected:
