@@ -25,9 +25,7 @@ class SavingsTable : public CalculatorTest {
  protected:
   void SetUp() override {
     CalculatorTest::SetUp();
-    start();
-    key(QStringLiteral("5"));
-    ASSERT_NE(form(kCalculator), nullptr);
+    openFromMenu("5", kCalculator);
   }
 
   // Records a plan of `instalment` yen at `rate` % for `period` of the unit chosen by `unitKeys`

@@ -52,12 +52,6 @@ void CalculatorMonkey::checkFrameInvariants(frames::CalculatorScreen* screen, co
   }
 }
 
-void CalculatorMonkey::openFromMenu(const char* menuKey, const QString& formName) {
-  start();
-  key(QString::fromUtf8(menuKey));
-  ASSERT_NE(form(formName), nullptr);
-}
-
 void CalculatorMonkey::runMonkey(const MonkeyPlan& plan) {
   std::mt19937 random(plan.seed);
   auto pick = [&random](const QStringList& list) {

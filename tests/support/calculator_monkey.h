@@ -35,10 +35,6 @@ struct MonkeyPlan {
 
 class CalculatorMonkey : public UiTest {
  protected:
-  // Runs the program's start-up and presses `menuKey` in the main menu; fails unless `formName` is
-  // then loaded.
-  void openFromMenu(const char* menuKey, const QString& formName);
-
   // Opens nothing: the test shows plan.form first. Fails the test at the first broken invariant
   // and reports the step and the actions that led there.
   void runMonkey(const MonkeyPlan& plan);

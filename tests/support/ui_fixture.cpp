@@ -33,6 +33,12 @@ void UiTest::start() {
   settle();
 }
 
+void UiTest::openFromMenu(const char* menuKey, const QString& formName) {
+  start();
+  key(QString::fromUtf8(menuKey));
+  ASSERT_NE(form(formName), nullptr);
+}
+
 void UiTest::settle() {
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -22,6 +22,9 @@ class UiTest : public ::testing::Test {
 
   // Runs the program's start-up.
   void start();
+  // Runs the start-up and presses `menuKey` in the main menu; fails unless `formName` is then
+  // loaded.
+  void openFromMenu(const char* menuKey, const QString& formName);
   // Lets the event loop run and destroys unloaded windows.
   static void settle();
 
