@@ -55,10 +55,8 @@ class Form2Test : public UiTest {
   }
 
   QStringList row(int r) {
-    QStringList cells;
     auto* g = control<platform::Grid>("Form2", "MSFlexGrid1");
-    for (int c = 0; c < g->cols(); ++c) cells << g->textMatrix(r, c);
-    return cells;
+    return gridCells(g, r, 0, g->cols());
   }
 
   QStringList scale() { return {caption("Form2", "Label7"), caption("Form2", "Label2"), caption("Form2", "Label1")}; }

@@ -60,11 +60,7 @@ class YearTable : public UiTest {
   }
   frames::TableScreen* table() const { return qobject_cast<frames::TableScreen*>(form(kTable)); }
   platform::Grid* grid() const { return control<platform::Grid>(kTable, QStringLiteral("MSFlexGrid1")); }
-  QStringList row(int r) const {
-    QStringList cells;
-    for (int c = 0; c < 12; ++c) cells << grid()->textMatrix(r, c);
-    return cells;
-  }
+  QStringList row(int r) const { return gridCells(grid(), r, 0, 12); }
   void startAt(const QString& date) {
     control<platform::DateField>(kTable, QStringLiteral("xDate1"))->setByUser(date);
     click(kTable, QStringLiteral("xCmdBtn2"));

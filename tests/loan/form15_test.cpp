@@ -15,9 +15,8 @@ using loantest::recorded;
 class Form15Test : public loantest::LoanScreenTest {
  protected:
   QStringList gridRow(int r) const {
-    QStringList cells;
-    for (int c = 0; c < grid(QStringLiteral("Form15"))->cols(); ++c) cells << cell(QStringLiteral("Form15"), r, c);
-    return cells;
+    const platform::Grid* g = grid(QStringLiteral("Form15"));
+    return gridCells(g, r, 0, g->cols());
   }
 };
 

@@ -42,11 +42,7 @@ class PensionTable : public UiTest {
   }
 
   platform::Grid* grid() const { return control<platform::Grid>(kTable, QStringLiteral("MSFlexGrid1")); }
-  QStringList row(int r) const {
-    QStringList cells;
-    for (int c = 0; c < 6; ++c) cells << grid()->textMatrix(r, c);
-    return cells;
-  }
+  QStringList row(int r) const { return gridCells(grid(), r, 0, 6); }
   QStringList summary() const {
     return {caption(kTable, "xLabel1(0)"), caption(kTable, "xLabel1(1)"), caption(kTable, "xLabel1(2)")};
   }

@@ -61,10 +61,8 @@ class StockDetails : public UiTest {
     return control<Grid>(QString::fromUtf8(form), QString::fromUtf8(name));
   }
   QStringList row(const char* form, int r, const char* name = "MSFlexGrid1") {
-    QStringList cells;
     Grid* g = grid(form, name);
-    for (int c = 1; c < g->cols(); ++c) cells << g->textMatrix(r, c);
-    return cells;
+    return gridCells(g, r, 1, g->cols());
   }
 };
 

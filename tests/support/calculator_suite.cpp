@@ -17,11 +17,7 @@ frames::CalculatorScreen* screenOf(const UiTest* test, const char* form) {
 }
 
 // The texts of a grid row's data columns.
-QStringList rowText(platform::Grid* grid, int row) {
-  QStringList cells;
-  for (int c = 1; c < grid->cols(); ++c) cells << grid->textMatrix(row, c);
-  return cells;
-}
+QStringList rowText(platform::Grid* grid, int row) { return gridCells(grid, row, 1, grid->cols()); }
 
 // The row as the list paints it: appended or rewritten forms of its slot's record.
 QStringList expectedRow(frames::RecordList* list, int slot, bool appended) {

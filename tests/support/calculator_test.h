@@ -53,11 +53,7 @@ class CalculatorScreenTest : public CalculatorTest {
   platform::Grid* grid() const { return control<platform::Grid>(formName_, QStringLiteral("MSFlexGrid1")); }
   QString cell(int row, int col) const { return grid()->textMatrix(row, col); }
   // Cells 1 to `lastColumn` of a grid row.
-  QStringList gridRow(int row, int lastColumn) const {
-    QStringList cells;
-    for (int c = 1; c <= lastColumn; ++c) cells << cell(row, c);
-    return cells;
-  }
+  QStringList gridRow(int row, int lastColumn) const { return gridCells(grid(), row, 1, lastColumn + 1); }
 
   void play(const QString& steps) { CalculatorTest::play(formName_, steps); }
 

@@ -144,3 +144,9 @@ QStringList UiTest::visibleWindows() const {
 }
 
 std::string UiTest::settingsFolder() const { return (config_->path() + QStringLiteral("/kinrido")).toStdString(); }
+
+QStringList gridCells(const platform::Grid* grid, int row, int from, int to) {
+  QStringList cells;
+  for (int c = from; c < to; ++c) cells << grid->textMatrix(row, c);
+  return cells;
+}

@@ -69,6 +69,9 @@ class UiTest : public ::testing::Test {
   QStringList events_;
 };
 
+// The texts of the cells `from` to `to` - 1 of a grid row.
+QStringList gridCells(const platform::Grid* grid, int row, int from, int to);
+
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) {
