@@ -403,11 +403,6 @@ class DepositDelete : public DepositScreen {
   void record(int count) {
     for (int i = 1; i <= count; ++i) calculate(5, QString::number(i * 1000), QStringLiteral("1"), QStringLiteral("1"));
   }
-  void selectRows(int from, int to) {
-    dragSelect(grid(), from, 1, to, 3);
-    ASSERT_EQ(grid()->row(), from);
-    ASSERT_EQ(grid()->rowSel(), to);
-  }
   // The principals (in thousands) shown in rows 1 to 10; 0 for an empty row.
   std::vector<int> shown() {
     std::vector<int> rows;

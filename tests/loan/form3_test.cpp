@@ -47,21 +47,6 @@ class LoanScreen : public CalculatorScreenTest<loan::Form3> {
     for (int i = 1; i <= n; ++i)
       calculate(QString::number(i * 1000000), QString(), QStringLiteral("1"), QString::number(i));
   }
-
-  // The screen unloaded and shown again, as a navigation does.
-  void reload() {
-    platform::Forms::unload(kForm);
-    settle();
-    platform::Forms::show(kForm);
-    settle();
-    ASSERT_EQ(QApplication::activeWindow(), screen());
-  }
-
-  void selectRows(int from, int to) {
-    dragSelect(grid(), from, 1, to, 3);
-    ASSERT_EQ(grid()->row(), from);
-    ASSERT_EQ(grid()->rowSel(), to);
-  }
 };
 
 // ---- layout and load ----

@@ -34,14 +34,6 @@ class PensionScreen : public CalculatorScreenTest<pension::Form9> {
   void calculate(const QString& a, const QString& b, const QString& c) {
     play(QStringLiteral("Home #Label13 %1 #Label14 %2 #Label15 %3 Enter").arg(a, b, c));
   }
-
-  void reload() {
-    platform::Forms::unload(kForm);
-    settle();
-    platform::Forms::show(kForm);
-    settle();
-    ASSERT_EQ(QApplication::activeWindow(), screen());
-  }
 };
 
 // ---- layout and load ----

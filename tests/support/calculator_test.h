@@ -57,6 +57,22 @@ class CalculatorScreenTest : public CalculatorTest {
 
   void play(const QString& steps) { CalculatorTest::play(formName_, steps); }
 
+  // The window unloaded and shown again, as a navigation does; fails unless it is then active.
+  void reload() {
+    platform::Forms::unload(formName_);
+    settle();
+    platform::Forms::show(formName_);
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), screen());
+  }
+
+  // Selects record rows `from` to `to` with the mouse; fails unless the grid then holds them.
+  void selectRows(int from, int to) {
+    dragSelect(grid(), from, 1, to, 3);
+    ASSERT_EQ(grid()->row(), from);
+    ASSERT_EQ(grid()->rowSel(), to);
+  }
+
  private:
   QString formName_;
   const char* menuKey_;
