@@ -78,13 +78,7 @@ TEST_F(DepositScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
 }
 
 TEST_F(DepositScreen, GridHasItsHeadingRowAndRowLabels) {
-  ASSERT_EQ(grid()->rows(), 11);
-  ASSERT_EQ(grid()->cols(), 6);
-  EXPECT_EQ(grid()->fixedRows(), 1);
-  EXPECT_EQ(grid()->fixedCols(), 1);
-  EXPECT_EQ(cell(0, 0), QString());
-  for (int r = 1; r <= 9; ++r) EXPECT_EQ(cell(r, 0), QString(QChar(0xFF10 + r)));
-  EXPECT_EQ(cell(10, 0), QStringLiteral("10"));
+  ASSERT_NO_FATAL_FAILURE(expectRecordGrid(6));
   EXPECT_EQ(grid()->cellAlignment(10, 0), Grid::Align::Left);
   EXPECT_EQ(deposit::DepositRecordCount, 0);
 }

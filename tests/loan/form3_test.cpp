@@ -112,13 +112,7 @@ TEST_F(LoanScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
 }
 
 TEST_F(LoanScreen, GridHasItsHeadingRowAndRowLabels) {
-  ASSERT_EQ(grid()->rows(), 11);
-  ASSERT_EQ(grid()->cols(), 7);
-  EXPECT_EQ(grid()->fixedRows(), 1);
-  EXPECT_EQ(grid()->fixedCols(), 1);
-  EXPECT_EQ(cell(0, 0), QString());
-  for (int r = 1; r <= 9; ++r) EXPECT_EQ(cell(r, 0), QString(QChar(0xFF10 + r)));
-  EXPECT_EQ(cell(10, 0), QStringLiteral("10"));
+  expectRecordGrid(7);
 }
 
 // ---- entry ----

@@ -66,6 +66,18 @@ class CalculatorScreenTest : public CalculatorTest {
     ASSERT_EQ(QApplication::activeWindow(), screen());
   }
 
+  // The record grid: a heading row and ten record rows labelled "１" to "９" and "10", a label
+  // column and `columns` - 1 data columns.
+  void expectRecordGrid(int columns) {
+    ASSERT_EQ(grid()->rows(), 11);
+    ASSERT_EQ(grid()->cols(), columns);
+    EXPECT_EQ(grid()->fixedRows(), 1);
+    EXPECT_EQ(grid()->fixedCols(), 1);
+    EXPECT_EQ(cell(0, 0), QString());
+    for (int r = 1; r <= 9; ++r) EXPECT_EQ(cell(r, 0), QString(QChar(0xFF10 + r)));
+    EXPECT_EQ(cell(10, 0), QStringLiteral("10"));
+  }
+
   // Selects record rows `from` to `to` with the mouse; fails unless the grid then holds them.
   void selectRows(int from, int to) {
     dragSelect(grid(), from, 1, to, 3);
