@@ -54,8 +54,7 @@ TEST_F(YearTableRandom, SurvivesLongRandomUse) {
       action = QStringLiteral("compare ") + values.join(QLatin1Char(' '));
     } else if (kind == 1) {
       const int year = pick(1990, 2100);
-      control<platform::DateField>(kTable, QStringLiteral("xDate1"))->setByUser(QStringLiteral("%1/03/01").arg(year));
-      click(kTable, QStringLiteral("xCmdBtn2"));
+      startAt(kTable, QStringLiteral("%1/03/01").arg(year));
       action = QStringLiteral("first year %1").arg(year);
     } else if (kind == 2) {
       click(kTable, QStringLiteral("xCmdBtn3"));

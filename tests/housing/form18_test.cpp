@@ -61,10 +61,7 @@ class YearTable : public UiTest {
   frames::TableScreen* table() const { return qobject_cast<frames::TableScreen*>(form(kTable)); }
   platform::Grid* grid() const { return control<platform::Grid>(kTable, QStringLiteral("MSFlexGrid1")); }
   QStringList row(int r) const { return gridCells(grid(), r, 0, 12); }
-  void startAt(const QString& date) {
-    control<platform::DateField>(kTable, QStringLiteral("xDate1"))->setByUser(date);
-    click(kTable, QStringLiteral("xCmdBtn2"));
-  }
+  void startAt(const QString& date) { UiTest::startAt(kTable, date); }
   QStringList summary() const {
     QStringList s;
     for (const char* l : {"xLabel1(0)", "xLabel1(1)", "xLabel1(2)", "xLabel1(3)", "xLabel1(4)", "xLabel1(5)",

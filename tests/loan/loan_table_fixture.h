@@ -49,12 +49,6 @@ class LoanScreenTest : public UiTest {
   platform::Grid* grid(const QString& name) const { return control<platform::Grid>(name, QStringLiteral("MSFlexGrid1")); }
   QString cell(const QString& name, int r, int c) const { return grid(name)->textMatrix(r, c); }
 
-  // Picks a start date as the user would, then presses the recompute button.
-  void startAt(const QString& name, const QString& date) {
-    control<platform::DateField>(name, QStringLiteral("xDate1"))->setByUser(date);
-    click(name, QStringLiteral("xCmdBtn2"));
-  }
-
   QTemporaryDir dir;
 };
 

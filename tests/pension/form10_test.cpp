@@ -46,10 +46,7 @@ class PensionTable : public UiTest {
   QStringList summary() const {
     return {caption(kTable, "xLabel1(0)"), caption(kTable, "xLabel1(1)"), caption(kTable, "xLabel1(2)")};
   }
-  void startAt(const QString& date) {
-    control<platform::DateField>(kTable, QStringLiteral("xDate1"))->setByUser(date);
-    click(kTable, QStringLiteral("xCmdBtn2"));
-  }
+  void startAt(const QString& date) { UiTest::startAt(kTable, date); }
   void print(const QString& file) {
     host.queuePrinter(dir.filePath(file));
     form(kTable)->findChild<QAction*>(QStringLiteral("m28"))->trigger();

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "app/application.h"
+#include "platform/DateField.h"
 #include "frames/ProgramState.h"
 
 void UiTest::SetUp() {
@@ -37,6 +38,11 @@ void UiTest::openFromMenu(const char* menuKey, const QString& formName) {
   start();
   key(QString::fromUtf8(menuKey));
   ASSERT_NE(form(formName), nullptr);
+}
+
+void UiTest::startAt(const QString& table, const QString& date) {
+  control<platform::DateField>(table, QStringLiteral("xDate1"))->setByUser(date);
+  click(table, QStringLiteral("xCmdBtn2"));
 }
 
 void UiTest::settle() {

@@ -38,6 +38,10 @@ class UiTest : public ::testing::Test {
   // A mouse drag over a grid from one cell to another, as a user selects cells.
   static void dragSelect(platform::Grid* grid, int row, int col, int rowSel, int colSel);
 
+  // Picks a start date in a table window's date field as the user would, then presses its
+  // recompute button.
+  void startAt(const QString& table, const QString& date);
+
   platform::Window* form(const QString& name) const;
   QWidget* control(const QString& form, const QString& name) const;
   template <class T>
