@@ -222,22 +222,13 @@ class TablePrintRun : public UiTest {
   }
   QString pdf(const QString& name) const { return dir.filePath(name); }
 
-  // Runs `action` once the progress window is up (at the first row's pending-input turn).
-  void whenProgressShows(std::function<void(app::Form19*)> action) {
-    QTimer::singleShot(0, [this, action] {
-      auto* f = qobject_cast<app::Form19*>(form(QStringLiteral("Form19")));
-      progressSeen = f != nullptr && f->isVisible();
-      if (f) action(f);
-    });
-  }
-
   QTemporaryDir dir;
   bool progressSeen = false;
 };
 
 TEST_F(TablePrintRun, PrintsPagesWithTheHeaderAtItsPlaces) {
   host.queuePrinter(pdf(QStringLiteral("a.pdf")));
-  whenProgressShows([](app::Form19*) {});
+  whenProgressShows(progressSeen, [](platform::Window*) {});
   frames::TablePrint(testLayout(), testData(61));
   settle();
   EXPECT_TRUE(progressSeen);
@@ -259,7 +250,7 @@ TEST_F(TablePrintRun, PrintsPagesWithTheHeaderAtItsPlaces) {
 
 TEST_F(TablePrintRun, CancelInTheProgressWindowAbandonsTheJob) {
   host.queuePrinter(pdf(QStringLiteral("c.pdf")));
-  whenProgressShows([this](app::Form19* f) { click(f->findChild<QWidget*>(QStringLiteral("Command1"))); });
+  whenProgressShows(progressSeen, [this](platform::Window* f) { click(f->findChild<QWidget*>(QStringLiteral("Command1"))); });
   frames::TablePrint(testLayout(), testData(600));
   settle();
   EXPECT_TRUE(progressSeen);
@@ -271,7 +262,7 @@ TEST_F(TablePrintRun, CancelInTheProgressWindowAbandonsTheJob) {
 
 TEST_F(TablePrintRun, EscInTheProgressWindowCancels) {
   host.queuePrinter(pdf(QStringLiteral("e.pdf")));
-  whenProgressShows([](app::Form19* f) { QTest::keyClick(f->windowHandle(), Qt::Key_Escape); });
+  whenProgressShows(progressSeen, [](platform::Window* f) { QTest::keyClick(f->windowHandle(), Qt::Key_Escape); });
   frames::TablePrint(testLayout(), testData(600));
   settle();
   EXPECT_TRUE(progressSeen);
@@ -317,7 +308,7 @@ TEST_F(TablePrintRun, SecondPrintWhileOneRunsDoesNothing) {
   host.queuePrinter(pdf(QStringLiteral("first.pdf")));
   host.queuePrinter(pdf(QStringLiteral("second.pdf")));
   bool runningSeen = false;
-  whenProgressShows([&](app::Form19*) {
+  whenProgressShows(progressSeen, [&](platform::Window*) {
     runningSeen = frames::tablePrintRunning();
     frames::TablePrint(testLayout(), testData(1));
   });

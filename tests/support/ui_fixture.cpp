@@ -113,13 +113,16 @@ QString UiTest::caption(const QString& f, const QString& name) const {
   return c->property("text").toString();
 }
 
-void UiTest::cancelPrintAtNextTurn(bool& shown) {
-  QTimer::singleShot(0, [this, &shown] {
-    if (auto* f = form(QStringLiteral("Form19"))) {
-      shown = f->isVisible();
-      click(QStringLiteral("Form19"), QStringLiteral("Command1"));
-    }
+void UiTest::whenProgressShows(bool& shown, std::function<void(platform::Window*)> action) {
+  QTimer::singleShot(0, [this, &shown, action] {
+    platform::Window* f = form(QStringLiteral("Form19"));
+    shown = f != nullptr && f->isVisible();
+    if (f) action(f);
   });
+}
+
+void UiTest::cancelPrintAtNextTurn(bool& shown) {
+  whenProgressShows(shown, [this](platform::Window*) { click(QStringLiteral("Form19"), QStringLiteral("Command1")); });
 }
 
 std::unique_ptr<QTimer> UiTest::cancelPrintOnceProgressLoads(bool& shown) {

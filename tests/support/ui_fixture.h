@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -59,8 +60,10 @@ class UiTest : public ::testing::Test {
 
   std::string settingsFolder() const;
 
-  // Presses キャンセル in the print-progress window Form19 at the event loop's next turn, if the
-  // window is loaded then; `shown` tells whether it was visible.
+  // At the event loop's next turn, runs `action` on the print-progress window Form19 if it is
+  // loaded then; `shown` tells whether it was visible.
+  void whenProgressShows(bool& shown, std::function<void(platform::Window*)> action);
+  // Presses キャンセル in Form19 at the event loop's next turn, as whenProgressShows.
   void cancelPrintAtNextTurn(bool& shown);
   // Presses キャンセル in Form19 at the first turn of the event loop that finds it loaded; `shown`
   // tells whether it was visible. Polls until then or until the returned timer goes.
