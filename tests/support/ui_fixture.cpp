@@ -8,8 +8,8 @@
 #include <QWindow>
 
 #include "app/application.h"
-#include "platform/DateField.h"
 #include "frames/ProgramState.h"
+#include "platform/DateField.h"
 
 void UiTest::SetUp() {
   config_ = std::make_unique<QTemporaryDir>();
