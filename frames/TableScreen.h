@@ -188,3 +188,19 @@ class TableScreen : public platform::Window {
 };
 
 }  // namespace frames
+
+// The names a table screen's summary layout and cell texts are written with, brought in by one
+// using-directive.
+namespace frames::tableLayout {
+using frames::Align;
+using frames::ControlSpec;
+using frames::Ctl;
+using frames::Face;
+using frames::Style;
+using frames::kSummaryAmount;
+using frames::kSummaryCaptionCentre;
+using frames::kSummaryCaptionRight;
+using frames::kSummaryValue;
+using frames::money;
+using frames::plain;
+}  // namespace frames::tableLayout

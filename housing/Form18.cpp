@@ -12,13 +12,7 @@ namespace housing {
 
 namespace {
 
-using frames::Align;
-using frames::ControlSpec;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using frames::kSummaryAmount;
-using frames::kSummaryValue;
+using namespace frames::tableLayout;
 
 using platform::colors::kBlue;
 constexpr std::uint32_t kLightGreen = 0x0080FF80;  // RGB(128, 255, 128)

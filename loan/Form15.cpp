@@ -14,18 +14,8 @@ std::int16_t SummaryRowCount = 0;
 
 namespace {
 
-using frames::Align;
-using frames::ControlSpec;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using frames::kSummaryAmount;
-using frames::kSummaryCaptionCentre;
-using frames::kSummaryCaptionRight;
-using frames::kSummaryValue;
+using namespace frames::tableLayout;
 
-using frames::money;
-using frames::plain;
 const kinrido::YearlySummaryRow& year(int y) { return YearlySummaryRows[static_cast<std::size_t>(y - 1)]; }
 
 const Style kStartCaption{Face::PGothic, 9.75};

@@ -13,15 +13,8 @@ std::int16_t ScheduleRowCount = 0;
 
 namespace {
 
-using frames::ControlSpec;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using frames::kSummaryAmount;
-using frames::kSummaryValue;
+using namespace frames::tableLayout;
 
-using frames::money;
-using frames::plain;
 const kinrido::ScheduleRow& payment(int k) { return Form4Schedule[static_cast<std::size_t>(k - 1)]; }
 
 const Style kCaption{Face::PGothic, 9};

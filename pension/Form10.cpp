@@ -10,14 +10,7 @@ std::int16_t PlanYearCount = 0;
 
 namespace {
 
-using frames::Align;
-using frames::ControlSpec;
-using frames::Ctl;
-using frames::Face;
-using frames::Style;
-using frames::kSummaryAmount;
-using frames::kSummaryCaptionCentre;
-using frames::kSummaryCaptionRight;
+using namespace frames::tableLayout;
 
 const kinrido::PensionYearRow& year(int k) { return PensionYearTable[static_cast<std::size_t>(k - 1)]; }
 

@@ -11,12 +11,7 @@ std::int16_t InstalmentRowCount = 0;
 
 namespace {
 
-using frames::ControlSpec;
-using frames::Ctl;
-using frames::kSummaryAmount;
-using frames::kSummaryCaptionCentre;
-using frames::kSummaryCaptionRight;
-using frames::kSummaryValue;
+using namespace frames::tableLayout;
 
 const kinrido::InstalmentRow& instalment(int i) { return Form14Table.rows[static_cast<std::size_t>(i - 1)]; }
 
