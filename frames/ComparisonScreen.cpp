@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::uint32_t kGreen = 0x0000FF00;
 constexpr std::uint32_t kButtonFace = platform::colors::kButtonFace;
-const QString kErrorTitle = errorMessageTitle();
 
 // The options show their colour as their background; the colour is kept as a property too.
 void setOptionColour(QRadioButton* option, std::uint32_t bgr) {
@@ -123,7 +122,7 @@ void ComparisonScreen::formLoad() {
     for (std::size_t k = 0; k < 10; ++k) setOptionColour(options_[k], k == 0 ? kGreen : kButtonFace);
     if (chart_) chart_->reset();
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), kErrorTitle);
+    platform::showErrorBox(e.number(), errorMessageTitle());
   }
 }
 
@@ -159,7 +158,7 @@ void ComparisonScreen::formKeyPress(int ascii) {
     }
     ComparisonRebuild();
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), kErrorTitle);
+    platform::showErrorBox(e.number(), errorMessageTitle());
   }
 }
 
@@ -187,7 +186,7 @@ void ComparisonScreen::ComparisonRebuild() {
   try {
     rebuild();
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), kErrorTitle);
+    platform::showErrorBox(e.number(), errorMessageTitle());
   }
 }
 

@@ -114,6 +114,7 @@ kinrido::SlotValues slotValues(const std::function<double(int slot)>& value);
 
 // Adds a table at `place` set in 9-point type, each data row 225 twips high beside its base option
 // and the heading row `headingHeight` twips high; the caller gives its columns.
+// The reference holds until the next table is added.
 ComparisonTableParameters& addTable(ComparisonParameters& parameters, TwipsRect place, int headingHeight);
 
 class ComparisonScreen : public platform::Window {

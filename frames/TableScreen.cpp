@@ -17,7 +17,6 @@ namespace frames {
 
 namespace {
 
-const QString kErrorTitle = errorMessageTitle();
 
 // A whole number at the start date's characters, or type mismatch.
 int dateNumber(const QString& text) {
@@ -92,7 +91,7 @@ void TableScreen::Recompute() {
   try {
     recompute();
   } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), kErrorTitle);
+    platform::showErrorBox(e.number(), errorMessageTitle());
   }
 }
 
