@@ -171,12 +171,6 @@ HousingStep housingFieldStep(char field, std::string_view caption, int entryLeng
   return {HousingStepKind::Move, static_cast<char>(field + 1), std::nullopt};
 }
 
-char housingEscField(char field) {
-  if (field == 'A') return 'I';
-  if (field > 'A' && field <= 'I') return static_cast<char>(field - 1);
-  return field;
-}
-
 std::optional<HousingRefusal> housingChecks(const HousingCaptions& captions) {
   // Field by field: the value limit first, then the empty test (I has both, in that order).
   for (std::size_t i = 0; i < kHousingFields.size(); ++i) {

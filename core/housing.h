@@ -136,9 +136,6 @@ struct HousingStep {
 // length or more.
 HousingStep housingFieldStep(char field, std::string_view caption, int entryLength, bool onEnter);
 
-// The field Esc makes active: the one before, A going round to I.
-char housingEscField(char field);
-
 // The ten checks of the calculation, in order; the first that fails.
 std::optional<HousingRefusal> housingChecks(const HousingCaptions& captions);
 

@@ -298,9 +298,6 @@ TEST(HousingEntry, FieldSteps) {
     EXPECT_EQ(housingFieldStep(c.field, caption, static_cast<int>(characterCount(caption)), c.onEnter),
               c.expected);
   }
-  std::string esc;
-  for (char f : std::string("ABCDEFGHI")) esc += housingEscField(f);
-  EXPECT_EQ(esc, "IABCDEFGH");
 }
 
 TEST(HousingEntry, TheTenChecksInOrder) {
