@@ -42,8 +42,7 @@ class CalculatorScreenTest : public CalculatorTest {
   // Runs the program's start-up and presses the calculator's key in the main menu; fails unless
   // the window is then loaded and active.
   void openFromMenu(const char* menuKey) {
-    start();
-    key(QString::fromUtf8(menuKey));
+    ASSERT_NO_FATAL_FAILURE(UiTest::openFromMenu(menuKey, formName_));
     ASSERT_NE(screen(), nullptr);
     ASSERT_EQ(QApplication::activeWindow(), screen());
   }
