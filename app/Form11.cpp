@@ -47,7 +47,9 @@ Form11::Form11() : Window(frames::mainMenuForm()) {
   frame->setBorder(0x00FFFFFF, 3);
   add(new platform::Shape(QStringLiteral("Shape1"), 0x00E0E0E0), 645 + 45, 270 + 45, 7950 - 90, 6060 - 90);
 
-  for (const auto& [e, target, icon] : entries()) {
+  for (const Entry& entry : entries()) {
+    const auto& e = entry.entry;
+    const QString target = entry.target;
     auto* button = add(new platform::KitButton(QString::fromUtf8(e.button), QString::fromUtf8(e.caption)),
                        1170, e.top, 6855, 690);
     button->setFont(platform::gothicFont(12, true));
@@ -56,7 +58,7 @@ Form11::Form11() : Window(frames::mainMenuForm()) {
     button->onKeyPress = [this, target](int ascii) {
       if (ascii == platform::key::kEnter) openEntry(target);
     };
-    auto* picture = add(new platform::Picture(QString::fromUtf8(e.picture), platform::toolPicture(icon)),
+    auto* picture = add(new platform::Picture(QString::fromUtf8(e.picture), platform::toolPicture(entry.picture)),
                         1350, e.top + 90, 510, 510);
     connect(picture, &platform::Picture::clicked, this, [this, target] { openEntry(target); });
     picture->raise();

@@ -32,7 +32,6 @@ const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Al
 const Style kRuler{Face::Gothic, 7.5, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
 const Style kBackPanel{Face::Window, 0, false, 0x00E0E0E0};
 const Style kFieldPanel{Face::Window, 0, false, colors::kLightGrey};
-const Style kWhiteEdge{Face::Window, 0, false, colors::kWhite};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
 const frames::ControlSpec kPanelsToolbarAndHolder[] = {

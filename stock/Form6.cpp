@@ -267,7 +267,7 @@ kinrido::StockFieldValues Form6::fieldValues() const {
   return f;
 }
 
-bool Form6::checksPass(std::span<const int> checks) {
+bool Form6::passesChecks(std::span<const int> checks) {
   const auto failure = kinrido::firstFailedCheck(checks, fieldValues(), Module1::ActiveSettings.StockEra);
   if (!failure) return true;
   const std::string_view message = failure->Message;
@@ -280,7 +280,7 @@ bool Form6::fieldAction(char letter, frames::FieldTrigger trigger) {
     if (calculationPath()) setActiveField('A');
     return true;
   }
-  if (!checksPass(enter ? kinrido::enterChecks(letter) : kinrido::fullLengthChecks(letter))) return true;
+  if (!passesChecks(enter ? kinrido::enterChecks(letter) : kinrido::fullLengthChecks(letter))) return true;
   const char era = Module1::ActiveSettings.StockEra;
   if (letter == 'A') StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['A'], era));
   if (letter == 'F') StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['F'], era));
@@ -294,7 +294,7 @@ bool Form6::calculationPath() {
   // The years first, so that a year beyond its field's length fails before any check.
   StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(values['A'], era));
   StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(values['F'], era));
-  if (!checksPass(kinrido::calculationChecks())) return false;
+  if (!passesChecks(kinrido::calculationChecks())) return false;
   StockInputs = kinrido::stockInputs(values, era);
   Kabukeisan();
   return true;

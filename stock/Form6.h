@@ -32,7 +32,7 @@ class Form6 : public frames::CalculatorScreen {
  private:
   kinrido::StockFieldValues fieldValues() const;
   // The first failing check refuses its field; false then.
-  bool checksPass(std::span<const int> checks);
+  bool passesChecks(std::span<const int> checks);
   // Enter in field J and "=": the years, every check, the inputs, the calculation.
   bool calculationPath();
   void showEraCaptions();
