@@ -14,15 +14,11 @@ double percentOfBase(double value, double base) {
   return floorValue(checked(checked(value / base) * 100));
 }
 
-void compareRecords(Comparison& comparison, const SlotValues& value, int recordCount,
-                    int baseRecord) {
-  if (baseRecord < 1 || baseRecord > 10 || recordCount < baseRecord) return;
+void compareWithBase(Comparison& comparison, const SlotValues& value, int slot, int baseRecord) {
+  const auto i = static_cast<std::size_t>(slot);
   const double base = value[static_cast<std::size_t>(baseRecord)];
-  for (int i = 1; i <= recordCount && i <= 10; ++i) {
-    const auto slot = static_cast<std::size_t>(i);
-    comparison.CompareYen[slot] = yenDifference(value[slot], base);
-    comparison.ComparePercent[slot] = percentOfBase(value[slot], base);
-  }
+  comparison.CompareYen[i] = yenDifference(value[i], base);
+  comparison.ComparePercent[i] = percentOfBase(value[i], base);
 }
 
 ChartValues chartValues(char chartMode, const SlotValues& comparedValue,

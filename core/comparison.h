@@ -25,10 +25,9 @@ double yenDifference(double value, double base);
 // floor((value / base) * 100), the quotient taken first; 0 when base is 0.
 double percentOfBase(double value, double base);
 
-// Compares records 1 to recordCount with record baseRecord (1 to 10). When recordCount is below
-// baseRecord nothing is computed and every slot keeps what it held.
-void compareRecords(Comparison& comparison, const SlotValues& value, int recordCount,
-                    int baseRecord);
+// Compares the record in `slot` with the record in `baseRecord` (both 1 to 10): its difference
+// in yen and its percentage of the base.
+void compareWithBase(Comparison& comparison, const SlotValues& value, int slot, int baseRecord);
 
 enum class ScaleTiers { Yen, Percent };
 

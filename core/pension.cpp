@@ -235,13 +235,4 @@ std::vector<PensionYearRow> pensionYearRows(const PensionReceiptRecord& plan, in
   return rows;
 }
 
-std::array<std::string, 6> pensionYearCells(const PensionYearRow& row, int k) {
-  return {plainText(k),
-          plainText(row.ReceiptYear),
-          moneyFormat(row.BalanceBefore),
-          moneyFormat(row.YearReceipt),
-          moneyFormat(row.CumulativeReceipts),
-          moneyFormat(row.BalanceAfter)};
-}
-
 }  // namespace kinrido

@@ -146,7 +146,4 @@ struct PensionYearRow {
 // no years, 6 for a value beyond a double.
 std::vector<PensionYearRow> pensionYearRows(const PensionReceiptRecord& plan, int firstYear);
 
-// The six grid cells of year k: number, year, and the four amounts in money format.
-std::array<std::string, 6> pensionYearCells(const PensionYearRow& row, int k);
-
 }  // namespace kinrido

@@ -363,6 +363,4 @@ InstalmentTable instalmentTable(const MaturityRecord& record, int startYear, int
   return table;
 }
 
-int instalmentGridWidth(int rows) { return rows < 21 ? 7635 : 7875; }
-
 }  // namespace kinrido

@@ -222,7 +222,4 @@ struct InstalmentTable {
 // record's maturity amount.
 InstalmentTable instalmentTable(const MaturityRecord& record, int startYear, int startMonth);
 
-// Grid width in twips for N instalment rows: room for a vertical scroll bar from 21 rows on.
-int instalmentGridWidth(int rows);
-
 }  // namespace kinrido

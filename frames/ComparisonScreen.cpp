@@ -215,12 +215,8 @@ void ComparisonScreen::rebuild() {
   const kinrido::SlotValues v = p_.comparedValue();
   for (int i = 1; i <= count; ++i) {
     if (p_.beforeComparison) p_.beforeComparison(i);
-    if (count >= k) {
-      const auto slot = static_cast<std::size_t>(i);
-      const double base = v[static_cast<std::size_t>(k)];
-      s.comparison.CompareYen[slot] = kinrido::yenDifference(v[slot], base);
-      s.comparison.ComparePercent[slot] = kinrido::percentOfBase(v[slot], base);
-    }
+    // A base beyond the records computes nothing: every slot keeps its last comparison.
+    if (count >= k) kinrido::compareWithBase(s.comparison, v, i, k);
     for (std::size_t t = 0; t < grids_.size(); ++t) {
       const TableColumns& columns = p_.tables[t].columns;
       writeRow(*grids_[t], columns, i);

@@ -15,10 +15,6 @@ namespace {
 
 using namespace frames::layout;
 
-// The values read from the fields at each comparison; they become HousingInputs only when the
-// comparison succeeds.
-kinrido::HousingInputs Entered;
-
 using platform::colors::kBlue;
 constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kButtonText = 0x00000000;

@@ -3,6 +3,7 @@
 namespace housing {
 
 kinrido::HousingInputs HousingInputs;
+kinrido::HousingInputs Entered;
 frames::CalculatorState Form17State;
 kinrido::HousingModel HousingYearTable;
 int HousingFirstYear = 0;

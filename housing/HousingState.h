@@ -12,6 +12,9 @@
 namespace housing {
 
 extern kinrido::HousingInputs HousingInputs;
+// The values read from the fields at each comparison; they become HousingInputs only when the
+// comparison succeeds.
+extern kinrido::HousingInputs Entered;
 
 // The calculator screen's entry state; it outlives the window.
 extern frames::CalculatorState Form17State;

@@ -13,6 +13,7 @@ void registerWindows() {
   platform::Forms::define(QStringLiteral("Form18"), [] { return new Form18; });
   frames::registerProgramState("housing", [] {
     HousingInputs = {};
+    Entered = {};
     Form17State = {};
     HousingYearTable = {};
     HousingFirstYear = 0;

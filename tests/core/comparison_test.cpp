@@ -56,31 +56,32 @@ TEST(Comparison, PercentTakesTheFloorOfTheQuotientTimes100) {
   EXPECT_EQ(yenDifference(4000, 10000), -6000);
 }
 
-TEST(Comparison, RecordsKeepOldValuesWhenTheBaseIsBeyondTheCount) {
+// Every record against base 1, then against a zero base. (That a base beyond the records keeps
+// the last comparisons is the comparison screens' rule, tested there.)
+namespace {
+void compareAll(Comparison& cmp, const SlotValues& value, int count, int base) {
+  for (int i = 1; i <= count; ++i) compareWithBase(cmp, value, i, base);
+}
+}  // namespace
+
+TEST(Comparison, RecordsAgainstTheBase) {
   SlotValues total{};
   total[1] = 5000000;
   total[2] = 6150000;
   total[3] = 4000000;
   Comparison cmp;
-  compareRecords(cmp, total, 3, 1);
+  compareAll(cmp, total, 3, 1);
   EXPECT_EQ(cmp.CompareYen[1], 0);
   EXPECT_EQ(cmp.CompareYen[2], 1150000);
   EXPECT_EQ(cmp.CompareYen[3], -1000000);
   EXPECT_EQ(cmp.ComparePercent[1], 100);
   EXPECT_EQ(cmp.ComparePercent[2], 123);
   EXPECT_EQ(cmp.ComparePercent[3], 80);
-  EXPECT_EQ(cmp.CompareYen[4], 0);  // slots beyond the count are not touched
-
-  // Base 5 with three records: nothing is computed, the last comparisons stay.
-  const Comparison before = cmp;
-  total[2] = 1;
-  compareRecords(cmp, total, 3, 5);
-  EXPECT_EQ(cmp.CompareYen, before.CompareYen);
-  EXPECT_EQ(cmp.ComparePercent, before.ComparePercent);
+  EXPECT_EQ(cmp.CompareYen[4], 0);  // slots not compared are not touched
 
   // A zero base: every percentage 0.
   total[2] = 0;
-  compareRecords(cmp, total, 3, 2);
+  compareAll(cmp, total, 3, 2);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(cmp.ComparePercent[static_cast<std::size_t>(i)], 0);
 }
 
@@ -92,7 +93,7 @@ TEST(Chart, LoanComparisonInEveryMode) {
   total[3] = 4000000;
   total[7] = 30000000;  // an older slot beyond the count still counts in mode "A"
   Comparison cmp;
-  compareRecords(cmp, total, 3, 1);
+  compareAll(cmp, total, 3, 1);
 
   const Chart a = drawChart('A', total, cmp, 5985, 2500);
   EXPECT_EQ(a.Scale.Unit, "［億円］");
@@ -133,7 +134,7 @@ TEST(Chart, DepositScaleAndFlatChart) {
   interest[1] = 10000;
   interest[2] = 4000;
   Comparison cmp;
-  compareRecords(cmp, interest, 2, 1);
+  compareAll(cmp, interest, 2, 1);
   const Chart b = drawChart('B', interest, cmp, 5874.426, 2487.64);
   EXPECT_EQ(b.Scale.Unit, "［ 円 ］");
   EXPECT_EQ(b.Scale.TopValue, "6000");

@@ -203,27 +203,34 @@ TEST(ReceiptsGuard, ExtremeRatesOverflow) {
   EXPECT_EQ(errorOf([] { ReceiptsGuardValue('B', values(900000000000000, 0, 100)); }), kOverflow);
 }
 
-// The year table of a recorded plan.
+// The year table of a recorded plan: year, balance before, receipt, cumulative receipts and
+// balance after of row k.
 TEST(PensionYearTable, RowsOfKnownPlans) {
   struct Case {
     double principal, rate;
     int years, firstYear;
     int k;
-    std::array<std::string, 6> cells;
+    int year;
+    double before, receipt, cumulative, after;
   } cases[] = {
-      {1000000, 0, 10, 2030, 1, {"1", "2030", "1,000,000", "100,000", "100,000", "900,000"}},
-      {1000000, 0, 10, 2030, 10, {"10", "2039", "100,000", "100,000", "1,000,000", ""}},
-      {10000000, 5, 20, 2026, 1, {"1", "2026", "10,500,000", "802,425", "802,425", "9,697,575"}},
-      {10000000, 5, 20, 2026, 20, {"20", "2045", "802,442", "802,442", "16,048,517", ""}},
+      {1000000, 0, 10, 2030, 1, 2030, 1000000, 100000, 100000, 900000},
+      {1000000, 0, 10, 2030, 10, 2039, 100000, 100000, 1000000, 0},
+      {10000000, 5, 20, 2026, 1, 2026, 10500000, 802425, 802425, 9697575},
+      {10000000, 5, 20, 2026, 20, 2045, 802442, 802442, 16048517, 0},
       // 1,000,000 / 3 leaves 1 yen for the last year.
-      {1000000, 0, 3, 2000, 3, {"3", "2002", "333,334", "333,334", "1,000,000", ""}},
+      {1000000, 0, 3, 2000, 3, 2002, 333334, 333334, 1000000, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.principal << " " << c.rate << " " << c.years << " row " << c.k);
     const PensionReceiptRecord plan{c.principal, c.rate, static_cast<std::int16_t>(c.years), 0, 0};
     const auto rows = pensionYearRows(plan, c.firstYear);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.years));
-    EXPECT_EQ(pensionYearCells(rows[static_cast<std::size_t>(c.k - 1)], c.k), c.cells);
+    const PensionYearRow& row = rows[static_cast<std::size_t>(c.k - 1)];
+    EXPECT_EQ(row.ReceiptYear, c.year);
+    EXPECT_EQ(row.BalanceBefore, c.before);
+    EXPECT_EQ(row.YearReceipt, c.receipt);
+    EXPECT_EQ(row.CumulativeReceipts, c.cumulative);
+    EXPECT_EQ(row.BalanceAfter, c.after);
   }
 }
 
@@ -255,7 +262,7 @@ TEST(PensionYearTable, OneYearAndErrors) {
   const double exact = 1000000 * 0.05 * 1.05 / (1.05 - 1);
   EXPECT_EQ(rows[0].YearReceipt, std::floor(exact));
   EXPECT_EQ(rows[0].BalanceBefore, rows[0].YearReceipt);
-  EXPECT_EQ(pensionYearCells(rows[0], 1)[5], "");
+  EXPECT_EQ(rows[0].BalanceAfter, 0);
 
   EXPECT_EQ(errorOf([] { pensionYearRows({1000000, 5, 101, 0, 0}, 2026); }), kSubscriptOutOfRange);
   EXPECT_EQ(errorOf([] { pensionYearRows({1000000, 0, 0, 0, 0}, 2026); }), kDivisionByZero);

@@ -421,8 +421,6 @@ TEST(InstalmentTable, LongPlanAndEmptySlots) {
                   e.MaturityText,
               "");
   }
-  EXPECT_EQ(instalmentGridWidth(20), 7635);
-  EXPECT_EQ(instalmentGridWidth(21), 7875);
 }
 
 // The table and the calculation form every interest in their own order; the table's last balance

@@ -73,6 +73,11 @@ TEST_F(PensionTable, RowsOfKnownPlans) {
   EXPECT_EQ(grid()->width(), platform::twipsToPixels(7680));
   EXPECT_EQ(grid()->fixedCols(), 0);
   EXPECT_EQ(grid()->colWidthTwips(0), 700);
+
+  // 1,000,000 / 3 leaves 1 yen for the last year, whose balance after shows empty.
+  open(1000000, 0, 3);
+  ASSERT_EQ(grid()->rows(), 4);
+  EXPECT_EQ(row(3).mid(2), (QStringList{"333,334", "333,334", "1,000,000", ""}));
 }
 
 TEST_F(PensionTable, WidthFollowsTheYearsAndTheStartYearRenumbersOnly) {
