@@ -142,24 +142,23 @@ void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, doubl
     painter.drawText(QPointF(t.x * unit, baseline), t.text);
     return;
   }
+  // Drawn in reading order, so that the amount reads back from the print as one word.
   const double cell = t.cell * unit;
+  const QStringList runs = t.text.split(QLatin1Char(','));
+  const QFont digits = painter.font();
+  const QFont comma = printFont(t.points, t.bold, true);
+  const double inkCentre =
+      runs.size() > 1 ? QFontMetricsF(comma, painter.device()).boundingRect(QLatin1Char(',')).center().x() : 0;
   double x = t.x * unit;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i <= t.text.size(); ++i) {
-    if (i < t.text.size() && t.text[i] != QLatin1Char(',')) continue;
-    if (i > start) {
-      painter.drawText(QPointF(x, baseline), t.text.mid(start, i - start));
-      x += static_cast<double>(i - start) * cell;
+  for (qsizetype r = 0; r < runs.size(); ++r) {
+    if (r > 0) {
+      painter.setFont(comma);
+      painter.drawText(QPointF(x + cell / 4 - inkCentre, baseline), QStringLiteral(","));
+      painter.setFont(digits);
+      x += cell / 2;
     }
-    start = i + 1;
-    if (i == t.text.size()) break;
-    const QFont digits = painter.font();
-    const QFont comma = printFont(t.points, t.bold, true);
-    painter.setFont(comma);
-    const QRectF ink = QFontMetricsF(comma, painter.device()).boundingRect(QLatin1Char(','));
-    painter.drawText(QPointF(x + cell / 4 - ink.center().x(), baseline), QStringLiteral(","));
-    painter.setFont(digits);
-    x += cell / 2;
+    painter.drawText(QPointF(x, baseline), runs[r]);
+    x += static_cast<double>(runs[r].size()) * cell;
   }
 }
 
