@@ -117,6 +117,7 @@ TEST_F(Fonts, YearTableHeadingsFitTheirColumns) {
   platform::Forms::load(QStringLiteral("Form18"));
   auto* grid = control<platform::Grid>(QStringLiteral("Form18"), QStringLiteral("MSFlexGrid1"));
   ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->headingFontPoints(11), 8);  // the last heading in the same face, smaller
   for (int c = 0; c < grid->cols(); ++c) {
     QFont font = grid->font();
     if (grid->headingFontPoints(c) > 0) font.setPointSizeF(grid->headingFontPoints(c));
