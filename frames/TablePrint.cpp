@@ -52,9 +52,10 @@ class PageBuilder {
 
   void newPage() { pages_.emplace_back(); }
 
-  void text(double x, double y, double points, bool bold, const QString& text, bool proportional = false) {
+  void text(double x, double y, double points, bool bold, const QString& text, bool proportional = false,
+            float cell = 0) {
     if (text.isEmpty()) return;
-    pages_.back().push_back({static_cast<float>(x), static_cast<float>(y), points, bold, text, proportional});
+    pages_.back().push_back({static_cast<float>(x), static_cast<float>(y), points, bold, text, proportional, cell});
   }
 
   void heading(double x, double y, double points, bool bold, const QString& text) {
@@ -105,7 +106,7 @@ class PageBuilder {
         case PrintColumnKind::Amount: {
           const double k0 = column.minusShift && cell.value < 0 ? column.width - 1 : column.width;
           text(amountX(column.x, k0, numberTextLength(cell.value), digitWidthNow_), y, kBodyPoints, false,
-               money(cell.value));
+               money(cell.value), false, digitWidthNow_);
           break;
         }
       }
@@ -128,6 +129,37 @@ QFont printFont(double points, bool bold, bool proportional = false) {
 float printerDigitWidth(QPrinter& printer) {
   const QFontMetricsF metrics(printFont(kBodyPoints, false), &printer);
   return static_cast<float>(metrics.horizontalAdvance(QLatin1Char('0')) * 25.4 / printer.resolution());
+}
+
+// Draws a printed text with the painter's font, `unit` device pixels to the mm and `ascent` the
+// font's ascent. An amount in digit cells is drawn run by run: the digits and the minus sign, each
+// exactly a cell wide in the fixed-pitch gothic, and between the runs each comma in the
+// proportional gothic (whose comma is about half a digit), its ink centred in a half cell.
+void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, double ascent) {
+  // The position is the text's top left corner; Qt draws from the baseline.
+  const double baseline = t.y * unit + ascent;
+  if (t.cell <= 0) {
+    painter.drawText(QPointF(t.x * unit, baseline), t.text);
+    return;
+  }
+  // Drawn in reading order, so that the amount reads back from the print as one word.
+  const double cell = t.cell * unit;
+  const QStringList runs = t.text.split(QLatin1Char(','));
+  const QFont digits = painter.font();
+  const QFont comma = printFont(t.points, t.bold, true);
+  const double inkCentre =
+      runs.size() > 1 ? QFontMetricsF(comma, painter.device()).boundingRect(QLatin1Char(',')).center().x() : 0;
+  double x = t.x * unit;
+  for (qsizetype r = 0; r < runs.size(); ++r) {
+    if (r > 0) {
+      painter.setFont(comma);
+      painter.drawText(QPointF(x + cell / 4 - inkCentre, baseline), QStringLiteral(","));
+      painter.setFont(digits);
+      x += cell / 2;
+    }
+    painter.drawText(QPointF(x, baseline), runs[r]);
+    x += static_cast<double>(runs[r].size()) * cell;
+  }
 }
 
 // Gives up a started job: the printer discards it; an engine that cannot (a file being written)
@@ -163,8 +195,7 @@ bool sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
         painter.setFont(font);
         ascent = QFontMetricsF(font, &printer).ascent();
       }
-      // The position is the text's top left corner; Qt draws from the baseline.
-      painter.drawText(QPointF(t.x * unit, t.y * unit + ascent), t.text);
+      drawPrintedText(painter, t, unit, ascent);
     }
   }
   if (!painter.end()) {

@@ -87,6 +87,10 @@ struct PrintedText {
   bool bold;
   QString text;
   bool proportional = false;
+  // An amount is set in digit cells of this width (mm): each character fills one cell and a
+  // thousands comma half of one, so that amounts of every length end at one right edge. 0: the
+  // text is set as its font spaces it.
+  float cell = 0;
 };
 using PrintedPage = std::vector<PrintedText>;
 

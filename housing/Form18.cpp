@@ -23,6 +23,7 @@ const Style kCaptionLarge{Face::PGothic, 9.75};
 const Style kCaptionForm{Face::Window};
 const Style kCaptionBlue{Face::PGothic, 8.25, false, frames::kDefaultColor, kBlue};
 const Style kCaptionBlueCentre{Face::PGothic, 8.25, false, frames::kDefaultColor, kBlue, Align::Centre};
+const Style kYearGrid{Face::PGothic, 9};
 
 // The input summary: captions, then the value labels below them.
 const ControlSpec kControls[] = {
@@ -118,6 +119,7 @@ frames::TableScreenParameters form18Parameters() {
   p.clientHeight = 6600;
   p.controls = kControls;
   p.grid = {135, 1425, 9120, 4920};
+  p.gridStyle = &kYearGrid;
   p.startDate = {300, 1095, 690, 300};
   p.recompute = {195, 690, 1035, 345};
   p.recomputeCaption = QStringLiteral("初回年決定");

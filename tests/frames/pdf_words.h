@@ -13,6 +13,7 @@ struct Word {
   double x;  // left, mm
   double y;  // top, mm
   QString text;
+  double right = 0;  // right edge, mm
 };
 using Page = std::vector<Word>;
 
@@ -23,7 +24,7 @@ inline std::vector<Page> readPdf(const QString& path) {
   const QString xml = QString::fromUtf8(p.readAllStandardOutput());
   std::vector<Page> pages;
   static const QRegularExpression tag(
-      QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+      QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
   auto it = tag.globalMatch(xml);
   while (it.hasNext()) {
     const auto m = it.next();
@@ -32,9 +33,11 @@ inline std::vector<Page> readPdf(const QString& path) {
       continue;
     }
     if (pages.empty()) pages.emplace_back();
-    QString text = m.captured(3);
+    QString text = m.captured(4);
     text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    pages.back().push_back({m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72, text});
+    constexpr double kMm = 25.4 / 72;
+    pages.back().push_back(
+        {m.captured(1).toDouble() * kMm, m.captured(2).toDouble() * kMm, text, m.captured(3).toDouble() * kMm});
   }
   return pages;
 }

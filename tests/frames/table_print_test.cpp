@@ -5,10 +5,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <map>
 
 #include "app/Form19.h"
 #include "frames/module1.h"
 #include "frames/TablePrint.h"
+#include "frames/TableScreen.h"
 #include "frames/pdf_words.h"
 #include "platform/controls.h"
 #include "support/ui_fixture.h"
@@ -122,6 +125,9 @@ TEST(TablePrintLayout, AmountRule) {
     const auto* t = find(pages[0], c.text, 31);
     ASSERT_NE(t, nullptr) << c.text.toStdString();
     EXPECT_FLOAT_EQ(t->x, static_cast<float>(33 + c.digitsFromBase * kDigit)) << c.text.toStdString();
+    // Set in digit cells; the other texts of the row as their font spaces them.
+    EXPECT_EQ(t->cell, kDigit) << c.text.toStdString();
+    EXPECT_EQ(find(pages[0], QStringLiteral(" 1"), 31)->cell, 0);
   }
   // A zero amount prints nothing.
   TablePrintData zero, one;
@@ -333,6 +339,61 @@ TEST_F(TablePrintRun, CancelOutsideAPrintOnlySetsTheFlagWhichTheNextPrintResets)
   EXPECT_TRUE(QFile::exists(pdf(QStringLiteral("n.pdf"))));
   EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
   takeEvents();
+}
+
+// Every amount column of every table screen's print ends its amounts at one right edge, whatever
+// their length: 1 to 10 digits (1 to 13 characters), and negative ones where the column shifts
+// them. Each amount is printed alone on its row so that its word reads back on its own.
+TEST_F(TablePrintRun, AmountsOfEveryLengthEndAtOneRightEdge) {
+  const QString digits = QStringLiteral("8765432109");
+  for (const char* name : {"Form4", "Form15", "Form10", "Form14", "Form18"}) {
+    const QString formName = QString::fromLatin1(name);
+    auto* screen = qobject_cast<frames::TableScreen*>(platform::Forms::load(formName));
+    ASSERT_NE(screen, nullptr) << name;
+    const TablePrintLayout layout = screen->printLayout();
+    platform::Forms::unload(formName);
+    settle();
+
+    struct Printed {
+      std::size_t column;
+      QString text;
+    };
+    std::vector<Printed> printed;
+    TablePrintData data;
+    for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+      if (layout.columns[c].kind != PrintColumnKind::Amount) continue;
+      for (int sign : {1, -1}) {
+        if (sign < 0 && !layout.columns[c].minusShift) continue;
+        for (qsizetype n = 1; n <= digits.size(); ++n) {
+          const double v = sign * digits.left(n).toDouble();
+          std::vector<PrintCell> row(layout.columns.size());
+          row[c].value = v;
+          data.rows.push_back(std::move(row));
+          printed.push_back({c, frames::money(v)});
+        }
+      }
+    }
+    ASSERT_FALSE(printed.empty()) << name;
+
+    const QString file = pdf(formName + QStringLiteral(".pdf"));
+    host.queuePrinter(file);
+    frames::TablePrint(layout, data);
+    settle();
+    takeEvents();
+    const auto pages = testpdf::readPdf(file);
+    std::map<std::size_t, std::pair<double, double>> edges;  // column: least and greatest right edge
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      const auto& page = pages.at(i / 60);
+      const auto words = testpdf::line(page, 27 + 4 * static_cast<double>(i % 60 + 1));
+      const auto word = std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == printed[i].text; });
+      ASSERT_NE(word, words.end()) << name << " " << printed[i].text.toStdString();
+      auto [it, first] = edges.try_emplace(printed[i].column, word->right, word->right);
+      it->second.first = std::min(it->second.first, word->right);
+      it->second.second = std::max(it->second.second, word->right);
+    }
+    for (const auto& [column, range] : edges)
+      EXPECT_LE(range.second - range.first, 0.1) << name << " column " << column;
+  }
 }
 
 }  // namespace
