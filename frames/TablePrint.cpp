@@ -1,7 +1,6 @@
 #include "frames/TablePrint.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
@@ -17,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
+#include "platform/printoutput.h"
 #include "platform/window.h"
 
 namespace frames {
@@ -27,11 +27,10 @@ constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 8;
 constexpr int kRowsPerPage = 60;
 const QString kProgressWindow = QStringLiteral("Form19");
-// Error numbers of a failed print: out of memory, path/file access error (a print to a file),
-// printer error.
+// Error numbers of a failed print: out of memory, printer error (a file that cannot be written
+// is path/file access error 75, told by the print's output).
 constexpr int kOutOfMemory = 7;
-constexpr int kFileAccessError = 75;
-constexpr int kPrinterError = 482;
+constexpr int kPrinterError = platform::PrintOutput::kPrinterError;
 
 bool running = false;
 
@@ -130,22 +129,20 @@ float printerDigitWidth(QPrinter& printer) {
   return static_cast<float>(metrics.horizontalAdvance(QLatin1Char('0')) * 25.4 / printer.resolution());
 }
 
-// Gives up a started job: the printer discards it; an engine that cannot (a file being written)
-// has its file removed once closed.
+// Gives up a started job: a printer that can discards it. The painter ends either way; what it
+// wrote to a file is a temporary file that the print's output discards.
 void abandonJob(QPrinter& printer, QPainter& painter) {
-  if (printer.abort()) {
-    if (painter.isActive()) painter.end();
-    return;
-  }
+  printer.abort();
   if (painter.isActive()) painter.end();
-  if (!printer.outputFileName().isEmpty()) QFile::remove(printer.outputFileName());
 }
 
-// Opens the job, prints the pages and sends it. False when the printer failed (the job is then
-// abandoned).
-bool sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
+enum class Sent { Done, Failed, Abandoned };
+
+// Opens the job and prints the pages. `goOn` runs after every page; false abandons the job. A
+// printer that fails abandons it too.
+Sent sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const std::function<bool()>& goOn) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&printer)) return Sent::Failed;
   const double unit = printer.resolution() / 25.4;  // device pixels per mm
   QFont current;
   double ascent = 0;
@@ -153,7 +150,7 @@ bool sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
   for (const PrintedPage& page : pages) {
     if (!first && !printer.newPage()) {
       abandonJob(printer, painter);
-      return false;
+      return Sent::Failed;
     }
     first = false;
     for (const PrintedText& t : page) {
@@ -166,12 +163,13 @@ bool sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
       // The position is the text's top left corner; Qt draws from the baseline.
       painter.drawText(QPointF(t.x * unit, t.y * unit + ascent), t.text);
     }
+    if (!goOn()) {
+      abandonJob(printer, painter);
+      return Sent::Abandoned;
+    }
   }
-  if (!painter.end()) {
-    abandonJob(printer, painter);
-    return false;
-  }
-  return true;
+  if (!painter.end()) return Sent::Failed;
+  return Sent::Done;
 }
 
 void unloadProgressWindow() { platform::Forms::unload(kProgressWindow); }
@@ -233,6 +231,7 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
   };
   bool progressShown = false;
   int failure = 0;  // the number of the error box when the print failed
+  QString destination;
   try {
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::host().printerDialog(printer)) return;
@@ -251,21 +250,24 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setDocName(layout.title.trimmed());
 
+    auto goOn = [&sourceUnloaded] {
+      // The user's pending input (the cancel of the progress window) gets its turn.
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      return Module1::PrintCancelled != -1 && !platform::Forms::ending() && !sourceUnloaded();
+    };
     bool abandoned = false;
-    const auto pages = layOutTablePrint(
-        layout, data, [&printer] { return printerDigitWidth(printer); },
-        [&sourceUnloaded] {
-          // The user's pending input (the cancel of the progress window) gets its turn.
-          QCoreApplication::processEvents(QEventLoop::AllEvents);
-          return Module1::PrintCancelled != -1 && !platform::Forms::ending() && !sourceUnloaded();
-        },
-        &abandoned);
-    // An abandoned job never reaches the printer; a failing printer abandons it itself.
-    if (!abandoned && Module1::PrintCancelled == 0 && !sourceUnloaded() && !sendPages(printer, pages)) {
-      const QString file = printer.outputFileName();
-      failure = file.isEmpty() ? kPrinterError : kFileAccessError;
-      std::fprintf(stderr, "Kinrido: the print to %s failed\n",
-                   (file.isEmpty() ? printer.printerName() : file).toLocal8Bit().constData());
+    const auto pages = layOutTablePrint(layout, data, [&printer] { return printerDigitWidth(printer); }, goOn,
+                                        &abandoned);
+    // An abandoned job never reaches the printer. A file is written beside its place and put
+    // there only when whole: a failed or abandoned job leaves the older file as it was.
+    if (!abandoned && Module1::PrintCancelled == 0 && !sourceUnloaded()) {
+      destination = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+      platform::PrintOutput output(printer);
+      switch (sendPages(printer, pages, goOn)) {
+        case Sent::Done: output.finish(); break;
+        case Sent::Failed: failure = output.failureNumber(); break;
+        case Sent::Abandoned: break;
+      }
     }
   } catch (const kinrido::RuntimeError& e) {
     failure = e.number();
@@ -274,6 +276,8 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
   } catch (...) {
     failure = kPrinterError;
   }
+  if (failure)
+    std::fprintf(stderr, "Kinrido: the print to %s failed (error %d)\n", destination.toLocal8Bit().constData(), failure);
   if (progressShown) unloadProgressWindow();
   // A print that failed says so, after its job is gone.
   if (failure && !platform::Forms::ending()) platform::showErrorBox(failure, frames::errorMessageTitle());

@@ -7,8 +7,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPrinter>
 #include <algorithm>
+#include <new>
 
 #include "core/numbers.h"
 #include "frames/destinations.h"
@@ -17,6 +19,7 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/pictures.h"
+#include "platform/printoutput.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
@@ -27,6 +30,7 @@ namespace {
 using platform::Forms;
 
 const char* const kFrameName = "KinridoCommands";
+constexpr int kOutOfMemory = 7;
 constexpr int kToolbarHeight = 420;  // twips
 
 // Every button's picture says what the button does.
@@ -365,6 +369,8 @@ void goBack(platform::Window& window) {
 }
 
 void printScreen(QWidget& window) {
+  QPointer<QWidget> owner = &window;
+  int failure = 0;  // the number of the error box when the print failed
   try {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -372,18 +378,36 @@ void printScreen(QWidget& window) {
     if (!platform::host().printerDialog(printer)) return;
     const QPixmap image = window.grab();
     if (image.isNull()) return;
+    // A file is written beside its place and put there only when whole.
+    platform::PrintOutput output(printer);
     QPainter painter;
-    if (!painter.begin(&printer)) return;
-    // The window at its size on the screen (96 pixels to the inch), shrunk when the page is
-    // smaller, at the top left of the printable area.
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSizeF size = image.deviceIndependentSize();
-    const double scale = std::min({printer.resolution() / 96.0, page.width() / size.width(),
-                                   page.height() / size.height()});
-    painter.drawPixmap(QRectF(QPointF(0, 0), size * scale), image, QRectF(image.rect()));
-    painter.end();
+    if (painter.begin(&printer)) {
+      // The window at its size on the screen (96 pixels to the inch), shrunk when the page is
+      // smaller, at the top left of the printable area.
+      const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+      const QSizeF size = image.deviceIndependentSize();
+      const double scale = std::min({printer.resolution() / 96.0, page.width() / size.width(),
+                                     page.height() / size.height()});
+      painter.drawPixmap(QRectF(QPointF(0, 0), size * scale), image, QRectF(image.rect()));
+      if (painter.end()) output.finish();
+      else failure = output.failureNumber();
+    } else {
+      failure = output.failureNumber();
+    }
+  } catch (const kinrido::RuntimeError& e) {
+    failure = e.number();
+  } catch (const std::bad_alloc&) {
+    failure = kOutOfMemory;
   } catch (...) {
-    // The screen print fails silently.
+    failure = platform::PrintOutput::kPrinterError;
+  }
+  if (!failure || Forms::ending()) return;
+  // A screen print that failed says so, as the table print does, and the window printed from
+  // has the keyboard again.
+  platform::showErrorBox(failure, frames::errorMessageTitle());
+  if (owner && owner->isVisible()) {
+    owner->raise();
+    owner->activateWindow();
   }
 }
 
