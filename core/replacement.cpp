@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kCreateFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr int kNameAttempts = 100;
+constexpr std::size_t kNameRoom = 200;  // of the 255 bytes a name may have
 
 std::string randomLetters(std::size_t count) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -80,7 +81,8 @@ FileReplacement::FileReplacement(const fs::path& file, Naming naming, std::strin
     if (::unlink(temporary_.c_str()) != 0 && errno != ENOENT) fail(temporary_, "cannot be removed", errno);
     fd_ = ::open(temporary_.c_str(), kCreateFlags, 0666);
   } else {
-    const std::string base = "." + target_.filename().string() + ".";
+    // Kept short enough that the name fits where the file's own name does.
+    const std::string base = "." + target_.filename().string().substr(0, kNameRoom) + ".";
     for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
       temporary_ = target_.parent_path() / (base + randomLetters(10));
       fd_ = ::open(temporary_.c_str(), kCreateFlags, 0666);

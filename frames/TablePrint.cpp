@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "frames/module1.h"
 #include "frames/messages.h"
@@ -232,6 +233,7 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
   bool progressShown = false;
   int failure = 0;  // the number of the error box when the print failed
   QString destination;
+  std::string reason;
   try {
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::host().printerDialog(printer)) return;
@@ -271,13 +273,15 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
     }
   } catch (const kinrido::RuntimeError& e) {
     failure = e.number();
+    reason = e.what();
   } catch (const std::bad_alloc&) {
     failure = kOutOfMemory;
   } catch (...) {
     failure = kPrinterError;
   }
   if (failure)
-    std::fprintf(stderr, "Kinrido: the print to %s failed (error %d)\n", destination.toLocal8Bit().constData(), failure);
+    std::fprintf(stderr, "Kinrido: the print to %s failed (error %d): %s\n", destination.toLocal8Bit().constData(),
+                 failure, reason.c_str());
   if (progressShown) unloadProgressWindow();
   // A print that failed says so, after its job is gone.
   if (failure && !platform::Forms::ending()) platform::showErrorBox(failure, frames::errorMessageTitle());

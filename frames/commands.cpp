@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <algorithm>
+#include <cstdio>
 #include <new>
 
 #include "core/numbers.h"
@@ -396,6 +397,7 @@ void printScreen(QWidget& window) {
     }
   } catch (const kinrido::RuntimeError& e) {
     failure = e.number();
+    std::fprintf(stderr, "Kinrido: the screen print failed (error %d): %s\n", failure, e.what());
   } catch (const std::bad_alloc&) {
     failure = kOutOfMemory;
   } catch (...) {
