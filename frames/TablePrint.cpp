@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QWindow>
 #include <cstdio>
-#include <new>
+#include <exception>
 #include <string>
 
 #include "frames/module1.h"
@@ -28,10 +28,6 @@ constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 8;
 constexpr int kRowsPerPage = 60;
 const QString kProgressWindow = QStringLiteral("Form19");
-// Error numbers of a failed print: out of memory, printer error (a file that cannot be written
-// is path/file access error 75, told by the print's output).
-constexpr int kOutOfMemory = 7;
-constexpr int kPrinterError = platform::PrintOutput::kPrinterError;
 
 bool running = false;
 
@@ -271,13 +267,8 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
         case Sent::Abandoned: break;
       }
     }
-  } catch (const kinrido::RuntimeError& e) {
-    failure = e.number();
-    reason = e.what();
-  } catch (const std::bad_alloc&) {
-    failure = kOutOfMemory;
   } catch (...) {
-    failure = kPrinterError;
+    failure = platform::PrintOutput::failureNumber(std::current_exception(), &reason);
   }
   if (failure)
     std::fprintf(stderr, "Kinrido: the print to %s failed (error %d): %s\n", destination.toLocal8Bit().constData(),

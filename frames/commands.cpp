@@ -11,7 +11,8 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cstdio>
-#include <new>
+#include <exception>
+#include <string>
 
 #include "core/numbers.h"
 #include "frames/destinations.h"
@@ -31,7 +32,6 @@ namespace {
 using platform::Forms;
 
 const char* const kFrameName = "KinridoCommands";
-constexpr int kOutOfMemory = 7;
 constexpr int kToolbarHeight = 420;  // twips
 
 // Every button's picture says what the button does.
@@ -395,13 +395,10 @@ void printScreen(QWidget& window) {
     } else {
       failure = output.failureNumber();
     }
-  } catch (const kinrido::RuntimeError& e) {
-    failure = e.number();
-    std::fprintf(stderr, "Kinrido: the screen print failed (error %d): %s\n", failure, e.what());
-  } catch (const std::bad_alloc&) {
-    failure = kOutOfMemory;
   } catch (...) {
-    failure = platform::PrintOutput::kPrinterError;
+    std::string reason;
+    failure = platform::PrintOutput::failureNumber(std::current_exception(), &reason);
+    std::fprintf(stderr, "Kinrido: the screen print failed (error %d): %s\n", failure, reason.c_str());
   }
   if (!failure || Forms::ending()) return;
   // A screen print that failed says so, as the table print does, and the window printed from

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "core/replacement.h"
 
@@ -69,6 +70,19 @@ PrintOutput::PrintOutput(QPrinter& printer) : printer_(printer), fileName_(print
 }
 
 PrintOutput::~PrintOutput() = default;
+
+int PrintOutput::failureNumber(const std::exception_ptr& error, std::string* reason) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const kinrido::RuntimeError& e) {
+    if (reason) *reason = e.what();
+    return e.number();
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  } catch (...) {
+    return kPrinterError;
+  }
+}
 
 void PrintOutput::finish() {
   if (!file_) {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <memory>
+#include <string>
 
 class QPrinter;
 
@@ -20,8 +22,13 @@ namespace platform {
 class PrintOutput {
  public:
   // Run-time error numbers of a failed print.
+  static constexpr int kOutOfMemory = 7;
   static constexpr int kFileAccessError = 75;
   static constexpr int kPrinterError = 482;
+
+  // The error number of a print that ended with `error`: a run-time error's own number (75 for
+  // a file), 7 out of memory, 482 for anything else. `reason` gets what the error says.
+  static int failureNumber(const std::exception_ptr& error, std::string* reason = nullptr);
 
   // Points a printer that prints to a file at the temporary file. Throws kinrido::FileAccessError
   // (75) when the file cannot be written: a folder, a device, a named pipe or a socket in its
