@@ -34,6 +34,16 @@ const QString kSummary = QStringLiteral(
     "start\ntype 2\ntype 1000000\nkey Return\ntype 200000\nkey Return\ntype 3\nkey Return\nclick Form3.xCmdBtn8\n"
     "type 2\nkey Return\nselect Form3.MSFlexGrid1 1 1 1 1\nclick Form3.Command22\n");
 
+// The instalment table of a 10,000 yen monthly savings plan at 2 % for a year (one page).
+const QString kSavings = QStringLiteral(
+    "start\ntype 5\ntype 10000\nkey Return\ntype 2\nkey Return\ntype 1\nkey Return\nkey F6\n");
+
+// The year table of the rent versus own comparison over 30 years (one page).
+const QString kRentVersusOwn = QStringLiteral(
+    "start\nkey 6\ntype 5000000\nkey Return\ntype 2\nkey Return\ntype 30\nkey Return\ntype 1\nkey Return\n"
+    "type 1200000\nkey Return\ntype 1\nkey Return\ntype 30000000\nkey Return\ntype 3\nkey Return\ntype 30\n"
+    "key Return\nclick Form17.Command17\n");
+
 class PrintFaults : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,6 +91,8 @@ TEST_F(PrintFaults, DiskFullWhileWritingKeepsTheOlderFileAndSaysSo) {
   } cases[] = {
       {"schedule, 4 pages", schedule(20), "Ctrl+P", true},
       {"yearly summary, one page", kSummary, "Ctrl+P", true},
+      {"savings table, one page", kSavings, "Ctrl+P", true},
+      {"rent versus own table, one page", kRentVersusOwn, "Ctrl+P", true},
       {"screen print", kSummary, "Ctrl+H", true},
       {"schedule, killed by the signal", schedule(20), "Ctrl+P", false},
       {"yearly summary, killed by the signal", kSummary, "Ctrl+P", false},
@@ -98,6 +110,7 @@ TEST_F(PrintFaults, DiskFullWhileWritingKeepsTheOlderFileAndSaysSo) {
     const QString transcript = QString::fromUtf8(driver.readAllStandardOutput());
     EXPECT_TRUE(transcript.contains(QStringLiteral("printer \"%1\"").arg(target()))) << transcript.toStdString();
     EXPECT_EQ(targetBytes(), kOlder);
+    EXPECT_FALSE(transcript.contains(QStringLiteral("error:"))) << transcript.toStdString();
     if (ignore) {
       EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
       EXPECT_TRUE(transcript.contains(kFileError)) << transcript.toStdString();
