@@ -38,6 +38,7 @@ void runStartUp(Form11* mainMenu) {
       // No folder, no file: the defaults stay in force in memory, and no file is written anywhere.
       Module1::ActiveSettings = kinrido::SettingsRecord{};
     } else {
+      kinrido::removeSettingsLeftover(Module1::WindowsDirectory);
       kinrido::createSettingsFileIfMissing(Module1::WindowsDirectory);
       Module1::ActiveSettings =
           kinrido::readSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory));

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/replacement.h"
+
 namespace kinrido {
 
 namespace fs = std::filesystem;
@@ -134,27 +136,6 @@ void copyRange(int in, const fs::path& inName, int out, const fs::path& outName,
   }
 }
 
-// Removes the temporary file of a save unless the save went through.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
-  ~TemporaryFile() {
-    if (!kept_) ::unlink(path_.c_str());
-  }
-  void keep() { kept_ = true; }
-
- private:
-  fs::path path_;
-  bool kept_ = false;
-};
-
-// Flushes a folder's entries to disk, so a rename in it survives a power cut. A file system that
-// cannot flush a folder has nothing more to do.
-void syncFolder(const fs::path& folder) {
-  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.valid()) ::fsync(fd.get());
-}
-
 }  // namespace
 
 SettingsFileError::SettingsFileError(std::string detail)
@@ -208,47 +189,32 @@ SettingsRecord readSettingsFile(const fs::path& file) {
 
 void writeSettingsFile(const fs::path& file, const SettingsRecord& record) {
   requireAbsolute(file);
-  // Write through a symbolic link to the file it names, rather than replacing the link.
-  fs::path target = file;
-  std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(file, ec))) {
-    target = fs::canonical(file, ec);
-    if (ec) throw SettingsFileError(describe(file, "is a link that cannot be followed", ec.value()));
+  try {
+    // A link at the file's place is written through to the file it names.
+    FileReplacement replacement(file, FileReplacement::Naming::Fixed, "settings file");
+    const fs::path& target = replacement.target();
+    const fs::path& temporary = replacement.temporary();
+
+    // The old file, when there is one: its bytes beyond the record are kept.
+    struct stat oldInfo {};
+    const Descriptor old = replacement.replacesOld() ? openForReading(target, O_NOFOLLOW, oldInfo) : Descriptor();
+
+    const int out = replacement.descriptor();
+    const SettingsBytes bytes = encodeSettings(record);
+    writeAt(out, temporary, reinterpret_cast<const char*>(bytes.data()), bytes.size(), 0);
+    const off_t size = std::max<off_t>(static_cast<off_t>(kSettingsRecordLength), old.valid() ? oldInfo.st_size : 0);
+    if (old.valid()) copyRange(old.get(), target, out, temporary, static_cast<off_t>(kSettingsRecordLength), size);
+    if (::ftruncate(out, size) != 0) fail(temporary, "cannot be written", errno);
+    replacement.commit();
+  } catch (const FileAccessError& e) {
+    throw SettingsFileError(e.what());
   }
+}
 
-  // The old file, when there is one: its bytes beyond the record and its permissions are kept.
-  struct stat oldInfo {};
-  const Descriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
-  if (!old.valid() && errno != ENOENT) fail(target, "cannot be opened for reading", errno);
-  if (old.valid()) {
-    if (::fstat(old.get(), &oldInfo) != 0) fail(target, "cannot be examined", errno);
-    if (!S_ISREG(oldInfo.st_mode)) throw SettingsFileError(describe(target, "is not a regular file"));
-    // A read-only file is not replaced, even where the folder would allow it.
-    if ((oldInfo.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-      throw SettingsFileError(describe(target, "is read-only"));
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) fail(target, "cannot be written", errno);
-  }
-
-  fs::path temporary = target;
-  temporary += ".new";
-  // A file left by an interrupted save goes first; a link there is removed, never followed.
-  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) fail(temporary, "cannot be removed", errno);
-  Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (!out.valid()) fail(temporary, "cannot be created", errno);
-  TemporaryFile cleanUp(temporary);
-  if (old.valid()) ::fchmod(out.get(), oldInfo.st_mode & 07777);  // a failure here endangers no data
-
-  const SettingsBytes bytes = encodeSettings(record);
-  writeAt(out.get(), temporary, reinterpret_cast<const char*>(bytes.data()), bytes.size(), 0);
-  const off_t size = std::max<off_t>(static_cast<off_t>(kSettingsRecordLength), old.valid() ? oldInfo.st_size : 0);
-  if (old.valid()) copyRange(old.get(), target, out.get(), temporary, static_cast<off_t>(kSettingsRecordLength), size);
-  if (::ftruncate(out.get(), size) != 0) fail(temporary, "cannot be written", errno);
-  if (::fsync(out.get()) != 0) fail(temporary, "cannot be flushed to disk", errno);
-  if (const int error = out.close()) fail(temporary, "cannot be written", error);
-
-  if (::rename(temporary.c_str(), target.c_str()) != 0) fail(target, "cannot be replaced", errno);
-  cleanUp.keep();
-  syncFolder(target.parent_path());
+bool removeSettingsLeftover(const fs::path& folder) {
+  fs::path leftover = settingsFilePath(folder);
+  leftover += ".new";
+  return removeLeftover(leftover);
 }
 
 bool createSettingsFileIfMissing(const fs::path& folder) {

@@ -85,6 +85,11 @@ SettingsRecord readSettingsFile(const std::filesystem::path& file);
 // and no ".new" file is left behind.
 void writeSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
+// Start-up: removes "Kinrido.dat.new" left in folder by a save that was interrupted, when it is
+// a regular file or a link (the link itself, never what it names). "Kinrido.dat" is not
+// touched. True when something was removed.
+bool removeSettingsLeftover(const std::filesystem::path& folder);
+
 // Start-up: when settingsFileExists(folder) is false, writes the default record as record 1 of
 // settingsFilePath(folder) and returns true; otherwise returns false. Throws SettingsFileError.
 bool createSettingsFileIfMissing(const std::filesystem::path& folder);

@@ -1,14 +1,14 @@
 #include "frames/TablePrint.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QWindow>
 #include <cstdio>
-#include <new>
+#include <exception>
+#include <string>
 
 #include "frames/module1.h"
 #include "frames/messages.h"
@@ -17,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/host.h"
+#include "platform/printoutput.h"
 #include "platform/window.h"
 
 namespace frames {
@@ -27,11 +28,6 @@ constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 8;
 constexpr int kRowsPerPage = 60;
 const QString kProgressWindow = QStringLiteral("Form19");
-// Error numbers of a failed print: out of memory, path/file access error (a print to a file),
-// printer error.
-constexpr int kOutOfMemory = 7;
-constexpr int kFileAccessError = 75;
-constexpr int kPrinterError = 482;
 
 bool running = false;
 
@@ -162,22 +158,20 @@ void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, doubl
   }
 }
 
-// Gives up a started job: the printer discards it; an engine that cannot (a file being written)
-// has its file removed once closed.
+// Gives up a started job: a printer that can discards it. The painter ends either way; what it
+// wrote to a file is a temporary file that the print's output discards.
 void abandonJob(QPrinter& printer, QPainter& painter) {
-  if (printer.abort()) {
-    if (painter.isActive()) painter.end();
-    return;
-  }
+  printer.abort();
   if (painter.isActive()) painter.end();
-  if (!printer.outputFileName().isEmpty()) QFile::remove(printer.outputFileName());
 }
 
-// Opens the job, prints the pages and sends it. False when the printer failed (the job is then
-// abandoned).
-bool sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
+enum class Sent { Done, Failed, Abandoned };
+
+// Opens the job and prints the pages. `goOn` runs after every page; false abandons the job. A
+// printer that fails abandons it too.
+Sent sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const std::function<bool()>& goOn) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&printer)) return Sent::Failed;
   const double unit = printer.resolution() / 25.4;  // device pixels per mm
   QFont current;
   double ascent = 0;
@@ -185,7 +179,7 @@ bool sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
   for (const PrintedPage& page : pages) {
     if (!first && !printer.newPage()) {
       abandonJob(printer, painter);
-      return false;
+      return Sent::Failed;
     }
     first = false;
     for (const PrintedText& t : page) {
@@ -197,12 +191,13 @@ bool sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
       }
       drawPrintedText(painter, t, unit, ascent);
     }
+    if (!goOn()) {
+      abandonJob(printer, painter);
+      return Sent::Abandoned;
+    }
   }
-  if (!painter.end()) {
-    abandonJob(printer, painter);
-    return false;
-  }
-  return true;
+  if (!painter.end()) return Sent::Failed;
+  return Sent::Done;
 }
 
 void unloadProgressWindow() { platform::Forms::unload(kProgressWindow); }
@@ -264,6 +259,8 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
   };
   bool progressShown = false;
   int failure = 0;  // the number of the error box when the print failed
+  QString destination;
+  std::string reason;
   try {
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::host().printerDialog(printer)) return;
@@ -282,29 +279,31 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setDocName(layout.title.trimmed());
 
+    auto goOn = [&sourceUnloaded] {
+      // The user's pending input (the cancel of the progress window) gets its turn.
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      return Module1::PrintCancelled != -1 && !platform::Forms::ending() && !sourceUnloaded();
+    };
     bool abandoned = false;
-    const auto pages = layOutTablePrint(
-        layout, data, [&printer] { return printerDigitWidth(printer); },
-        [&sourceUnloaded] {
-          // The user's pending input (the cancel of the progress window) gets its turn.
-          QCoreApplication::processEvents(QEventLoop::AllEvents);
-          return Module1::PrintCancelled != -1 && !platform::Forms::ending() && !sourceUnloaded();
-        },
-        &abandoned);
-    // An abandoned job never reaches the printer; a failing printer abandons it itself.
-    if (!abandoned && Module1::PrintCancelled == 0 && !sourceUnloaded() && !sendPages(printer, pages)) {
-      const QString file = printer.outputFileName();
-      failure = file.isEmpty() ? kPrinterError : kFileAccessError;
-      std::fprintf(stderr, "Kinrido: the print to %s failed\n",
-                   (file.isEmpty() ? printer.printerName() : file).toLocal8Bit().constData());
+    const auto pages = layOutTablePrint(layout, data, [&printer] { return printerDigitWidth(printer); }, goOn,
+                                        &abandoned);
+    // An abandoned job never reaches the printer. A file is written beside its place and put
+    // there only when whole: a failed or abandoned job leaves the older file as it was.
+    if (!abandoned && Module1::PrintCancelled == 0 && !sourceUnloaded()) {
+      destination = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+      platform::PrintOutput output(printer);
+      switch (sendPages(printer, pages, goOn)) {
+        case Sent::Done: output.finish(); break;
+        case Sent::Failed: failure = output.failureNumber(); break;
+        case Sent::Abandoned: break;
+      }
     }
-  } catch (const kinrido::RuntimeError& e) {
-    failure = e.number();
-  } catch (const std::bad_alloc&) {
-    failure = kOutOfMemory;
   } catch (...) {
-    failure = kPrinterError;
+    failure = platform::PrintOutput::failureNumber(std::current_exception(), &reason);
   }
+  if (failure)
+    std::fprintf(stderr, "Kinrido: the print to %s failed (error %d): %s\n", destination.toLocal8Bit().constData(),
+                 failure, reason.c_str());
   if (progressShown) unloadProgressWindow();
   // A print that failed says so, after its job is gone.
   if (failure && !platform::Forms::ending()) platform::showErrorBox(failure, frames::errorMessageTitle());

@@ -107,9 +107,12 @@ double amountX(double x, double k0, int L, float digitWidth);
 
 // The print command of a table screen: the printer dialog (a cancel prints nothing), `Form19`,
 // the cancel flag set to 0, A4 portrait, the pages, and pending input processed after every row
-// so that the cancel of `Form19` (or Esc there) abandons the job. `Form19` is unloaded at the end
-// in every case; a failure abandons the job and then shows the error box with its number (75 for
-// a file that cannot be written). A print command while a print runs does nothing.
+// so that the cancel of `Form19` (or Esc there) abandons the job; the same input is processed
+// after every page while the pages are written. A file is written beside its place and takes its
+// name only when whole, so a failed or abandoned job leaves an older file of that name as it was.
+// `Form19` is unloaded at the end in every case; a failure abandons the job and then shows the
+// error box with its number (75 a file that cannot be written, 482 a printer error, 7 out of
+// memory). A print command while a print runs does nothing.
 //
 // The print owns its layout and data: the input it lets through may unload the window printed
 // from (`from`, else the active window), so a caller passes copies and touches nothing of that

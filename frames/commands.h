@@ -200,8 +200,10 @@ void runCommand(platform::Window& window, Command command, const QString& target
 // Unloads the screen, then shows its calculator.
 void goBack(platform::Window& window);
 
-// The printer dialog (A4), then the window's image on one page. Cancelling prints nothing; any
-// failure ends the command silently.
+// The printer dialog (A4), then the window's image on one page. Cancelling prints nothing. A
+// failure shows the error box with its number as the table print does (75 a file that cannot be
+// written, 482 a printer error, 7 out of memory), leaves an older file of the chosen name as it
+// was, and gives the window printed from the keyboard again.
 void printScreen(QWidget& window);
 
 // The instance installed on a window, nullptr when it has none.

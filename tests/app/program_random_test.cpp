@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -91,8 +92,14 @@ class RandomHost : public platform::ScriptedHost {
     const bool table = active && (active->objectName() == QLatin1String("Form4") ||
                                   active->objectName() == QLatin1String("Form15"));
     if (std::uniform_int_distribution<int>(0, table ? 1 : 7)(*random) == 0) {
-      lastPdf = pdfFolder + QStringLiteral("/print%1.pdf").arg(++pdfs);
-      queuePrinter(lastPdf);
+      // Now and then a file that cannot be written: the folder itself, or one in a missing folder.
+      switch (std::uniform_int_distribution<int>(0, 7)(*random)) {
+        case 0: queuePrinter(pdfFolder); break;
+        case 1: queuePrinter(pdfFolder + QStringLiteral("/missing/print.pdf")); break;
+        default:
+          lastPdf = pdfFolder + QStringLiteral("/print%1.pdf").arg(++pdfs);
+          queuePrinter(lastPdf);
+      }
     } else {
       queuePrinter(QString());
     }
@@ -451,6 +458,10 @@ void ProgramRandom::checkInvariants(const QString& where) {
     pdf.close();
     pdf.remove();
   }
+  // A failed or given up print leaves no temporary file, and nothing in a folder that is not there.
+  const QStringList left = QDir(randomHost_.pdfFolder).entryList(QDir::Hidden | QDir::Files | QDir::System);
+  for (const QString& name : left) ASSERT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString() << " left after " << at;
+  ASSERT_FALSE(QFileInfo::exists(randomHost_.pdfFolder + QStringLiteral("/missing"))) << at;
 }
 
 void ProgramRandom::run(unsigned seed, int events) {

@@ -39,6 +39,33 @@ TEST_F(StartUp, FreshFolderCreatesDefaultsAndShowsMainMenu) {
   EXPECT_EQ(Module1::ActiveSettings, kinrido::SettingsRecord{});
 }
 
+// A "Kinrido.dat.new" left by a save that was cut off goes at the start, the link itself when it
+// is one (what it names stays); the record is read as it is.
+TEST_F(StartUp, LeftoverOfAnInterruptedSaveIsRemoved) {
+  namespace fs = std::filesystem;
+  const std::string leftover = settingsFolder() + "/Kinrido.dat.new";
+  const std::string victim = settingsFolder() + "/victim";
+  for (bool link : {false, true}) {
+    SCOPED_TRACE(link ? "link" : "file");
+    writeSettings(recordWithStartCode('C'));
+    if (link) {
+      std::ofstream(victim) << "keep";
+      fs::create_symlink(victim, leftover);
+    } else {
+      std::ofstream(leftover) << "partial";
+    }
+    start();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(leftover)));
+    EXPECT_EQ(fs::file_size(settingsFolder() + "/Kinrido.dat"), 146u);
+    EXPECT_EQ(Module1::ActiveSettings.StartScreen, 'C');
+    if (link) {
+      EXPECT_EQ(fs::file_size(victim), 4u);
+    }
+    platform::Forms::closeAll();
+    settle();
+  }
+}
+
 TEST_F(StartUp, StartCodeOpensItsScreenAlone) {
   const struct { char code; const char* window; } cases[] = {
       {'A', "Form11"}, {'B', "Form1"}, {'C', "Form3"}, {'D', "Form6"},

@@ -1,8 +1,6 @@
 #include "core/settings.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +15,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/unwritable_folder.h"
 
 using namespace kinrido;
 namespace fs = std::filesystem;
@@ -66,45 +66,6 @@ class SettingsFile : public ::testing::Test {
   }
   fs::path folder_;
   fs::path file_;
-};
-
-// Makes a folder refuse new entries for as long as it lives: read-only permissions, and the
-// immutable attribute too when permissions do not bind (running as root). enforced() is false
-// when neither works here.
-class UnwritableFolder {
- public:
-  explicit UnwritableFolder(const fs::path& folder) : folder_(folder) {
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (canCreateEntry()) setImmutable(true);
-    enforced_ = !canCreateEntry();
-  }
-  ~UnwritableFolder() {
-    if (immutable_) setImmutable(false);
-    fs::permissions(folder_, fs::perms::owner_all);
-  }
-  bool enforced() const { return enforced_; }
-
- private:
-  bool canCreateEntry() {
-    const fs::path probe = folder_ / "probe";
-    bool created = std::ofstream(probe).good();
-    std::error_code ec;
-    fs::remove(probe, ec);
-    return created;
-  }
-  void setImmutable(bool on) {
-    int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    int flags = 0;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0) immutable_ = on;
-    }
-    ::close(fd);
-  }
-  fs::path folder_;
-  bool immutable_ = false;
-  bool enforced_ = false;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <sys/stat.h>
 
 #include "app/calculators.h"
 #include "deposit/commands.h"
@@ -426,6 +427,40 @@ TEST_F(Commands, ScreenPrintPutsTheWindowOnOneA4Page) {
   menu("Form2", "m12");
   EXPECT_EQ(takeEvents(), QStringList{"printer cancel"});
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"screen.pdf"});
+}
+
+// A screen print that cannot be written says so as the table print does, leaves the older file
+// and the folder as they were, and gives the window back its keyboard.
+TEST_F(Commands, ScreenPrintThatCannotBeWrittenSaysSoAndKeepsTheOlderFile) {
+  QTemporaryDir dir;
+  const auto names = [&dir] {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  };
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.pdf")).constData(), 0600), 0);
+  QDir(dir.path()).mkdir("folder.pdf");
+  {
+    QFile old(dir.filePath("readonly.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("older");
+  }
+  QFile::setPermissions(dir.filePath("readonly.pdf"), QFile::ReadOwner);
+  const QStringList before = names();
+  open({"Form1", "Form2"});
+  for (const QString name : {"pipe.pdf", "folder.pdf", "readonly.pdf", "missing/x.pdf"}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = dir.filePath(name);
+    host.queuePrinter(path);
+    if (name == "pipe.pdf") toolbar("Form2", 4);
+    else menu("Form2", "m12");
+    settle();
+    EXPECT_EQ(takeEvents(), (QStringList{"printer " + platform::ScriptedHost::quoted(path), "beep",
+                                         "msgbox \"エラーメッセージ\" \"エラー発生　番号＝75\" exclamation -> OK"}));
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(QApplication::activeWindow(), form("Form2"));
+  }
+  QFile old(dir.filePath("readonly.pdf"));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "older");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The table print engine: page layout, right alignment by digit widths, and the run with the
 // printer dialog, the progress window and its cancel.
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include "frames/pdf_words.h"
 #include "platform/controls.h"
 #include "support/ui_fixture.h"
+#include "support/unwritable_folder.h"
 
 namespace {
 
@@ -227,6 +231,35 @@ class TablePrintRun : public UiTest {
     takeEvents();
   }
   QString pdf(const QString& name) const { return dir.filePath(name); }
+  // Every name in the folder, hidden ones (a temporary file) too.
+  QStringList names() const {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+  static QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+  // Runs `action` at the first turn of the event loop that finds the print writing its pages
+  // (its temporary file is in the folder).
+  std::unique_ptr<QTimer> whileThePagesAreWritten(std::function<void()> action) {
+    auto poll = std::make_unique<QTimer>();
+    QTimer* timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [this, timer, action] {
+      for (const QString& name : names())
+        if (name.startsWith(QLatin1Char('.'))) {
+          timer->stop();
+          action();
+          return;
+        }
+    });
+    timer->start(0);
+    return poll;
+  }
 
   QTemporaryDir dir;
   bool progressSeen = false;
@@ -308,6 +341,88 @@ TEST_F(TablePrintRun, FailingPrinterReportsAfterUnloadingTheProgressWindow) {
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/kinrido-print.pdf")));
     EXPECT_FALSE(frames::tablePrintRunning());
   }
+}
+
+const QString kFileError = QStringLiteral("msgbox \"エラーメッセージ\" \"エラー発生　番号＝75\" exclamation -> OK");
+
+// A target that is no regular file, or that cannot be replaced, is refused before anything is
+// written: nothing waits on a named pipe, and an older file, the folder and the link's file are
+// left as they were.
+TEST_F(TablePrintRun, TargetsThatCannotBeReplacedAreRefusedAndLeftAsTheyWere) {
+  const QString fifo = pdf(QStringLiteral("pipe.pdf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  write(pdf(QStringLiteral("readonly.pdf")), "older");
+  QFile::setPermissions(pdf(QStringLiteral("readonly.pdf")), QFile::ReadOwner | QFile::ReadGroup);
+  QFile::link(pdf(QStringLiteral("nothing")), pdf(QStringLiteral("dangling.pdf")));
+  QDir(dir.path()).mkdir(QStringLiteral("folder.pdf"));
+  const QStringList before = names();
+  for (const QString& name : {QStringLiteral("pipe.pdf"), QStringLiteral("readonly.pdf"), QStringLiteral("dangling.pdf"),
+                              QStringLiteral("folder.pdf")}) {
+    SCOPED_TRACE(name.toStdString());
+    for (int rows : {3, 200}) {
+      host.queuePrinter(pdf(name));
+      frames::TablePrint(testLayout(), testData(rows));
+      settle();
+      EXPECT_EQ(takeEvents(), (QStringList{QStringLiteral("printer \"%1\"").arg(pdf(name)), QStringLiteral("beep"), kFileError}));
+      EXPECT_EQ(names(), before);
+    }
+  }
+  EXPECT_EQ(contents(pdf(QStringLiteral("readonly.pdf"))), "older");
+  EXPECT_EQ(QFileInfo(fifo).isFile(), false);
+  EXPECT_TRUE(QFileInfo(pdf(QStringLiteral("folder.pdf"))).isDir());
+}
+
+TEST_F(TablePrintRun, FolderThatTakesNoFilesKeepsTheOlderFile) {
+  write(pdf(QStringLiteral("old.pdf")), "older");
+  UnwritableFolder guard(dir.path().toStdString());
+  if (!guard.enforced()) GTEST_SKIP() << "cannot make a folder unwritable here";
+  host.queuePrinter(pdf(QStringLiteral("old.pdf")));
+  frames::TablePrint(testLayout(), testData(70));
+  settle();
+  EXPECT_EQ(takeEvents().last(), kFileError);
+  EXPECT_EQ(contents(pdf(QStringLiteral("old.pdf"))), "older");
+  EXPECT_EQ(names(), QStringList{QStringLiteral("old.pdf")});
+}
+
+// キャンセル, the window printed from unloaded (戻る) or closed while the pages are written: the
+// job is given up without a message and the older file stays; a print with nothing in its way
+// then replaces it whole.
+TEST_F(TablePrintRun, CancelBackOrCloseWhileThePagesAreWrittenKeepsTheOlderFile) {
+  const QString target = pdf(QStringLiteral("old.pdf"));
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"cancel", [this] { click(QStringLiteral("Form19"), QStringLiteral("Command1")); }},
+      {"back", [] { platform::Forms::unload(QStringLiteral("Form1")); }},
+      {"close", [this] { form(QStringLiteral("Form1"))->close(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(target, "older");
+    platform::Forms::show(QStringLiteral("Form1"));
+    settle();
+    takeEvents();
+    bool acted = false;
+    const auto poll = whileThePagesAreWritten([&] {
+      acted = form(QStringLiteral("Form19")) != nullptr;
+      c.act();
+    });
+    host.queuePrinter(target);
+    frames::TablePrint(testLayout(), testData(600), form(QStringLiteral("Form1")));
+    settle();
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("printer \"%1\"").arg(target)});
+    EXPECT_EQ(contents(target), "older");
+    EXPECT_EQ(names(), QStringList{QStringLiteral("old.pdf")});
+    EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
+  }
+  host.queuePrinter(target);
+  frames::TablePrint(testLayout(), testData(600));
+  settle();
+  EXPECT_TRUE(contents(target).trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(testpdf::readPdf(target).size(), 10u);
+  EXPECT_EQ(names(), QStringList{QStringLiteral("old.pdf")});
 }
 
 TEST_F(TablePrintRun, SecondPrintWhileOneRunsDoesNothing) {

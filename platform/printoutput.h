@@ -1,0 +1,62 @@
+// Where one print goes once the printer dialog has been answered: a printer, or a PDF file. A
+// file is never written in place: the document goes to a temporary file beside it (created
+// exclusively, never through a link), is checked whole (its size, its cross-reference table and
+// its "%%EOF" end, since Qt's PDF engine goes on writing after a failed write), flushed to disk,
+// and only then renamed over the file. A print that fails, is cancelled or is killed leaves the
+// older file of that name exactly as it was.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <memory>
+#include <string>
+
+class QPrinter;
+
+namespace kinrido {
+class FileReplacement;
+}
+
+namespace platform {
+
+class PrintOutput {
+ public:
+  // Run-time error numbers of a failed print.
+  static constexpr int kOutOfMemory = 7;
+  static constexpr int kFileAccessError = 75;
+  static constexpr int kPrinterError = 482;
+
+  // The error number of a print that ended with `error`: a run-time error's own number (75 for
+  // a file), 7 out of memory, 482 for anything else. `reason` gets what the error says.
+  static int failureNumber(const std::exception_ptr& error, std::string* reason = nullptr);
+
+  // Points a printer that prints to a file at the temporary file. Throws kinrido::FileAccessError
+  // (75) when the file cannot be written: a folder, a device, a named pipe or a socket in its
+  // place, a read-only file, a folder that is missing or takes no files. Nothing is opened but
+  // the temporary file, so nothing waits.
+  explicit PrintOutput(QPrinter& printer);
+  // Discards the temporary file of a print that did not finish.
+  ~PrintOutput();
+  PrintOutput(const PrintOutput&) = delete;
+  PrintOutput& operator=(const PrintOutput&) = delete;
+
+  bool toFile() const { return file_ != nullptr; }
+  // The error number of a painter that could not begin, start a page or end: 75 for a file,
+  // 482 for a printer.
+  int failureNumber() const { return toFile() ? kFileAccessError : kPrinterError; }
+
+  // After the painter has ended: puts the checked document in place of the file, or checks that
+  // the printer took the job. Throws kinrido::RuntimeError with failureNumber() when not.
+  void finish();
+
+ private:
+  QPrinter& printer_;
+  QString fileName_;
+  std::unique_ptr<kinrido::FileReplacement> file_;
+};
+
+// Whether the PDF document in the open file `fd` is whole: not empty, ending in "%%EOF" after a
+// "startxref" whose offset holds the cross-reference table. `why` says what is wrong.
+bool wholePdf(int fd, QString* why = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,191 @@
+// Prints of the real program (the scenario driver, in a child process) that meet a full disk in
+// the middle of their writing, or are killed while they write: the file of the chosen name is
+// always the older one or a whole new one.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <functional>
+
+#include "support/ui_fixture.h"
+
+namespace {
+
+const QByteArray kOlder = "older file";
+const QString kFileError = QStringLiteral("msgbox \"エラーメッセージ\" \"エラー発生　番号＝75\" exclamation -> OK");
+
+// A loan of 3,000,000 yen at 2 % over `years` years, its monthly schedule open.
+QString schedule(int years) {
+  return QStringLiteral(
+             "start\ntype 2\ntype 3000000\nkey Return\nkey Return\ntype 2\nkey Return\ntype %1\nkey Return\n"
+             "select Form3.MSFlexGrid1 1 1 1 1\nclick Form3.Command21\n")
+      .arg(years);
+}
+
+// The yearly summary of a loan (always one page).
+const QString kSummary = QStringLiteral(
+    "start\ntype 2\ntype 1000000\nkey Return\ntype 200000\nkey Return\ntype 3\nkey Return\nclick Form3.xCmdBtn8\n"
+    "type 2\nkey Return\nselect Form3.MSFlexGrid1 1 1 1 1\nclick Form3.Command22\n");
+
+// The instalment table of a 10,000 yen monthly savings plan at 2 % for a year (one page).
+const QString kSavings = QStringLiteral(
+    "start\ntype 5\ntype 10000\nkey Return\ntype 2\nkey Return\ntype 1\nkey Return\nkey F6\n");
+
+// The year table of the rent versus own comparison over 30 years (one page).
+const QString kRentVersusOwn = QStringLiteral(
+    "start\nkey 6\ntype 5000000\nkey Return\ntype 2\nkey Return\ntype 30\nkey Return\ntype 1\nkey Return\n"
+    "type 1200000\nkey Return\ntype 1\nkey Return\ntype 30000000\nkey Return\ntype 3\nkey Return\ntype 30\n"
+    "key Return\nclick Form17.Command17\n");
+
+class PrintFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(work.isValid());
+    QDir(work.path()).mkdir(QStringLiteral("config"));
+    QDir(work.path()).mkdir(QStringLiteral("out"));
+    QFile older(target());
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write(kOlder);
+  }
+  QString target() const { return work.filePath(QStringLiteral("out/print.pdf")); }
+  QByteArray targetBytes() const {
+    QFile f(target());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+  }
+  QStringList outNames() const {
+    return QDir(work.filePath(QStringLiteral("out")))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+  // Starts the driver on `script` with `inChild` run in the child before the program starts.
+  void launch(QProcess& driver, const QString& script, std::function<void()> inChild) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    driver.setProcessEnvironment(env);
+    driver.setWorkingDirectory(work.path());
+    driver.setChildProcessModifier(std::move(inChild));
+    driver.start(QStringLiteral(KINRIDO_DRIVER), {});
+    ASSERT_TRUE(driver.waitForStarted());
+    driver.write(script.toUtf8());
+    driver.closeWriteChannel();
+  }
+  QTemporaryDir work;
+};
+
+// A file-size limit stands for a disk that fills while the pages are written. With SIGXFSZ
+// ignored the program sees the failed writes: error 75, the older file as it was, no temporary
+// file left. With the signal's default the program dies in the middle: the older file stays.
+TEST_F(PrintFaults, DiskFullWhileWritingKeepsTheOlderFileAndSaysSo) {
+  const struct {
+    const char* what;
+    QString screen;
+    const char* key;
+    bool ignoreSignal;
+  } cases[] = {
+      {"schedule, 4 pages", schedule(20), "Ctrl+P", true},
+      {"yearly summary, one page", kSummary, "Ctrl+P", true},
+      {"savings table, one page", kSavings, "Ctrl+P", true},
+      {"rent versus own table, one page", kRentVersusOwn, "Ctrl+P", true},
+      {"screen print", kSummary, "Ctrl+H", true},
+      {"schedule, killed by the signal", schedule(20), "Ctrl+P", false},
+      {"yearly summary, killed by the signal", kSummary, "Ctrl+P", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QProcess driver;
+    const bool ignore = c.ignoreSignal;
+    launch(driver, c.screen + QStringLiteral("printer %1\nkey %2\nwindows\n").arg(target(), QLatin1String(c.key)), [ignore] {
+      const rlimit limit{4096, 4096};  // the settings file (146 bytes) fits, no PDF does
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ::signal(SIGXFSZ, ignore ? SIG_IGN : SIG_DFL);
+    });
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    const QString transcript = QString::fromUtf8(driver.readAllStandardOutput());
+    EXPECT_TRUE(transcript.contains(QStringLiteral("printer \"%1\"").arg(target()))) << transcript.toStdString();
+    EXPECT_EQ(targetBytes(), kOlder);
+    EXPECT_FALSE(transcript.contains(QStringLiteral("error:"))) << transcript.toStdString();
+    if (ignore) {
+      EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
+      EXPECT_TRUE(transcript.contains(kFileError)) << transcript.toStdString();
+      EXPECT_EQ(outNames(), QStringList{QStringLiteral("print.pdf")});
+    } else {
+      EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit);
+      EXPECT_FALSE(transcript.contains(QStringLiteral("msgbox"))) << transcript.toStdString();
+    }
+  }
+}
+
+bool readableByPdfinfo(const QString& path) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {path});
+  if (!info.waitForStarted()) return true;  // no pdfinfo here: the document's end was checked
+  return info.waitForFinished() && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
+}
+
+// A program killed at a random moment while it writes a 10-page schedule: afterwards the file is
+// the older one or the whole new one, never anything else. A first run measures how long the
+// writing lasts (from its temporary file's creation to its rename); the kills fall in that time.
+TEST_F(PrintFaults, KilledWhileWritingLeavesTheOlderFileOrTheWholeNewOne) {
+  const QString script = schedule(50) + QStringLiteral("printer %1\nkey Ctrl+P\n").arg(target());
+  const auto writing = [this] {
+    for (const QString& name : outNames())
+      if (name.startsWith(QLatin1Char('.'))) return true;
+    return false;
+  };
+  // Waits until the writing has begun (or the program has ended); false when it never began.
+  const auto waitForWriting = [&](QProcess& driver) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!writing()) {
+      if (clock.elapsed() > 60000 || driver.waitForFinished(0)) return false;
+      QThread::usleep(100);
+    }
+    return true;
+  };
+
+  QProcess first;
+  launch(first, script, nullptr);
+  ASSERT_TRUE(waitForWriting(first));
+  QElapsedTimer writingTime;
+  writingTime.start();
+  while (writing() && writingTime.elapsed() < 60000) QThread::usleep(100);
+  const qint64 micros = std::max<qint64>(writingTime.nsecsElapsed() / 1000, 1000);
+  ASSERT_TRUE(first.waitForFinished(60000));
+  ASSERT_TRUE(targetBytes().trimmed().endsWith("%%EOF"));
+
+  QRandomGenerator random(20261217);
+  int older = 0;
+  constexpr int kRuns = 6;
+  for (int run = 0; run < kRuns; ++run) {
+    SCOPED_TRACE(run);
+    QFile::remove(target());
+    {
+      QFile f(target());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(kOlder);
+    }
+    QProcess driver;
+    launch(driver, script, nullptr);
+    ASSERT_TRUE(waitForWriting(driver));
+    QThread::usleep(static_cast<unsigned long>(random.bounded(micros + micros / 4)));
+    ::kill(static_cast<pid_t>(driver.processId()), SIGKILL);
+    ASSERT_TRUE(driver.waitForFinished(30000));
+    const QByteArray now = targetBytes();
+    if (now == kOlder) {
+      ++older;
+      continue;
+    }
+    EXPECT_TRUE(now.trimmed().endsWith("%%EOF")) << now.size() << " bytes";
+    EXPECT_TRUE(readableByPdfinfo(target()));
+  }
+  std::printf("writing took %lld us; %d of %d kills found the older file\n", static_cast<long long>(micros), older, kRuns);
+}
+
+}  // namespace
