@@ -1,6 +1,9 @@
 #include "frames/TableColumns.h"
 
+#include <QFontMetricsF>
+
 #include "platform/grid.h"
+#include "platform/twips.h"
 
 namespace frames {
 
@@ -38,10 +41,28 @@ std::vector<std::vector<PrintCell>> printRows(const TableColumns& columns, int r
   return printed;
 }
 
+void fitHeading(platform::Grid& grid, int col, double points) {
+  if (points <= 0) points = grid.font().pointSizeF();
+  // The room of a cell's text: the cell less its line and a margin of 2 pixels on each side.
+  const qreal room = platform::twipsToPixels(grid.colWidthTwips(col)) - 1 - 2 * 2;
+  QString heading = grid.textMatrix(0, col);
+  while (!heading.isEmpty() && heading.back().isSpace()) heading.chop(1);
+  constexpr double kStep = 0.75;      // one pixel of type at 96 dpi
+  QFont font = grid.font();
+  double fitted = points;
+  if (room > 0 && !heading.isEmpty()) {
+    for (double size = points; size >= kSmallestHeadingPoints - 1e-9; size -= kStep) {
+      font.setPointSizeF(size);
+      fitted = size;
+      if (QFontMetricsF(font).horizontalAdvance(heading) <= room) break;
+    }
+  }
+  grid.setHeadingFontPoints(col, fitted == grid.font().pointSizeF() ? 0 : fitted);
+}
+
 void writeHeadings(platform::Grid& grid, const TableColumns& columns, int preset) {
   for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
     const TableColumn& column = columns[static_cast<std::size_t>(c)];
-    if (column.headingPoints > 0) grid.setHeadingFontPoints(c, column.headingPoints);
     grid.setTextMatrix(0, c, column.heading);
     if (column.format == CellFormat::RowNumber)
       for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, c, rowNumber(r));
@@ -50,8 +71,11 @@ void writeHeadings(platform::Grid& grid, const TableColumns& columns, int preset
 }
 
 void applyWidths(platform::Grid& grid, const TableColumns& columns, int preset) {
-  for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-    grid.setColWidthTwips(c, presetWidth(columns[static_cast<std::size_t>(c)], preset));
+  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+    const TableColumn& column = columns[static_cast<std::size_t>(c)];
+    grid.setColWidthTwips(c, presetWidth(column, preset));
+    fitHeading(grid, c, column.headingPoints);
+  }
 }
 
 int lastDataColumn(const TableColumns& columns) {
