@@ -110,7 +110,8 @@ TEST_F(LayoutFit, PensionSavingsAndHousingWindows) {
   openFromMenu("4", QStringLiteral("Form9"));
   check("Form9", "empty");
   // Nineteen years: more rows than the grid shows, fewer than widen it by their count alone.
-  typeEach({"9999999999", "5", "19"});
+  typeEach({"999999999", "5", "19"});
+  for (const QString& e : takeEvents()) ADD_FAILURE() << e.toStdString();
   check("Form9", "mode A results");
   key("F6");
   check("Form10", "year table");
