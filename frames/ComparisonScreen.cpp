@@ -101,7 +101,12 @@ ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
       presetButtons_[i] = add(new platform::KitButton(b.name, b.caption), b.place.left, b.place.top, b.place.width,
                               b.place.height);
       const int preset = static_cast<int>(i);
-      connect(presetButtons_[i], &QPushButton::clicked, this, [this, preset] { setWidthPreset(preset); });
+      // The clicked button is disabled at once: the focus goes back to the window, not on to the
+      // next button, whose focus frame would then show.
+      connect(presetButtons_[i], &QPushButton::clicked, this, [this, preset] {
+        setWidthPreset(preset);
+        setFocus(Qt::OtherFocusReason);
+      });
     }
   }
 

@@ -229,6 +229,31 @@ TEST_F(StockDetails, Form8OptionColumnLinesAndNoFocusFrameAtOpening) {
   // The keys still reach the screen.
   key("2");
   EXPECT_EQ(stock::Form8State.BaseRecord, 2);
+  // The width buttons' captions (Command1 disabled, in grey) wrap onto two lines: ink in two bands
+  // of rows with a blank between, inside the button's edges.
+  for (const char* button : {"Command1", "Command2"}) {
+    QWidget* b = control("Form8", button);
+    const QImage face = b->grab().toImage();
+    const QRect inside = face.rect().adjusted(3, 3, -3, -3);
+    std::vector<int> inkRows;
+    int left = face.width(), right = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x)
+        if (std::abs(qGray(face.pixel(x, y)) - qGray(b->palette().color(QPalette::Button).rgb())) > 30) {
+          if (inkRows.empty() || inkRows.back() != y) inkRows.push_back(y);
+          left = std::min(left, x), right = std::max(right, x);
+        }
+    int bands = inkRows.empty() ? 0 : 1;
+    for (std::size_t i = 1; i < inkRows.size(); ++i) bands += inkRows[i] - inkRows[i - 1] > 1 ? 1 : 0;
+    EXPECT_GE(bands, 2) << button;
+    EXPECT_GT(left, 2) << button;
+    EXPECT_LT(right, face.width() - 3) << button;
+  }
+  // A width button, disabled by its own click, hands the focus back to the window.
+  for (const char* button : {"Command2", "Command1"}) {
+    click("Form8", button);
+    EXPECT_EQ(QApplication::focusWidget(), w) << button;
+  }
 }
 
 }  // namespace
