@@ -1,6 +1,8 @@
 #include "frames/TableColumns.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/grid.h"
 #include "platform/twips.h"
@@ -50,12 +52,14 @@ void fitHeading(platform::Grid& grid, int col, double points) {
   constexpr double kStep = 0.75;      // one pixel of type at 96 dpi
   QFont font = grid.font();
   double fitted = points;
-  if (room > 0 && !heading.isEmpty()) {
-    for (double size = points; size >= kSmallestHeadingPoints - 1e-9; size -= kStep) {
-      font.setPointSizeF(size);
-      fitted = size;
-      if (QFontMetricsF(font).horizontalAdvance(heading) <= room) break;
-    }
+  // The own size, then the whole-pixel sizes below it down to the smallest legible one.
+  auto fits = [&](double size) {
+    font.setPointSizeF(size);
+    return QFontMetricsF(font).horizontalAdvance(heading) <= room;
+  };
+  if (room > 0 && !heading.isEmpty() && !fits(points)) {
+    fitted = std::max(kSmallestHeadingPoints, std::ceil(points / kStep - 1) * kStep);
+    while (fitted - kStep >= kSmallestHeadingPoints - 1e-9 && !fits(fitted)) fitted -= kStep;
   }
   grid.setHeadingFontPoints(col, fitted == grid.font().pointSizeF() ? 0 : fitted);
 }
