@@ -40,6 +40,10 @@ TEST_F(LayoutFit, DepositAndLoanWindows) {
   typeEach({"1234567890", "99.999", "99", "Home", "999999999", "99.999", "99"});
   type("=");
   check("Form1", "results");
+  for (const char* kind : {"xCmdBtn4", "xCmdBtn8", "xCmdBtn1"}) {
+    click("Form1", kind);
+    check("Form1", kind);
+  }
   key("F6");
   check("Form2", "mode A");
   click("Form2", "xCmdBtn2");
@@ -65,6 +69,9 @@ TEST_F(LayoutFit, DepositAndLoanWindows) {
   check("Form3", "empty");
   typeEach({"1234567890", "99.999", "99", "Home", "30000000", "10000000", "1.5", "50"});
   check("Form3", "results");
+  click("Form3", "xCmdBtn1");  // the period in months
+  check("Form3", "months");
+  click("Form3", "xCmdBtn1");
   key("F6");
   check("Form5", "mode A");
   click("Form5", "xCmdBtn2");
@@ -95,6 +102,11 @@ TEST_F(LayoutFit, StockWindows) {
   type("999999");
   typeEach({"99999"});
   check("Form6", "results");
+  for (const char* era : {"西暦", "昭和", "平成"}) {
+    click("Form6", "xCmdBtn1");
+    EXPECT_EQ(caption("Form6", "xLabel2"), QString::fromUtf8(era));
+    check("Form6", era);
+  }
   key("F6");
   check("Form7", "one trade");
   click("Form7", "Command1");
@@ -113,6 +125,11 @@ TEST_F(LayoutFit, PensionSavingsAndHousingWindows) {
   typeEach({"999999999", "5", "19"});
   for (const QString& e : takeEvents()) ADD_FAILURE() << e.toStdString();
   check("Form9", "mode A results");
+  for (const char* mode : {"xCmdBtn2", "xCmdBtn3"}) {
+    click("Form9", mode);
+    check("Form9", mode);
+  }
+  click("Form9", "xCmdBtn1");
   key("F6");
   check("Form10", "year table");
   platform::Forms::closeAll();
@@ -122,6 +139,10 @@ TEST_F(LayoutFit, PensionSavingsAndHousingWindows) {
   check("Form13", "empty");
   typeEach({"9999999", "5", "1"});
   check("Form13", "results");
+  for (const char* step : {"xCmdBtn3", "xCmdBtn3", "xCmdBtn3", "xCmdBtn1", "xCmdBtn1", "xCmdBtn1"}) {
+    click("Form13", step);  // the frequencies, then the kinds of calculation
+    check("Form13", step);
+  }
   key("F6");
   check("Form14", "instalments");
   platform::Forms::closeAll();
