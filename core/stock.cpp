@@ -188,6 +188,17 @@ int daysInMonth(double month, double year) {
   return 31;
 }
 
+namespace {
+
+// A year field left empty. Under 西暦 a typed "00" is the year 2000; under 平成 and 昭和 a year of
+// 0 counts as none.
+bool yearMissing(const StockFieldValues& f, char field, char era) {
+  const bool western = era != 'A' && era != 'C';
+  return f[field] == 0 && !(western && f.typed(field));
+}
+
+}  // namespace
+
 std::optional<StockCheckFailure> stockCheck(int number, const StockFieldValues& f, char era) {
   const double A = f['A'], B = f['B'], C = f['C'], D = f['D'], E = f['E'];
   const double F = f['F'], G = f['G'], H = f['H'], I = f['I'], J = f['J'];
@@ -195,7 +206,7 @@ std::optional<StockCheckFailure> stockCheck(int number, const StockFieldValues& 
   std::string_view message;
   char field = 0;
   switch (number) {
-    case 1: refused = A == 0; message = "購入年を入れて下さい。"; field = 'A'; break;
+    case 1: refused = yearMissing(f, 'A', era); message = "購入年を入れて下さい。"; field = 'A'; break;
     case 2: refused = D * E > kStockAmountLimit; message = "約手金額が１億円超過しています。。"; field = 'E'; break;
     case 3: refused = E * I > kStockAmountLimit; message = "約手金額が１億円超過しています。。"; field = 'I'; break;
     case 4: refused = E * J > kStockAmountLimit; message = "配当金額が１億円超過しています。。"; field = 'J'; break;
@@ -208,7 +219,7 @@ std::optional<StockCheckFailure> stockCheck(int number, const StockFieldValues& 
       message = "購入日が不正です。";
       field = 'C';
       break;
-    case 10: refused = F == 0; message = "売却年を入れて下さい。"; field = 'F'; break;
+    case 10: refused = yearMissing(f, 'F', era); message = "売却年を入れて下さい。"; field = 'F'; break;
     case 11:
       refused = ToWesternYear(A, era) > ToWesternYear(F, era);
       message = "売却年が不正です。";

@@ -141,11 +141,14 @@ std::string stockDateText(int year, int month, int day, char era);
 
 // --- Entry checks ---
 
-// The values of the ten entry fields A to J (an empty field is 0).
+// The values of the ten entry fields A to J (an empty field is 0), and which fields hold typed
+// digits: a year typed as "00" is 0 but not empty.
 struct StockFieldValues {
   std::array<double, 10> Values{};
+  std::array<bool, 10> Typed{};
   double operator[](char field) const { return Values[static_cast<std::size_t>(field - 'A')]; }
   double& operator[](char field) { return Values[static_cast<std::size_t>(field - 'A')]; }
+  bool typed(char field) const { return Typed[static_cast<std::size_t>(field - 'A')]; }
 };
 
 // A refused entry: the message of the check and the field that is emptied and made active.

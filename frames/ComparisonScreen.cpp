@@ -27,6 +27,12 @@ void setOptionColour(QRadioButton* option, std::uint32_t bgr) {
 
 const std::array<kinrido::ChartBar, 10> kNoBars{};
 
+// A base option takes a click anywhere on its coloured box, not only on its circle.
+class BaseOption : public QRadioButton {
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
 std::function<CellValue(int record)> percentOfBase(const ComparisonState& state) {
@@ -79,7 +85,7 @@ ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
 
   const BaseOptions& o = p_.options;
   for (int k = 1; k <= 10; ++k) {
-    auto* option = add(new QRadioButton, o.left, o.tops[static_cast<std::size_t>(k - 1)], o.width, o.height);
+    auto* option = add(new BaseOption, o.left, o.tops[static_cast<std::size_t>(k - 1)], o.width, o.height);
     option->setObjectName(QStringLiteral("Option%1").arg(k));
     if (o.circleAtRight) option->setLayoutDirection(Qt::RightToLeft);
     setOptionColour(option, kButtonFace);
@@ -95,7 +101,12 @@ ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
       presetButtons_[i] = add(new platform::KitButton(b.name, b.caption), b.place.left, b.place.top, b.place.width,
                               b.place.height);
       const int preset = static_cast<int>(i);
-      connect(presetButtons_[i], &QPushButton::clicked, this, [this, preset] { setWidthPreset(preset); });
+      // The clicked button is disabled at once: the focus goes back to the window, not on to the
+      // next button, whose focus frame would then show.
+      connect(presetButtons_[i], &QPushButton::clicked, this, [this, preset] {
+        setWidthPreset(preset);
+        setFocus(Qt::OtherFocusReason);
+      });
     }
   }
 
@@ -116,6 +127,10 @@ void ComparisonScreen::formLoad() {
     p_.state->BaseRecord = 1;
     for (std::size_t t = 0; t < grids_.size(); ++t) writeHeadings(*grids_[t], p_.tables[t].columns, 0);
     if (p_.widthPresets) setWidthPreset(0);
+
+    // The window itself holds the focus, so that no table shows a focus frame on its current
+    // cell until the user clicks into it.
+    setFocus(Qt::OtherFocusReason);
 
     // The design state: Option1 chosen and green, and the chart's.
     options_[0]->setChecked(true);

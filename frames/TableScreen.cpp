@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScrollBar>
 
 #include "core/numbers.h"
 #include "frames/GridCopy.h"
@@ -124,6 +125,7 @@ void TableScreen::recompute() {
   fitWidth(rows);
 
   grid_->setRows(rows + 1);
+  fitWidth(rows);
   for (int i = 1; i <= rows; ++i) writeRow(*grid_, p_.columns, i);
   // The fill ends on the last cell written, which becomes the current cell.
   if (const int lastCol = lastDataColumn(p_.columns); rows > 0 && lastCol >= 0) {
@@ -140,7 +142,11 @@ void TableScreen::recompute() {
 void TableScreen::fitWidth(int rows) {
   if (!p_.gridWidth) return;
   const GridWidthRule& w = *p_.gridWidth;
-  grid_->resize(platform::twipsToPixels(rows <= w.rows ? w.width : w.widerWidth), grid_->height());
+  // Wider past the rule's row count, and whenever the rows in the grid need the vertical scroll
+  // bar, so that the bar never takes the columns' room.
+  const QScrollBar* down = grid_->verticalScrollBar();
+  const bool scrolls = grid_->rows() == rows + 1 && down->maximum() > down->minimum();
+  grid_->resize(platform::twipsToPixels(rows <= w.rows && !scrolls ? w.width : w.widerWidth), grid_->height());
 }
 
 TablePrintLayout TableScreen::printLayout() const {

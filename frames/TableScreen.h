@@ -65,7 +65,7 @@ SummaryValue summaryText(QString label, SummaryWhen when, std::function<std::str
 enum class BackAction { Unload, Hide };
 
 // A grid whose width follows the row count: `width` for up to `rows` data rows, `widerWidth`
-// (room for the vertical scroll bar) beyond.
+// (room for the vertical scroll bar) beyond, and whenever the rows need the vertical scroll bar.
 struct GridWidthRule {
   int rows = 20;
   int width = 0;

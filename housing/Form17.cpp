@@ -129,7 +129,7 @@ const frames::ControlSpec kBarsKeypadAndResults[] = {
     {Ctl::Label, "Label8", "賃貸派貯蓄残高", 5160, 3960, 1700, 270, &kResultCaption},
     {Ctl::Label, "Label11", "", 6900, 3915, 1560, 285, &kResult},
     {Ctl::Label, "Label9", "持家派資金残高", 5085, 4470, 1780, 250, &kResultCaption},
-    {Ctl::Label, "Label10", "（貯蓄残高－ﾛｰﾝ残高）", 5055, 4725, 1800, 210, &kResultNote},
+    {Ctl::Label, "Label10", "（貯蓄残高－ﾛｰﾝ残高）", 4950, 4725, 1905, 210, &kResultNote},
     {Ctl::Label, "Label16", "", 6900, 4455, 1560, 330, &kResult},
     {Ctl::Label, "Label17", "賃貸派－持家派", 5115, 5100, 1760, 270, &kResultCaption},
     {Ctl::Label, "Label18", "", 6915, 5070, 1575, 315, &kResult},

@@ -27,15 +27,15 @@ const Style kYearGrid{Face::PGothic, 9};
 
 // The input summary: captions, then the value labels below them.
 const ControlSpec kControls[] = {
-    {Ctl::Label, "Label1(3)", "年　　収(円)", 1620, 495, 930, 210, &kCaptionForm},
+    {Ctl::Label, "Label1(3)", "年　　収(円)", 1620, 450, 1140, 210, &kCaptionForm},
     {Ctl::Label, "Label1(0)", "年収上昇率（％）", 2880, 495, 1260, 210, &kCaption},
-    {Ctl::Label, "Label1(1)", "貯蓄率（%）", 4395, 495, 975, 210, &kCaptionLarge},
-    {Ctl::Label, "Label1(2)", "年利率(％)", 5670, 510, 1005, 210, &kCaptionForm},
-    {Ctl::Label, "Label1(4)", "賃貸年家賃(円)", 1455, 945, 1215, 225, &kCaptionBlue},
-    {Ctl::Label, "Label1(5)", "家賃上昇率(%)", 2910, 960, 1200, 225, &kCaptionBlue},
-    {Ctl::Label, "Label1(6)", "持家購入額(円)", 4290, 975, 1095, 210, &kCaptionBlue},
-    {Ctl::Label, "Label1(7)", "ローン金利（%）", 5565, 1005, 1125, 180, &kCaptionBlueCentre},
-    {Ctl::Label, "Label1(8)", "ローン期間(年)", 6825, 990, 1155, 180, &kCaptionBlueCentre},
+    {Ctl::Label, "Label1(1)", "貯蓄率（%）", 4395, 480, 975, 210, &kCaptionLarge},
+    {Ctl::Label, "Label1(2)", "年利率(％)", 5670, 480, 1005, 210, &kCaptionForm},
+    {Ctl::Label, "Label1(4)", "賃貸年家賃(円)", 1455, 945, 1215, 180, &kCaptionBlue},
+    {Ctl::Label, "Label1(5)", "家賃上昇率(%)", 2910, 945, 1200, 180, &kCaptionBlue},
+    {Ctl::Label, "Label1(6)", "持家購入額(円)", 4290, 945, 1095, 180, &kCaptionBlue},
+    {Ctl::Label, "Label1(7)", "ローン金利（%）", 5565, 960, 1125, 180, &kCaptionBlueCentre},
+    {Ctl::Label, "Label1(8)", "ローン期間(年)", 6825, 960, 1155, 180, &kCaptionBlueCentre},
     {Ctl::Label, "xLabel1(0)", "", 1380, 660, 1350, 255, &kSummaryAmount},
     {Ctl::Label, "xLabel1(1)", "", 2835, 690, 1200, 255, &kSummaryValue},
     {Ctl::Label, "xLabel1(2)", "", 4215, 690, 1200, 255, &kSummaryValue},
@@ -118,9 +118,9 @@ frames::TableScreenParameters form18Parameters() {
   p.caption = QStringLiteral("Kinrido  年別住宅の賃貸・持家損得一覧表 ");
   p.clientHeight = 6600;
   p.controls = kControls;
-  p.grid = {135, 1425, 9120, 4920};
+  p.grid = {90, 1425, 9270, 4920};
   p.gridStyle = &kYearGrid;
-  p.startDate = {300, 1095, 690, 300};
+  p.startDate = {300, 1095, 795, 300};
   p.recompute = {195, 690, 1035, 345};
   p.recomputeCaption = QStringLiteral("初回年決定");
   p.back = {8070, 900, 945, 465};

@@ -28,7 +28,7 @@ const ControlSpec kControls[] = {
     {Ctl::Label, "Label1(3)", "返済種類", 2550, 525, 720, 210, &kSummaryCaptionRight},
     {Ctl::Label, "Label1(0)", "借入金（円）", 3540, 525, 1080, 210, &kSummaryCaptionRight},
     {Ctl::Label, "Label1(1)", "賞与返済金（円）", 4785, 525, 1260, 210, &kCaptionSmallRight},
-    {Ctl::Label, "Label1(2)", "年利(％)", 6165, 525, 700, 210, &kSummaryCaptionRight},
+    {Ctl::Label, "Label1(2)", "年利(％)", 6135, 525, 730, 210, &kSummaryCaptionRight},
     {Ctl::Label, "Label1(4)", "期　間", 6900, 525, 660, 210, &kSummaryCaptionCentre},
     {Ctl::Label, "Label1(5)", "賞返回", 7620, 525, 600, 210, &kSummaryCaptionCentre},
     {Ctl::Label, "Label3", "端数処理", 8340, 525, 780, 210, &kCaptionGreen},

@@ -22,7 +22,7 @@ const ControlSpec kControls[] = {
     {Ctl::Label, "xLabel1(0)", "", 2415, 840, 1380, 240, &kSummaryAmount},
     {Ctl::Label, "Label1(0)", "年利率（％）", 3855, 585, 1095, 225, &kSummaryCaptionRight},
     {Ctl::Label, "xLabel1(1)", "", 3870, 825, 1125, 255, &kSummaryAmount},
-    {Ctl::Label, "Label1(1)", "受領期間（年）", 5085, 600, 1110, 240, &kCaptionSmallRight},
+    {Ctl::Label, "Label1(1)", "受領期間（年）", 5025, 600, 1170, 240, &kCaptionSmallRight},
     {Ctl::Label, "xLabel1(2)", "", 5175, 825, 810, 240, &kSummaryAmount},
 };
 

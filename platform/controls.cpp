@@ -95,7 +95,12 @@ void KitButton::paintEvent(QPaintEvent*) {
   if (down) textRect.translate(1, 1);
   p.setFont(font());
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-  p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+  // A caption wider than the face wraps between characters onto further lines when they fit
+  // its height.
+  const QFontMetrics fm(font());
+  const bool wrap = fm.horizontalAdvance(text()) > textRect.width() &&
+                    fm.boundingRect(textRect, Qt::AlignCenter | Qt::TextWrapAnywhere, text()).height() <= textRect.height();
+  p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic | (wrap ? Qt::TextWrapAnywhere : 0), text());
   if (hasFocus() && !small) {
     QPen pen(dark, 1, Qt::DotLine);
     p.setPen(pen);
@@ -103,6 +108,32 @@ void KitButton::paintEvent(QPaintEvent*) {
     p.drawRect(r.adjusted(3, 3, -4, -4));
   }
 }
+
+namespace {
+
+// A label's border: a child drawn over the label's edge in black, so that the label's fore colour
+// colours its caption only.
+class LabelBorder : public QFrame {
+ public:
+  explicit LabelBorder(QWidget* label) : QFrame(label) {
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setGeometry(label->rect());
+    label->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) setGeometry(static_cast<QWidget*>(watched)->rect());
+    return false;
+  }
+};
+
+}  // namespace
 
 Label::Label(const QString& name, const QString& caption, QWidget* parent)
     : QLabel(caption, parent), backColor_(colors::kButtonFace) {
@@ -138,8 +169,11 @@ void Label::applyStyle() {
   p.setColor(QPalette::Window, colorFromBgr(backColor_));
   setPalette(p);
   setAutoFillBackground(!transparent_);
-  setFrameShape(border_ ? QFrame::Box : QFrame::NoFrame);
-  setLineWidth(1);
+  // The caption keeps the room inside the border.
+  if (border_ && !borderBox_) borderBox_ = new LabelBorder(this);
+  if (borderBox_) borderBox_->setVisible(border_);
+  const int inset = border_ ? 1 : 0;
+  setContentsMargins(inset, inset, inset, inset);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

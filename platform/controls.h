@@ -89,6 +89,7 @@ class Label : public QLabel {
   std::uint32_t foreColor_ = 0;
   bool transparent_ = false;
   bool border_ = false;
+  QFrame* borderBox_ = nullptr;
   std::vector<QPointer<QWidget>> groupLines_;
   std::vector<QPointer<QWidget>> ruler_;
 };

@@ -18,8 +18,8 @@ const kinrido::InstalmentRow& instalment(int i) { return Form14Table.rows[static
 // The summary: headings at top 525, each value under its heading.
 const ControlSpec kControls[] = {
     {Ctl::Label, "Label1(3)", "積立種別", 285, 525, 855, 195, &kSummaryCaptionCentre},
-    {Ctl::Label, "Label1(0)", "毎回の積立金(円 )", 1200, 525, 1515, 195, &kSummaryCaptionCentre},
-    {Ctl::Label, "Label1(1)", "年利率（％）", 2745, 525, 1035, 195, &kSummaryCaptionRight},
+    {Ctl::Label, "Label1(0)", "毎回の積立金(円 )", 1155, 525, 1560, 195, &kSummaryCaptionCentre},
+    {Ctl::Label, "Label1(1)", "年利率（％）", 2745, 525, 1110, 195, &kSummaryCaptionRight},
     {Ctl::Label, "Label1(2)", "積立期間", 3885, 525, 915, 195, &kSummaryCaptionCentre},
     {Ctl::Label, "Label1(4)", "積立回数", 4920, 525, 885, 195, &kSummaryCaptionCentre},
     {Ctl::Label, "Label1(5)", "満期時の積立金(円)", 5880, 525, 1605, 195, &kSummaryCaptionCentre},

@@ -121,7 +121,7 @@ frames::ComparisonParameters form7Parameters() {
   l.barNumberLefts = {1515, 2100, 2700, 3285, 3870, 4470, 5055, 5655, 6255, 6840};
   l.barNumberTop = 6030;
   l.barNumberPoints = 9;
-  l.unitCaption = {435, 3285, 735, 180};
+  l.unitCaption = {435, 3270, 735, 180};
   l.topValue = {420, 3450, 735, 210};
   l.middleValue = {435, 4665, 735, 210};
   l.modeLeft = 7785;
@@ -129,12 +129,30 @@ frames::ComparisonParameters form7Parameters() {
   l.modeWidth = 1065, l.modeHeight = 375;
   l.plusSwatch = {7605, 4695};
   l.minusSwatch = {7605, 4950};
-  l.plusText = {7905, 4695};
-  l.minusText = {7905, 4950};
+  l.plusText = {8100, 4695};
+  l.minusText = {8100, 4950};
   p.backButton = {7800, 5520, 960, 405};
   p.commands = form7Commands();
   return p;
 }
+
+// The option column's frame: a white edge at its left and top, a black line under each option.
+const frames::Style kWhiteLine{.back = 0x00FFFFFF};
+const frames::Style kBlackLine{.back = 0x00000000};
+const frames::ControlSpec kForm8Lines[] = {
+    {frames::Ctl::Line, "Line4", nullptr, 270, 705, 15, 2250, &kWhiteLine},
+    {frames::Ctl::Line, "Line3", nullptr, 285, 720, 465, 15, &kWhiteLine},
+    {frames::Ctl::Line, "Line5(0)", nullptr, 255, 960, 495, 15, &kBlackLine},
+    {frames::Ctl::Line, "Line5(1)", nullptr, 255, 1185, 495, 15, &kBlackLine},
+    {frames::Ctl::Line, "Line5(2)", nullptr, 255, 1410, 495, 15, &kBlackLine},
+    {frames::Ctl::Line, "Line5(3)", nullptr, 255, 1635, 495, 15, &kBlackLine},
+    {frames::Ctl::Line, "Line5(4)", nullptr, 255, 1845, 495, 15, &kBlackLine},
+    {frames::Ctl::Line, "Line5(5)", nullptr, 255, 2085, 495, 15, &kBlackLine},
+    {frames::Ctl::Line, "Line5(6)", nullptr, 255, 2310, 495, 15, &kBlackLine},
+    {frames::Ctl::Line, "Line5(7)", nullptr, 255, 2520, 495, 15, &kBlackLine},
+    {frames::Ctl::Line, "Line6", nullptr, 255, 2760, 495, 15, &kBlackLine},
+    {frames::Ctl::Line, "Line7", nullptr, 255, 3000, 495, 15, &kBlackLine},
+};
 
 frames::ComparisonParameters form8Parameters() {
   frames::ComparisonParameters p =
@@ -171,7 +189,8 @@ frames::ComparisonParameters form8Parameters() {
       percent("比較 %", 800, 650, 7, s),
       yen("比較差", 1300, 800, 10, s),
   };
-  p.options = {285, {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2535, 2790}, 439, 180};
+  p.controls = kForm8Lines;
+  p.options = {285, {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2535, 2790}, 439, 180, true};
   p.widthPresets = std::array<frames::WidthPresetButton, 2>{{
       {QStringLiteral("Command1"), QStringLiteral("ｾﾙ巾縮小"), {8640, 3420, 525, 495}},
       {QStringLiteral("Command2"), QStringLiteral("ｾﾙ巾拡大"), {8655, 4080, 555, 450}},

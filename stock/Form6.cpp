@@ -112,12 +112,12 @@ const frames::ControlSpec kEra[] = {
 
 const frames::RecordListPlaces kRecordList = {
     .panel = {4695, 2790, 4635, 3165}, .grid = {4785, 2880, 4455, 2475},
-    .detailCaption = "詳細(ｸﾞﾗﾌ付)", .detail = {4800, 5505, 1200, 360},
+    .detailCaption = "詳細(ｸﾞﾗﾌ付)", .detail = {4770, 5505, 1230, 360},
     .clearLeft = 7395, .deleteLeft = 8280, .top = 5505, .height = 360};
 
 // The second detail screen's button stands between the first's and the clear button.
 const frames::ControlSpec kSecondDetail[] = {
-    {Ctl::KitButton, "Command21", "詳細(表二段)", 6060, 5505, 1200, 360},
+    {Ctl::KitButton, "Command21", "詳細(表二段)", 6030, 5505, 1260, 360},
 };
 
 // Ticks after the third and sixth digits of the price, share and dividend fields, whose right
@@ -262,8 +262,10 @@ void Form6::changeEra() {
 
 kinrido::StockFieldValues Form6::fieldValues() const {
   kinrido::StockFieldValues f;
-  for (char letter = 'A'; letter <= 'J'; ++letter)
+  for (char letter = 'A'; letter <= 'J'; ++letter) {
     f[letter] = entryValue(letter);
+    f.Typed[static_cast<std::size_t>(letter - 'A')] = !entryText(letter).isEmpty();
+  }
   return f;
 }
 

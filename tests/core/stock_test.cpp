@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -372,6 +373,33 @@ TEST(StockChecks, FebruaryChecksReadTheYearsShownInTheEraInForce) {
   // The year field empty (as after AC) is the era's first year, not a year 0.
   EXPECT_FALSE(stockCheck(9, fields({0, 2, 29, 0, 0, 0, 0, 0, 0, 0}), 'A'));  // 1988: leap
   EXPECT_TRUE(stockCheck(9, fields({0, 2, 29, 0, 0, 0, 0, 0, 0, 0}), 'C'));   // 1925
+}
+
+TEST(StockChecks, AYearTypedAsZeroZeroIsTheYear2000UnderTheWesternEraOnly) {
+  // Purchase 00/3/5, sale 00/4/5 (2000 under 西暦): each year field typed, or left empty.
+  struct Case { char era; bool typed; std::optional<int> failed; } cases[] = {
+      {'B', true, std::nullopt}, {'B', false, 1},
+      {'A', true, 1},            {'A', false, 1},   // 平成 0 is no year
+      {'C', true, 1},            {'C', false, 1},   // nor 昭和 0
+  };
+  for (const auto& c : cases) {
+    auto f = fields({0, 3, 5, 1000, 100, 0, 4, 5, 1100, 0});
+    f.Typed.fill(true);
+    f.Typed[0] = f.Typed[5] = c.typed;
+    const auto failure = firstFailedCheck(calculationChecks(), f, c.era);
+    EXPECT_EQ(failure ? std::optional<int>(failure->Number) : std::nullopt, c.failed) << c.era << c.typed;
+    // The sale year's own check follows the same rule.
+    const auto sale = stockCheck(10, f, c.era);
+    EXPECT_EQ(sale.has_value(), c.failed.has_value()) << c.era << c.typed;
+  }
+  EXPECT_EQ(ToWesternYear(0, 'B'), 2000);
+  // The trade calculates as one of 2000.
+  auto f = fields({0, 3, 5, 1000, 100, 0, 4, 5, 1100, 0});
+  f.Typed.fill(true);
+  const StockInputs in = stockInputs(f, 'B');
+  EXPECT_EQ(in.PurchaseYear, 2000);
+  EXPECT_EQ(in.SaleYear, 2000);
+  EXPECT_EQ(holdingDays(in), 31);
 }
 
 TEST(StockChecks, OrderOfTheFieldActionsAndTheCalculation) {

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -202,7 +203,7 @@ TEST_F(TableScreenTest, GridCopyAndPrintComeFromTheOneColumnTable) {
 }
 
 TEST_F(TableScreenTest, GridOptionsOfTheLongerTables) {
-  probe.rows = 20;
+  probe.rows = 5;
   auto* w = open(frames::StartDateUse::Year, frames::BackAction::Unload, [](frames::TableScreenParameters& p) {
     p.fixedColumn = false;
     p.maxRows = 0;
@@ -216,6 +217,16 @@ TEST_F(TableScreenTest, GridOptionsOfTheLongerTables) {
   EXPECT_EQ(w->grid()->headingFontPoints(2), 8);
   EXPECT_EQ(w->grid()->headingFontPoints(1), 0);
   EXPECT_EQ(w->grid()->fixedCols(), 0);
+  EXPECT_EQ(w->grid()->width(), platform::twipsToPixels(3000));
+
+  // Twenty rows, within the rule's count but more than the grid shows: wider, so that the vertical
+  // scroll bar takes no room from the columns.
+  probe.rows = 20;
+  click(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn2"));
+  EXPECT_EQ(w->grid()->width(), platform::twipsToPixels(3240));
+  EXPECT_FALSE(w->grid()->horizontalScrollBar()->isVisibleTo(w));
+  probe.rows = 5;
+  click(QStringLiteral("TestTable"), QStringLiteral("xCmdBtn2"));
   EXPECT_EQ(w->grid()->width(), platform::twipsToPixels(3000));
 
   // Rows as many as the computation gives, the grid wider beyond the rule's count.

@@ -133,6 +133,36 @@ TEST_F(HousingScreen, OwnerBehindShowsRed) {
   EXPECT_EQ(ownerColour(), QColor(0, 0, 0));
 }
 
+// The red flag colours the caption of Label16 only: its border stays black, and once AC empties
+// the box no red is left in it.
+TEST_F(HousingScreen, TheRedFlagColoursTheOwnersTextOnly) {
+  auto redPixels = [](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (QColor(image.pixel(x, y)) == QColor(255, 0, 0)) ++n;
+    return n;
+  };
+  auto* owner = control<Label>(kForm, QStringLiteral("Label16"));
+  ASSERT_NE(owner, nullptr);
+  auto borderIsBlack = [](const QImage& image) {
+    const int w = image.width(), h = image.height();
+    for (const QPoint p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 4, 0), QPoint(w / 4, h - 1)})
+      if (QColor(image.pixel(p)) != QColor(0, 0, 0)) return false;
+    return true;
+  };
+  enterAll({"5000000", "", "30", "", "1200000", "", "30000000", "", "10"});
+  ASSERT_EQ(cap("Label16"), QStringLiteral("-15000000"));
+  QImage image = owner->grab().toImage();
+  EXPECT_GT(redPixels(image), 20);
+  EXPECT_TRUE(borderIsBlack(image));
+  click(kForm, QStringLiteral("Command13"));  // AC
+  ASSERT_EQ(cap("Label16"), QString());
+  image = owner->grab().toImage();
+  EXPECT_EQ(redPixels(image), 0);
+  EXPECT_TRUE(borderIsBlack(image));
+}
+
 TEST_F(HousingScreen, NoYears) {
   enterAll({"5000000", "2", "30", "1", "1200000", "1", "0", "3", "0"});
   EXPECT_EQ(results(), (QStringList{"0", "0", "0"}));

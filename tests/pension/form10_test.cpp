@@ -70,7 +70,8 @@ TEST_F(PensionTable, RowsOfKnownPlans) {
   ASSERT_EQ(grid()->rows(), 21);
   EXPECT_EQ(row(1).mid(2), (QStringList{"10,500,000", "802,425", "802,425", "9,697,575"}));
   EXPECT_EQ(row(20).mid(2), (QStringList{"802,442", "802,442", "16,048,517", ""}));
-  EXPECT_EQ(grid()->width(), platform::twipsToPixels(7680));
+  // Twenty rows are more than the grid shows: the width with room for the vertical scroll bar.
+  EXPECT_EQ(grid()->width(), platform::twipsToPixels(7894));
   EXPECT_EQ(grid()->fixedCols(), 0);
   EXPECT_EQ(grid()->colWidthTwips(0), 700);
 

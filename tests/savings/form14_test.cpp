@@ -120,10 +120,13 @@ TEST_F(SavingsTable, LongPlanShowsEveryInstalment) {
   ASSERT_EQ(pages.size(), 20u);
   EXPECT_TRUE(printedAt(pages[19], QStringLiteral(" 1200"), 33 - kDigit, 267));
 
-  // Twenty rows need no scroll bar, twenty-one do.
+  // Twelve rows need no scroll bar; twenty, more than the grid shows, and twenty-one do.
+  key(QStringLiteral("F1"));
+  openPlan(QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("1"));
+  EXPECT_EQ(grid()->width(), platform::twipsToPixels(7635));
   key(QStringLiteral("F1"));
   openPlan(QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("F2"));
-  EXPECT_EQ(grid()->width(), platform::twipsToPixels(7635));
+  EXPECT_EQ(grid()->width(), platform::twipsToPixels(7875));
   key(QStringLiteral("F1"));
   openPlan(QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("21"));
   EXPECT_EQ(grid()->width(), platform::twipsToPixels(7875));

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRadioButton>
+#include <QTest>
 #include <random>
 
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/toolbar.h"
+#include "platform/twips.h"
 #include "stock/Details.h"
 #include "stock/StockState.h"
 #include "support/ui_fixture.h"
@@ -169,6 +171,89 @@ TEST_F(StockDetails, Form8TwoTablesWidthPresetsAndTheirCopy) {
   settle();
   EXPECT_EQ(form("Form8"), nullptr);
   EXPECT_EQ(QApplication::activeWindow(), form("Form6"));
+}
+
+// A click anywhere on an option's coloured box chooses it, not only on its circle; Form8's circles
+// stand at the right edge of their boxes.
+TEST_F(StockDetails, AClickAnywhereOnAnOptionBoxChoosesIt) {
+  struct Case { const char* key; const char* form; frames::ComparisonState* state; } cases[] = {
+      {"F6", "Form7", &stock::Form7State}, {"F7", "Form8", &stock::Form8State}};
+  for (const auto& c : cases) {
+    open({trade(-1), trade(3), trade(5)}, c.key);
+    auto* option = control<QRadioButton>(c.form, "Option3");
+    ASSERT_NE(option, nullptr);
+    // The circle: the pixels of the unchosen box that differ from its face colour.
+    const QImage face = option->grab().toImage();
+    const QRgb back = face.pixel(face.width() / 2, 1);
+    int circleLeft = face.width(), circleRight = -1;
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x)
+        if (face.pixel(x, y) != back) circleLeft = std::min(circleLeft, x), circleRight = std::max(circleRight, x);
+    ASSERT_GE(circleRight, 0) << c.form;
+    const bool atRight = QLatin1String(c.form) == QLatin1String("Form8");
+    if (atRight) EXPECT_GT(circleLeft, face.width() / 2) << c.form;
+    else EXPECT_LT(circleRight, face.width() / 2) << c.form;
+    // A click on the far side of the box from the circle.
+    const QPoint far(atRight ? 2 : option->width() - 3, option->height() / 2);
+    QWidget* top = option->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, option->mapTo(top, far));
+    settle();
+    EXPECT_EQ(c.state->BaseRecord, 3) << c.form;
+    EXPECT_TRUE(option->isChecked()) << c.form;
+    EXPECT_EQ(option->property("backColor").toUInt(), 0x0000FF00u) << c.form;
+    EXPECT_EQ(row(c.form, 1, atRight ? "MSFlexGrid2" : "MSFlexGrid1")[atRight ? 9 : 20], QStringLiteral("-20"));  // -1 against 5
+    platform::Forms::closeAll();
+    settle();
+  }
+}
+
+// Form8 frames its option column with white lines at the left and top and a black line under each
+// option, and opens with no focus frame on a table's current cell.
+TEST_F(StockDetails, Form8OptionColumnLinesAndNoFocusFrameAtOpening) {
+  open({trade(-1), trade(3)}, "F7");
+  platform::Window* w = form("Form8");
+  ASSERT_NE(w, nullptr);
+  const QImage image = w->client()->grab().toImage();
+  struct Point { int x, y; QRgb colour; } points[] = {
+      {270, 1500, qRgb(255, 255, 255)},  // Line4
+      {500, 720, qRgb(255, 255, 255)},   // Line3
+      {500, 960, qRgb(0, 0, 0)},         // Line5(0)
+      {260, 1845, qRgb(0, 0, 0)},        // Line5(4)
+      {500, 2760, qRgb(0, 0, 0)},        // Line6
+      {500, 3000, qRgb(0, 0, 0)},        // Line7
+  };
+  for (const Point& p : points)
+    EXPECT_EQ(image.pixel(platform::twipsToPixels(p.x), platform::twipsToPixels(p.y)), p.colour) << p.x << "," << p.y;
+  for (const char* name : {"MSFlexGrid1", "MSFlexGrid2"}) EXPECT_FALSE(grid("Form8", name)->hasFocus()) << name;
+  EXPECT_EQ(QApplication::focusWidget(), w);
+  // The keys still reach the screen.
+  key("2");
+  EXPECT_EQ(stock::Form8State.BaseRecord, 2);
+  // The width buttons' captions (Command1 disabled, in grey) wrap onto two lines: ink in two bands
+  // of rows with a blank between, inside the button's edges.
+  for (const char* button : {"Command1", "Command2"}) {
+    QWidget* b = control("Form8", button);
+    const QImage face = b->grab().toImage();
+    const QRect inside = face.rect().adjusted(3, 3, -3, -3);
+    std::vector<int> inkRows;
+    int left = face.width(), right = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x)
+        if (std::abs(qGray(face.pixel(x, y)) - qGray(b->palette().color(QPalette::Button).rgb())) > 30) {
+          if (inkRows.empty() || inkRows.back() != y) inkRows.push_back(y);
+          left = std::min(left, x), right = std::max(right, x);
+        }
+    int bands = inkRows.empty() ? 0 : 1;
+    for (std::size_t i = 1; i < inkRows.size(); ++i) bands += inkRows[i] - inkRows[i - 1] > 1 ? 1 : 0;
+    EXPECT_GE(bands, 2) << button;
+    EXPECT_GT(left, 2) << button;
+    EXPECT_LT(right, face.width() - 3) << button;
+  }
+  // A width button, disabled by its own click, hands the focus back to the window.
+  for (const char* button : {"Command2", "Command1"}) {
+    click("Form8", button);
+    EXPECT_EQ(QApplication::focusWidget(), w) << button;
+  }
 }
 
 }  // namespace

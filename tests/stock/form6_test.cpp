@@ -229,6 +229,33 @@ TEST_F(StockScreen, FebruaryChecksReadTheYearsShownUnderTheEraInForce) {
   EXPECT_EQ(screen()->activeField(), 'C');
 }
 
+// A year typed as "00" is 2000 under 西暦 and the trade calculates; under 平成 and 昭和 it is
+// refused as an empty year at the calculation.
+TEST_F(StockScreen, AYearTypedAsZeroZeroIs2000UnderTheWesternEraOnly) {
+  struct Case { char era; const char* trade; const char* refusal; } cases[] = {
+      {'B', "00 03 05 1000 Enter 100 Enter 00 04 05 1100 Enter Enter", nullptr},      // both years 2000
+      {'B', "99 03 05 1000 Enter 100 Enter 00 04 05 1100 Enter Enter", nullptr},      // 1999 to 2000
+      {'A', "00 03 05 1000 Enter 100 Enter 01 04 05 1100 Enter Enter", "購入年を入れて下さい。"},
+      {'C', "00 03 05 1000 Enter 100 Enter 01 04 05 1100 Enter Enter", "購入年を入れて下さい。"},
+  };
+  for (const auto& c : cases) {
+    open(c.era);
+    play(QString::fromUtf8(c.trade));
+    if (c.refusal) {
+      EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox(c.refusal)})) << c.era;
+      EXPECT_EQ(stock::StockRecordIndex, 0) << c.era;
+    } else {
+      EXPECT_EQ(takeEvents(), QStringList()) << c.era << c.trade;
+      EXPECT_EQ(stock::StockRecordIndex, 1) << c.era << c.trade;
+      EXPECT_EQ(stock::StockInputs.SaleYear, 2000) << c.trade;
+      EXPECT_EQ(stock::StockRecordTable[1].SaleDateText, " 2000/ 4/ 5");
+    }
+    platform::Forms::closeAll();
+    settle();
+    stock::StockRecordTable.emptyAll();
+  }
+}
+
 TEST_F(StockScreen, HoldingPeriodsBeyond16BitsAndYearsBeyondThemAreErrorSix) {
   open();
   play(QStringLiteral("01 01 08 1000 Enter 100 Enter 99 12 31 1000 Enter Enter"));
