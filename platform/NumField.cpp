@@ -58,11 +58,12 @@ void NumField::resizeEvent(QResizeEvent* event) {
 
 QRect NumField::textRoom() const {
   // Where the line edit draws its text: its contents less the text margins and its own
-  // two-pixel margin on each side (the cursor's pixel included).
+  // two-pixel margin on each side (the cursor's pixel included), and one pixel more beside the
+  // frame's shade.
   QStyleOptionFrame option;
   initStyleOption(&option);
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this) - textMargins();
-  return contents.adjusted(2, 0, -3, 0);
+  return contents.adjusted(3, 0, -3, 0);
 }
 
 TextFit NumField::textFit() const { return fitText(text(), base_, textRoom().width()); }
@@ -100,7 +101,7 @@ void NumField::paintEvent(QPaintEvent* event) {
   // Too long even condensed: the mark over the text, right-aligned as the number stands.
   QPainter p(this);
   const QRect room = textRoom();
-  p.fillRect(room.adjusted(-1, 0, 2, 0), palette().color(QPalette::Base));
+  p.fillRect(room.adjusted(-3, 0, 2, 0), palette().color(QPalette::Base));
   p.setFont(fit.font);
   p.setPen(palette().color(QPalette::Text));
   p.drawText(room, int(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine), fit.text);

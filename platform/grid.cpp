@@ -669,6 +669,17 @@ bool Grid::viewportEvent(QEvent* event) {
 
 // ---- mouse and keyboard ----
 
+// The focus rectangle comes and goes with the focus.
+void Grid::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  refresh();
+}
+
+void Grid::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  refresh();
+}
+
 void Grid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     QAbstractScrollArea::mousePressEvent(event);

@@ -5,15 +5,19 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 #include <QToolTip>
 #include <functional>
 #include <map>
 
+#include "platform/DateField.h"
+#include "platform/NumField.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/textfit.h"
+#include "platform/twips.h"
 #include "support/calculator_test.h"
 
 namespace {
@@ -302,6 +306,82 @@ TEST_F(TextFitOnScreens, RentVersusOwnYearTable) {
   click(QStringLiteral("Form18"), QStringLiteral("xCmdBtn3"));  // 選択表示: the squeezed columns
   for (int c = 2; c < table->cols(); ++c)
     if (table->colWidthTwips(c) > 0) expectCell(table, 1, c, QStringLiteral("1,530,577"), Shown::Whole, "Form18 narrow");
+
+  // The start date's year and month, whole in the narrow field.
+  auto* date = control<platform::DateField>(QStringLiteral("Form18"), QStringLiteral("xDate1"));
+  ASSERT_NE(date, nullptr);
+  date->setValue(QDate(2026, 12, 1));
+  QApplication::processEvents();
+  auto* edit = date->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  const Drawn drawn(edit->grab().toImage(), edit->rect());
+  EXPECT_GE(drawn.inkSpan().first, 1);
+  EXPECT_LT(distanceFromWhole(drawn, QStringLiteral("2026/12"), edit->font()), 0.2);
+}
+
+// A numeric field typed past its width: its text condensed while it fits that way; longer, the
+// overflow mark once the field is left (while typing, the field scrolls as usual).
+TEST_F(TextFitOnScreens, NumericFieldTypedPastItsWidth) {
+  QWidget window;
+  window.setFont(platform::gothicFont(9));
+  auto* field = new platform::NumField(QStringLiteral("xNum13"), QStringLiteral("円"), 6, 0, &window);
+  auto* other = new QLineEdit(&window);
+  field->setGeometry(0, 0, platform::twipsToPixels(1020), platform::twipsToPixels(270));
+  other->setGeometry(0, 40, 50, 20);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const int frame = 2;  // the field's frame and its shade
+  const QWidget* unit = field->findChild<QWidget*>(QStringLiteral("xNum13_unit"));
+  ASSERT_NE(unit, nullptr);
+  struct Case {
+    const char* typed;
+    Shown shown;
+  } cases[] = {{"272500", Shown::Whole}, {"1234567890", Shown::Condensed}, {"12345678901234567890", Shown::Mark}};
+  for (const Case& c : cases) {
+    field->setByUser(QString::fromLatin1(c.typed));
+    other->setFocus();
+    QApplication::processEvents();
+    const TextFit fit = field->textFit();
+    const QRect box(frame, frame, unit->x() - frame, field->height() - 2 * frame);
+    expectShown(Drawn(field->grab().toImage(), box), fit, field->text(), c.shown, std::string("xNum13 ") + c.typed);
+    EXPECT_EQ(field->text(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(field->value(), QString::fromLatin1(c.typed).toDouble());
+  }
+}
+
+// The current cell's dotted focus rectangle runs along the cell's edges, broken where its text
+// stands: nothing of it lies in the text's columns.
+TEST_F(TextFitOnScreens, FocusRectangleLeavesTheTextAlone) {
+  QWidget window;
+  auto* g = new Grid(QStringLiteral("g"), &window);
+  g->setGeometry(0, 0, 200, 100);
+  g->setRowHeightTwips(-1, 225);  // rows just taller than the text
+  g->setTextMatrix(1, 1, QStringLiteral("1,234"));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect cell = g->cellRect(1, 1);
+  auto cellImage = [&] {
+    QApplication::processEvents();
+    return g->mouseTarget()->grab(cell).toImage();
+  };
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  g->clearFocus();
+  const QImage unfocused = cellImage();
+  g->setFocus();
+  const QImage focused = cellImage();
+  ASSERT_TRUE(g->hasFocus());
+  const Drawn text(unfocused, QRect(QPoint(0, 0), cell.size() - QSize(1, 1)));
+  const auto [first, last] = text.inkSpan();
+  ASSERT_GE(first, 0);
+  int changed = 0;
+  for (int y = 0; y < cell.height() - 1; ++y)
+    for (int x = 0; x < cell.width() - 1; ++x) {
+      if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+      ++changed;
+      EXPECT_TRUE(x < first - 1 || x > last + 1) << "over the text at " << x << "," << y;
+    }
+  EXPECT_GT(changed, 0);  // the rectangle is there
 }
 
 // A box too narrow for a number even condensed shows the overflow mark, a text its start; both
