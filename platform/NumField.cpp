@@ -70,9 +70,12 @@ TextFit NumField::textFit() const { return fitText(text(), base_, textRoom().wid
 
 void NumField::fitFont() {
   const TextFit fit = textFit();
-  fitting_ = true;
-  setFont(fit.form == TextFit::Form::Condensed ? fit.font : base_);
-  fitting_ = false;
+  const QFont wanted = fit.form == TextFit::Form::Condensed ? fit.font : base_;
+  if (font() != wanted) {
+    fitting_ = true;
+    setFont(wanted);
+    fitting_ = false;
+  }
   update();
 }
 

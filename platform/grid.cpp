@@ -634,7 +634,9 @@ void Grid::paintEvent(QPaintEvent*) {
         // The dotted focus rectangle along the cell's edges, broken where the text stands.
         QPen dotted(pal.color(QPalette::Text), 1, Qt::DotLine);
         p.setPen(dotted);
-        p.setClipRegion(QRegion(inside).subtracted(QRegion(textBounds.adjusted(-1, -1, 1, 1))));
+        QRegion clip(inside);
+        if (!textBounds.isEmpty()) clip -= QRegion(textBounds.adjusted(-1, -1, 1, 1));
+        p.setClipRegion(clip);
         p.drawRect(inside.adjusted(0, 0, -1, -1));
         p.setClipping(false);
       }
