@@ -264,7 +264,10 @@ TextFit Label::captionFit() const {
   if (hasDigitMarks()) {
     const std::vector<Cell> cells = digitCells(1);
     if (!cells.empty()) {
-      if (caption.size() <= digitCellsThatFit()) return {TextFit::Form::AsIs, caption, font()};
+      // Leading blanks may fall outside the cells; they show nothing.
+      qsizetype shown = caption.size();
+      while (shown > 0 && caption[caption.size() - shown].isSpace()) --shown;
+      if (shown <= digitCellsThatFit()) return {TextFit::Form::AsIs, caption, font()};
       // Too many characters for the cells: the caption as one line, without the cells' pitch
       // and the blanks around it.
       QFont plain = font();

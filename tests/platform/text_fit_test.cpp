@@ -162,8 +162,9 @@ double distanceFromWhole(const Drawn& drawn, const QString& text, const QFont& f
   return best;
 }
 
-// What a case expects: the text drawn whole (as it is or condensed), condensed, or the overflow mark.
-enum class Shown { Whole, Condensed, Mark };
+// What a case expects: the text drawn as it is (in its digit cells, if it has them), whole (as
+// it is or condensed), condensed, or the overflow mark.
+enum class Shown { AsIs, Whole, Condensed, Mark };
 
 // No ink within two pixels of the box's edges; a text drawn condensed or replaced shows all of
 // what it was fitted to (its ink is that of the text drawn whole in the chosen font, which a cut
@@ -171,6 +172,7 @@ enum class Shown { Whole, Condensed, Mark };
 void expectShown(const Drawn& drawn, const TextFit& fit, const QString& text, Shown shown, const std::string& where) {
   SCOPED_TRACE(where + " \"" + text.toStdString() + "\"");
   switch (shown) {
+    case Shown::AsIs: EXPECT_EQ(fit.form, TextFit::Form::AsIs); break;
     case Shown::Whole: EXPECT_TRUE(fit.whole()); break;
     case Shown::Condensed: EXPECT_EQ(fit.form, TextFit::Form::Condensed); break;
     case Shown::Mark: EXPECT_EQ(fit.form, TextFit::Form::OverflowMark); break;
@@ -240,6 +242,8 @@ TEST_F(TextFitOnScreens, PensionResultsAndRecordList) {
   play(QStringLiteral("Form9"), QStringLiteral("#xCmdBtn3 Home #Label13 1000000000 #Label14 10 #Label15 9999999999 Enter"));
   EXPECT_EQ(caption(QStringLiteral("Form9"), QStringLiteral("Label8")), shownResult("241647437208"));
   expectLabel(label("Form9", "Label8"), QString(), Shown::Condensed, "Form9 C Label8");
+  // Ten digits still stand in their ten cells; the blank before them shows nothing.
+  expectLabel(label("Form9", "Label8"), shownResult("9999999999"), Shown::AsIs, "Form9 C Label8");
   play(QStringLiteral("Form9"), QStringLiteral("Home #Label13 100001 #Label14 0.001 #Label15 9999999999 Enter"));
   EXPECT_EQ(caption(QStringLiteral("Form9"), QStringLiteral("Label7")), shownResult("1151299"));
   expectLabel(label("Form9", "Label7"), QString(), Shown::Condensed, "Form9 C Label7");
@@ -263,7 +267,9 @@ TEST_F(TextFitOnScreens, SavingsFourteenDigits) {
 
 TEST_F(TextFitOnScreens, StockResultsFieldJAndDetails) {
   openFromMenu("3", QStringLiteral("Form6"));
-  expectLabel(label("Form6", "Label7"), shownResult("12345678901"), Shown::Condensed, "Form6 Label7");
+  // Eleven digits fill the eleven cells; twelve leave them for one condensed line.
+  expectLabel(label("Form6", "Label7"), shownResult("12345678901"), Shown::AsIs, "Form6 Label7");
+  expectLabel(label("Form6", "Label7"), shownResult("123456789012"), Shown::Condensed, "Form6 Label7");
   // Field J takes any number of digits: whole while they fit condensed, then the mark.
   expectLabel(label("Form6", "Label26"), fullWidth(QStringLiteral("1234567890")), Shown::Condensed, "Form6 J");
   expectLabel(label("Form6", "Label26"), fullWidth(QStringLiteral("123456789012345678901234")), Shown::Mark,
