@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QTest>
 #include <QToolTip>
-#include <functional>
 #include <map>
 
 #include "platform/DateField.h"
