@@ -54,20 +54,7 @@ std::string formatDecimal(const Decimal& d, bool leadingZero) {
   std::string out;
   if (d.negative) out.push_back('-');
   const int n = static_cast<int>(d.digits.size());
-  const int exp10 = d.exponent - 1;  // exponent of the first digit
-  if (exp10 >= 15 || exp10 < -4) {
-    out.push_back(d.digits[0]);
-    if (n > 1) {
-      out.push_back('.');
-      out.append(d.digits, 1);
-    }
-    out.push_back('E');
-    out.push_back(exp10 < 0 ? '-' : '+');
-    int a = std::abs(exp10);
-    if (a < 10) out.push_back('0');
-    out += std::to_string(a);
-    return out;
-  }
+  // Always plain digits, however large or small: the 15 significant digits, then zeros.
   if (d.exponent <= 0) {
     if (leadingZero) out.push_back('0');
     out.push_back('.');
@@ -199,7 +186,7 @@ std::string moneyFormat(double v) {
   double r = std::round(checked(v));  // whole number, halves away from zero as the format does
   if (r == 0.0) return "";
   std::string digits = plainText(std::fabs(r));
-  if (digits.find_first_not_of("0123456789") != std::string::npos) {
+  if (digits.size() > 15) {
     // Beyond 15 significant digits: write the whole number out.
     char buf[400];
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(r), std::chars_format::fixed, 0);

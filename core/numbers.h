@@ -38,7 +38,8 @@ double divide(double a, double b);
 
 // Number text: at most 15 significant digits, no separators, a leading blank when v is not
 // negative, "-" when it is; a fraction below 1 has no 0 before the point (" .5", "-.5").
-// Very large or very small magnitudes use the exponent form (" 1E+15", " 1E-05").
+// Every magnitude is written in plain digits, never in exponent form: 1E+15 is
+// " 1000000000000000", 1.5E-05 is " .000015".
 std::string numberText(double v);
 
 // Plain text: as number text without the leading blank, and with a 0 before the point of a

@@ -10,6 +10,8 @@
 #include <QStyleOptionSpinBox>
 #include <algorithm>
 
+#include "platform/textfit.h"
+
 namespace platform {
 
 DateField::DateField(const QString& name, QWidget* parent)
@@ -53,6 +55,10 @@ void DateField::fitText() {
   } else {
     button_ = QRect(inside.right() - kButtonWidth + 1, inside.top(), kButtonWidth, inside.height());
     while (textWidth(f) > inside.width() - kButtonWidth && f.pointSizeF() > 6.5) f.setPointSizeF(f.pointSizeF() - 0.25);
+    // Still too wide at the smallest size: a condensed form of it, so that no digit is lost (the
+    // line edit keeps two pixels each side and one for the cursor).
+    const TextFit fit = platform::fitText(kWidestText, f, inside.width() - kButtonWidth - 5);
+    if (fit.form == TextFit::Form::Condensed) f = fit.font;
   }
   edit = inside;
   if (button_.top() > inside.top()) edit.setBottom(button_.top() - 1);

@@ -3,7 +3,10 @@
 // it through value() and reads the typed text through text().
 #pragma once
 
+#include <QFont>
 #include <QLineEdit>
+
+#include "platform/textfit.h"
 
 class QLabel;
 
@@ -27,16 +30,28 @@ class NumField : public QLineEdit {
   // The user's edit: the field's text replaced by `text`, as if typed over it.
   void setByUser(const QString& text);
 
+ // How the text is drawn: condensed when it is too long for the field; a number too long even
+  // for that shows an overflow mark while the field is not being typed in (the whole text is then
+  // the tooltip).
+  TextFit textFit() const;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void takeTypedText(const QString& text);
+  QRect textRoom() const;
+  void fitFont();
 
   QLabel* unit_;
   int integerDigits_;
   int decimals_;
   double value_ = 0;
+  QFont base_;  // the field's font before any condensing
+  bool fitting_ = false;
 };
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/keys.h"
@@ -264,19 +267,97 @@ int Label::digitCellsThatFit() const {
   return n;
 }
 
+bool Label::plainOneLine() const {
+  const QString caption = text();
+  if (wordWrap() || caption.contains(QLatin1Char('\n')) || textFormat() == Qt::RichText) return false;
+  return textFormat() == Qt::PlainText || !Qt::mightBeRichText(caption);
+}
+
+QRect Label::asIsRect() const {
+  // As QLabel lays out its text: the inside, less the indent on the aligned side (half an "x"
+  // when the label has a frame and no indent of its own).
+  QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  int m = indent();
+  if (m < 0 && frameWidth()) m = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+  if (m > 0) {
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (a & Qt::AlignLeft) r.setLeft(r.left() + m);
+    if (a & Qt::AlignRight) r.setRight(r.right() - m);
+  }
+  return r;
+}
+
+QRect Label::fitRoom() const {
+  // A visible box (a border or a back colour) keeps a blank between the text and its edge.
+  const int blank = border_ || !transparent_ ? kFitBlank : 0;
+  return asIsRect().intersected(contentsRect().adjusted(blank, 0, -blank, 0));
+}
+
+TextFit Label::captionFit() const {
+  const QString caption = text();
+  if (hasDigitMarks()) {
+    const std::vector<Cell> cells = digitCells(1);
+    if (!cells.empty()) {
+      // Leading blanks may fall outside the cells; they show nothing.
+      qsizetype shown = caption.size();
+      while (shown > 0 && caption[caption.size() - shown].isSpace()) --shown;
+      if (shown <= digitCellsThatFit()) return {TextFit::Form::AsIs, caption, font()};
+      // Too many characters for the cells: the caption as one line, without the cells' pitch
+      // and the blanks around it.
+      QFont plain = font();
+      plain.setLetterSpacing(QFont::PercentageSpacing, 100);
+      TextFit fit = fitText(caption.trimmed(), plain, contentsRect().width() - 2 * kFitBlank);
+      if (fit.form == TextFit::Form::AsIs) fit.form = TextFit::Form::Condensed;
+      return fit;
+    }
+  }
+  if (!plainOneLine()) return {TextFit::Form::AsIs, caption, font()};
+  return fitText(caption, font(), fitRoom().width());
+}
+
+bool Label::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+    // The whole caption, when the label shows less of it.
+    const TextFit fit = captionFit();
+    if (!fit.whole()) QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    else QToolTip::hideText();
+    return true;
+  }
+  return QLabel::event(event);
+}
+
 void Label::paintEvent(QPaintEvent* event) {
   const QString caption = text();
-  const std::vector<Cell> cells = hasDigitMarks() ? digitCells(static_cast<int>(caption.size())) : std::vector<Cell>{};
-  if (cells.empty()) {
+  const TextFit fit = captionFit();
+  const bool hasCells = hasDigitMarks() && !digitCells(1).empty();
+  const bool inCells = fit.form == TextFit::Form::AsIs && hasCells;
+  // A caption drawn as one line over the cells would be crossed by their group lines.
+  if (linesMuted_ != (hasCells && !inCells)) {
+    linesMuted_ = hasCells && !inCells;
+    for (const auto& line : groupLines_)
+      if (auto* shape = qobject_cast<platform::Shape*>(line.data())) shape->setMuted(linesMuted_);
+  }
+  if (fit.form == TextFit::Form::AsIs && !inCells) {
     QLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
   drawFrame(&painter);
-  painter.setFont(font());
   painter.setPen(palette().color(QPalette::WindowText));
   const QRect inside = contentsRect();
   painter.setClipRect(inside);
+  if (!inCells) {
+    // One line, condensed or replaced, in the room that keeps its blank to the border; a caption
+    // that left its digit cells keeps their right alignment.
+    const QRect room = hasCells ? inside.adjusted(kFitBlank, 0, -kFitBlank, 0) : fitRoom();
+    const Qt::Alignment align = hasCells ? (Qt::AlignRight | Qt::AlignVCenter)
+                                      : QStyle::visualAlignment(layoutDirection(), alignment());
+    painter.setFont(fit.font);
+    painter.drawText(room, int(align | Qt::TextSingleLine), fit.text);
+    return;
+  }
+  painter.setFont(font());
+  const std::vector<Cell> cells = digitCells(static_cast<int>(caption.size()));
   for (qsizetype i = 0; i < caption.size(); ++i) {
     const Cell& c = cells[static_cast<std::size_t>(caption.size() - 1 - i)];
     painter.drawText(QRectF(c.left, inside.top(), c.right - c.left, inside.height()), Qt::AlignCenter,
@@ -306,9 +387,16 @@ void Shape::setOutlineOnly(bool on) {
   applyStyle();
 }
 
+void Shape::setMuted(bool on) {
+  if (muted_ == on) return;
+  muted_ = on;
+  update();
+}
+
 void Shape::applyStyle() { update(); }
 
 void Shape::paintEvent(QPaintEvent*) {
+  if (muted_) return;
   QPainter painter(this);
   if (!outlineOnly_) painter.fillRect(rect(), colorFromBgr(fill_));
   if (borderWidth_ > 0) {

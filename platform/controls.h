@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/textfit.h"
+
 namespace platform {
 
 // Fonts of the screens: the fixed-pitch gothic ("ＭＳ ゴシック") and the proportional one
@@ -74,16 +76,27 @@ class Label : public QLabel {
   // How many cells lie wholly inside the label's border.
   int digitCellsThatFit() const;
 
+  // How the caption is drawn: as it is (in its digit cells, if it has them), condensed, or, in a
+  // box too narrow even for that, as an overflow mark or elided; the whole caption is then the
+  // label's tooltip. A caption of more characters than its cells fit is drawn as one line.
+  TextFit captionFit() const;
+
  signals:
   void clicked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void applyStyle();
+  // Whether the caption is one line of plain text, which the fit rule applies to.
+  bool plainOneLine() const;
+  // Where QLabel draws the caption, and the room a caption that does not fit there is fitted to.
+  QRect asIsRect() const;
+  QRect fitRoom() const;
   double markX(const QWidget* mark) const;
   std::uint32_t backColor_;
   std::uint32_t foreColor_ = 0;
@@ -92,6 +105,7 @@ class Label : public QLabel {
   QFrame* borderBox_ = nullptr;
   std::vector<QPointer<QWidget>> groupLines_;
   std::vector<QPointer<QWidget>> ruler_;
+  bool linesMuted_ = false;
 };
 
 // A straight line or a filled rectangle in one colour (lines, shapes, cursor bars).
@@ -105,6 +119,9 @@ class Shape : public QFrame {
   void setBorder(std::uint32_t bgr, int pixels);
   // An outline only, with a transparent inside.
   void setOutlineOnly(bool on);
+  // A muted shape draws nothing: a group line steps aside while its field shows its caption as
+  // one line across the cells.
+  void setMuted(bool on);
   std::uint32_t fill() const { return fill_; }
 
  protected:
@@ -116,6 +133,7 @@ class Shape : public QFrame {
   std::uint32_t border_ = 0;
   int borderWidth_ = 0;
   bool outlineOnly_ = false;
+  bool muted_ = false;
 };
 
 // A picture box showing an icon, with a click.

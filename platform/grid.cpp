@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "platform/textfit.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -561,7 +563,6 @@ void Grid::paintEvent(QPaintEvent*) {
   QPainter p(viewport());
   const QRect area = viewport()->rect();
   p.fillRect(area, kBackground);
-  p.setFont(font());
 
   struct Span {
     int index, start, size;
@@ -591,7 +592,6 @@ void Grid::paintEvent(QPaintEvent*) {
   const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
   const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
   const bool block = r1 != r2 || c1 != c2;
-  double paintedPoints = 0;  // the painter's font: the grid's, or a heading's own size
 
   for (const Span& rs : rowsInView) {
     for (const Span& cs : colsInView) {
@@ -621,29 +621,66 @@ void Grid::paintEvent(QPaintEvent*) {
       p.drawLine(cell.bottomLeft(), cell.bottomRight());
 
       const QString& text = cells_[index(r, c)];
+      QRect textBounds;
       if (!text.isEmpty()) {
         p.setPen(textColor);
-        const double points = r < fixedRows_ ? headingPoints_[static_cast<std::size_t>(c)] : 0;
-        if (points != paintedPoints) {
-          QFont own = font();
-          if (points > 0) own.setPointSizeF(points);
-          p.setFont(own);
-          paintedPoints = points;
-        }
-        const QRect textArea = inside.adjusted(kTextMargin, 0, -kTextMargin, 0);
-        p.drawText(textArea, int(horizontalFlags(cellAlignment(r, c), text) | Qt::AlignVCenter | Qt::TextSingleLine),
-                   text);
+        const TextFit fit = cellFit(r, c);
+        p.setFont(fit.font);
+        p.drawText(inside.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                   int(horizontalFlags(cellAlignment(r, c), text) | Qt::AlignVCenter | Qt::TextSingleLine), fit.text,
+                   &textBounds);
       }
       if (!fixed && r == row_ && c == col_ && hasFocus()) {
+        // The dotted focus rectangle along the cell's edges, broken where the text stands.
         QPen dotted(pal.color(QPalette::Text), 1, Qt::DotLine);
         p.setPen(dotted);
+        QRegion clip(inside);
+        if (!textBounds.isEmpty()) clip -= QRegion(textBounds.adjusted(-1, -1, 1, 1));
+        p.setClipRegion(clip);
         p.drawRect(inside.adjusted(0, 0, -1, -1));
+        p.setClipping(false);
       }
     }
   }
 }
 
+TextFit Grid::cellFit(int row, int col) const {
+  checkCell(row, col);
+  QFont f = font();
+  const double points = row < fixedRows_ ? headingPoints_[static_cast<std::size_t>(col)] : 0;
+  if (points > 0) f.setPointSizeF(points);
+  return fitText(cells_[index(row, col)], f, colPixels(col) - 1 - 2 * kTextMargin);
+}
+
+QString Grid::cellToolTip(int row, int col) const {
+  const TextFit fit = cellFit(row, col);
+  return fit.whole() ? QString() : textMatrix(row, col);
+}
+
+bool Grid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const QPoint pos = static_cast<QHelpEvent*>(event)->pos();
+    const int r = rowAt(pos.y(), false), c = colAt(pos.x(), false);
+    const QString tip = r >= 0 && c >= 0 ? cellToolTip(r, c) : QString();
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, viewport(), cellRect(r, c));
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
 // ---- mouse and keyboard ----
+
+// The focus rectangle comes and goes with the focus.
+void Grid::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  refresh();
+}
+
+void Grid::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  refresh();
+}
 
 void Grid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/textfit.h"
+
 namespace platform {
 
 class Grid : public QAbstractScrollArea {
@@ -102,6 +104,12 @@ class Grid : public QAbstractScrollArea {
   // The cell's rectangle in mouseTarget() coordinates as it is now drawn (empty when out of view).
   QRect cellRect(int row, int col) const;
 
+  // A cell's text as drawn: as it is, condensed, or in a column too narrow even for that, an
+  // overflow mark (a number) or the text elided. The tooltip of a cell that shows less than its
+  // whole text is that text (empty otherwise).
+  TextFit cellFit(int row, int col) const;
+  QString cellToolTip(int row, int col) const;
+
  signals:
   void currentCellChanged(int row, int col);
   void selectionChanged();
@@ -116,6 +124,9 @@ class Grid : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   QSize viewportSizeHint() const override;
 
  private:

@@ -122,6 +122,21 @@ TEST(HousingModel, Results) {
   }
 }
 
+// Savings at 50 % a year over 100 years grow beyond 10^23; the captions still read as plain
+// digits (15 significant ones, then zeros), and so does their difference.
+TEST(HousingModel, HugeBalancesAreCaptionedInPlainDigits) {
+  const HousingInputs in = inputs(5000000, 2, 30, 50, 1200000, 1, 30000000, 3, 100);
+  const HousingModel m = housingModel(in, false);
+  const HousingResults r = SONTOKU(in);
+  for (const std::string& caption : {r.RenterBalance, r.OwnerBalance}) {
+    EXPECT_EQ(caption.find_first_not_of("0123456789"), std::string::npos) << caption;
+    EXPECT_GT(caption.size(), 20u) << caption;
+    EXPECT_EQ(caption.substr(15), std::string(caption.size() - 15, '0')) << caption;
+  }
+  EXPECT_NEAR(narrowValue(r.OwnerBalance) / m.TotalOwnerSaving, 1.0, 1e-14);
+  EXPECT_EQ(r.Difference.find_first_not_of("-0123456789"), std::string::npos) << r.Difference;
+}
+
 TEST(HousingModel, NoYearsWithAPriceComputesNoInstalment) {
   for (double rate : {0.0, 3.0}) {
     const HousingInputs in = inputs(5000000, 2, 30, 1, 1200000, 1, 30000000, rate, 0);

@@ -28,7 +28,7 @@ TEST(Locale, CommaDecimalLocaleChangesNothing) {
   if (comma) {
     EXPECT_EQ(numberText(12.5), " 12.5");
     EXPECT_EQ(numberText(-0.25), "-.25");
-    EXPECT_EQ(numberText(1.5e20), " 1.5E+20");
+    EXPECT_EQ(numberText(1.5e20), " 150000000000000000000");
     EXPECT_EQ(plainText(107.68), "107.68");
     EXPECT_EQ(plainText(0.5), "0.5");
     EXPECT_EQ(narrowValue("１２．５"), 12.5);

@@ -20,10 +20,13 @@ TEST(NumberText, FormsOfNumbers) {
       {9999999999, " 9999999999", "9999999999"},
       {0.1 + 0.2, " .3", "0.3"},  // 15 significant digits
       {123456789012345, " 123456789012345", "123456789012345"},
-      {1e15, " 1E+15", "1E+15"},
-      {1.5e20, " 1.5E+20", "1.5E+20"},
+      // Plain digits at every magnitude: 15 significant digits, then zeros.
+      {1e15, " 1000000000000000", "1000000000000000"},
+      {-1.5e20, "-150000000000000000000", "-150000000000000000000"},
+      {8.13122343027229986e23, " 813122343027230000000000", "813122343027230000000000"},
       {0.0001, " .0001", "0.0001"},
-      {0.00001, " 1E-05", "1E-05"},
+      {0.00001, " .00001", "0.00001"},
+      {-1.25e-7, "-.000000125", "-0.000000125"},
       {2.0 / 3.0, " .666666666666667", "0.666666666666667"},
   };
   for (const auto& c : cases) {
@@ -31,6 +34,13 @@ TEST(NumberText, FormsOfNumbers) {
     EXPECT_EQ(plainText(c.v), c.plain) << c.v;
   }
   EXPECT_THROW(numberText(std::numeric_limits<double>::infinity()), RuntimeError);
+  // No magnitude gives an exponent form, and the digits read back as the same number.
+  for (int e = -30; e <= 60; ++e) {
+    const double v = -1.2345678901234567 * std::pow(10.0, e);
+    const std::string text = numberText(v);
+    EXPECT_EQ(text.find_first_not_of("-.0123456789"), std::string::npos) << text;
+    EXPECT_NEAR(narrowValue(text) / v, 1.0, 1e-14) << text;
+  }
 }
 
 TEST(NarrowValue, ReadsFullWidthCaptions) {
