@@ -13,7 +13,7 @@
 namespace platform {
 
 // The narrowest condensed form of a font, percent of its width.
-inline constexpr int kFloorStretch = 60;
+inline constexpr int kFloorStretch = 55;
 // Pixels kept blank between a condensed or replaced text and the border or cell line beside it.
 inline constexpr int kFitBlank = 2;
 

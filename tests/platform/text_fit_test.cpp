@@ -271,7 +271,7 @@ TEST_F(TextFitOnScreens, StockResultsFieldJAndDetails) {
   expectLabel(label("Form6", "Label7"), shownResult("123456789012"), Shown::Condensed, "Form6 Label7");
   // Field J takes any number of digits: whole while they fit condensed, then the mark.
   expectLabel(label("Form6", "Label26"), fullWidth(QStringLiteral("1234567890")), Shown::Condensed, "Form6 J");
-  expectLabel(label("Form6", "Label26"), fullWidth(QStringLiteral("123456789012345678901234")), Shown::Mark,
+  expectLabel(label("Form6", "Label26"), fullWidth(QStringLiteral("12345678901234567890123456789012")), Shown::Mark,
               "Form6 J");
 
   // Form8 in both width presets: the amounts, the yield and the row label in their own columns.
