@@ -181,20 +181,6 @@ std::optional<HousingRefusal> housingChecks(const HousingCaptions& captions) {
   return std::nullopt;
 }
 
-HousingInputs housingInputsFromCaptions(const HousingCaptions& c) {
-  HousingInputs in;
-  in.AnnualIncome = Currency::fromDouble(narrowValue(c[0]));
-  in.IncomeGrowthPct = narrowValue(c[1]);
-  in.AllotmentPct = narrowValue(c[2]);
-  in.SavingsRatePct = narrowValue(c[3]);
-  in.AnnualRent = Currency::fromDouble(narrowValue(c[4]));
-  in.RentGrowthPct = narrowValue(c[5]);
-  in.PurchasePrice = Currency::fromDouble(narrowValue(c[6]));
-  in.LoanRatePct = narrowValue(c[7]);
-  in.LoanYears = toInt16(narrowValue(c[8]));
-  return in;
-}
-
 double housingGuardValue(const HousingInputs& in) {
   double income = 0;
   double x = 0;
@@ -212,54 +198,7 @@ bool HousingOverflowGuard(const HousingInputs& in) { return !(housingGuardValue(
 
 // --- Year table -------------------------------------------------------------------------------
 
-const std::array<HousingColumn, 12> kHousingColumns = {{
-    {"回 数 ", 500, 500, 4},
-    {"   年  ", 700, 500, 5},
-    {"  年\u3000\u3000\u3000収 ", 1100, 1200, 12},
-    {" 賃貸家賃 ", 1000, 600, 12},
-    {" 賃貸貯蓄額 ", 1100, 600, 12},
-    {" 賃貸貯蓄資産 ", 1200, 1100, 12},
-    {" ローン返済 ", 1200, 600, 12},
-    {" 持家貯蓄額 ", 1200, 600, 12},
-    {" 持家貯蓄残高", 1200, 600, 14},
-    {" ローン残高 ", 1200, 600, 13},
-    {"持家貯蓄資産 ", 1200, 1100, 14},
-    {"資産(賃－持) ", 1100, 1050, 14},
-}};
-
-namespace {
-
-// The ten amounts of a year in the order of the table's columns 2 to 11.
-std::array<double, 10> amountsOf(const HousingYear& y) {
-  return {y.YearIncome,      y.YearRent,    y.RenterSaving, y.RenterAssets,       y.YearLoanPayment,
-          y.OwnerSaving,     y.OwnerBalance, y.HousingLoanBalance, y.OwnerAssets, y.AssetGap};
-}
-
-}  // namespace
-
 std::string housingYearLabel(int year) { return numberText(year); }
-
-std::array<std::string, 12> housingYearCells(const HousingModel& model, int k, int calendarYear) {
-  const HousingYear& y = model.Years.at(static_cast<std::size_t>(k));
-  std::array<std::string, 12> cells;
-  cells[0] = plainText(k);
-  cells[1] = housingYearLabel(calendarYear);
-  const auto amounts = amountsOf(y);
-  for (std::size_t c = 0; c < amounts.size(); ++c) cells[c + 2] = moneyFormat(amounts[c]);
-  return cells;
-}
-
-std::vector<std::vector<std::string>> housingTableCells(const HousingModel& model, int firstYear) {
-  std::vector<std::vector<std::string>> cells;
-  std::vector<std::string> headings;
-  for (const HousingColumn& c : kHousingColumns) headings.emplace_back(c.heading);
-  cells.push_back(std::move(headings));
-  for (int k = 1; k <= model.yearCount(); ++k) {
-    const auto row = housingYearCells(model, k, firstYear + k - 1);
-    cells.emplace_back(row.begin(), row.end());
-  }
-  return cells;
-}
 
 HousingCaptions housingSummaryCaptions(const HousingInputs& in) {
   return {moneyFormat(in.AnnualIncome.toDouble()), plainText(in.IncomeGrowthPct),
@@ -267,79 +206,6 @@ HousingCaptions housingSummaryCaptions(const HousingInputs& in) {
           moneyFormat(in.AnnualRent.toDouble()),   plainText(in.RentGrowthPct),
           moneyFormat(in.PurchasePrice.toDouble()), plainText(in.LoanRatePct),
           plainText(in.LoanYears)};
-}
-
-// --- Print ------------------------------------------------------------------------------------
-
-const std::string_view kHousingPrintInputHeading =
-    "年\u3000\u3000   収(円)\u3000\u3000年収上昇率(%)\u3000貯 蓄 率(%)\u3000年 利 率(%)"
-    "\u3000賃貸年家賃(円)\u3000家賃上昇率(%)\u3000持家購入額(円)\u3000ローン金利(%)"
-    "\u3000ローン期間(年)";
-const std::string_view kHousingPrintHeadingPage1 =
-    "回 数     年    年\u3000\u3000\u3000収    賃貸家賃  賃貸貯蓄額 賃貸貯蓄資産    ローン返済"
-    "    持家貯蓄額  持家貯蓄残高      ローン残高   持家貯蓄資産   資産(賃－持)";
-const std::string_view kHousingPrintHeadingPage2 =
-    "回 数     年    年\u3000\u3000\u3000収   賃貸家賃 賃貸貯蓄額 賃貸貯蓄資産    ローン返済"
-    "    持家貯蓄額  持家貯蓄残高      ローン残高   持家貯蓄資産   資産(賃－持)";
-
-const std::array<HousingPrintColumn, 12> kHousingPrintColumns = {{
-    {6, 4, false},       {12, 5, false},      {21, 10.5, false},  {38, 9.5, false},
-    {52, 10.5, true},    {68, 11.5, true},    {85.5, 11.5, false}, {102, 11.5, true},
-    {120.5, 11.5, true}, {140, 11.5, false},  {157.5, 11.5, true}, {177, 11.5, true},
-}};
-
-const std::array<HousingPrintInput, 9> kHousingPrintInputs = {{
-    {10, 12}, {35, 7}, {50, 7}, {65, 7}, {82, 11}, {104, 7}, {117, 14}, {144, 7}, {166, 4},
-}};
-
-namespace {
-
-int signedLength(double v) { return static_cast<int>(numberText(v).size()); }
-
-// k of an amount of signed-text length L: half a digit less per thousands separator.
-double amountK(double k0, int L) {
-  if (L <= 4) return k0;
-  if (L <= 7) return k0 - 0.5;
-  if (L <= 10) return k0 - 1;
-  return k0 - 1.5;
-}
-
-}  // namespace
-
-std::array<std::optional<HousingPrintPlace>, 9> housingPrintInputs(const HousingCaptions& summary) {
-  std::array<std::optional<HousingPrintPlace>, 9> places;
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    if (summary[i].empty()) continue;
-    // L: the caption read as a number (thousands separators allowed), as its signed text
-    const int L = signedLength(textToNumber(summary[i]).value_or(0));
-    places[i] = HousingPrintPlace{kHousingPrintInputs[i].base, kHousingPrintInputs[i].k - L, summary[i]};
-  }
-  return places;
-}
-
-std::vector<HousingPrintPlace> housingPrintRow(const HousingYear& year, int k,
-                                               std::string_view yearLabel) {
-  std::vector<HousingPrintPlace> places;
-  const HousingPrintColumn& number = kHousingPrintColumns[0];
-  const HousingPrintColumn& label = kHousingPrintColumns[1];
-  places.push_back({number.base, number.width - signedLength(k), numberText(k)});
-  places.push_back({label.base, label.width - static_cast<double>(characterCount(yearLabel)), std::string(yearLabel)});
-  const auto amounts = amountsOf(year);
-  for (std::size_t c = 0; c < amounts.size(); ++c) {
-    const double v = amounts[c];
-    if (v == 0) continue;
-    const HousingPrintColumn& p = kHousingPrintColumns[c + 2];
-    const int L = signedLength(v);
-    double kk = amountK(p.width, L);
-    if (p.minusShift && v < 0) kk -= 1;
-    places.push_back({p.base, kk - L, moneyFormat(v)});
-  }
-  return places;
-}
-
-HousingPrintLine housingPrintLine(int k) {
-  if (k <= 60) return {1, 27.0 + 4 * k};
-  return {2, 27.0 + 4 * (k - 60)};
 }
 
 }  // namespace kinrido

@@ -2,7 +2,7 @@
 // housing and saving, year by year over the loan period. The renter pays a growing rent and earns
 // interest on its savings; the owner pays a fixed yearly annuity instead and keeps the rest.
 // Here: the nine inputs, the yearly model, its three results, the entry checks and the overflow
-// guard of the calculator, and the rows, copy widths and print places of the year table.
+// guard of the calculator, and the year label and input summary of the year table.
 #pragma once
 
 #include <array>
@@ -139,10 +139,6 @@ HousingStep housingFieldStep(char field, std::string_view caption, int entryLeng
 // The ten checks of the calculation, in order; the first that fails.
 std::optional<HousingRefusal> housingChecks(const HousingCaptions& captions);
 
-// The captions read as inputs: A, E and G as currency numbers, I as a 16-bit integer. Raises
-// overflow (6) for a value beyond its type.
-HousingInputs housingInputsFromCaptions(const HousingCaptions& captions);
-
 // The guard's test quantity: floor(AllotmentPct × income) of the last year, with the income grown
 // year by year as in the model and AllotmentPct as typed (not divided by 100); 0 without a year.
 double housingGuardValue(const HousingInputs& in);
@@ -152,74 +148,11 @@ bool HousingOverflowGuard(const HousingInputs& in);
 
 // --- Year table -----------------------------------------------------------------------------
 
-struct HousingColumn {
-  std::string_view heading;
-  int normalWidth;  // twips
-  int narrowWidth;  // twips
-  int copyWidth;    // characters of the whole-table copy
-};
-
-extern const std::array<HousingColumn, 12> kHousingColumns;
-
 // The calendar year as the table shows it: its number text, with one leading blank.
 std::string housingYearLabel(int year);
-
-// The twelve cell texts of year k (1 to yearCount) with its calendar year: the year number, the
-// year label, and the ten amounts in the money format (empty for 0).
-std::array<std::string, 12> housingYearCells(const HousingModel& model, int k, int calendarYear);
-
-// The grid's texts: the headings, then years 1 to yearCount from firstYear on.
-std::vector<std::vector<std::string>> housingTableCells(const HousingModel& model, int firstYear);
 
 // The input summary in the order A to I: the amounts in the money format, the percentages and the
 // years as plain number text.
 HousingCaptions housingSummaryCaptions(const HousingInputs& in);
-
-// --- Year table print -----------------------------------------------------------------------
-
-inline constexpr std::string_view kHousingPrintTitle = " Kinrido  年別「住宅の賃貸・持家損得」一覧";
-extern const std::string_view kHousingPrintInputHeading;
-extern const std::string_view kHousingPrintHeadingPage1;
-extern const std::string_view kHousingPrintHeadingPage2;
-
-// Where the print puts each of the table's twelve columns: base x in mm and, in digits, w of the
-// year number and year label (x = base + (w − L) × DigitWidth) or k0 of an amount, whose k is
-// half a digit less per thousands separator and, with minusShift, one less for a negative amount.
-struct HousingPrintColumn {
-  double base;
-  double width;
-  bool minusShift;
-};
-extern const std::array<HousingPrintColumn, 12> kHousingPrintColumns;
-
-// Where the print puts the nine input captions (summary order): base x in mm and k in digits
-// (x = base + (k − L) × DigitWidth).
-struct HousingPrintInput {
-  double base;
-  double k;
-};
-extern const std::array<HousingPrintInput, 9> kHousingPrintInputs;
-
-// One printed text of a row or of the input line: at x = base + pad × DigitWidth.
-struct HousingPrintPlace {
-  double base;
-  double pad;
-  std::string text;
-  friend bool operator==(const HousingPrintPlace&, const HousingPrintPlace&) = default;
-};
-
-// The places of the nine input captions (summary order); an empty caption prints nothing.
-std::array<std::optional<HousingPrintPlace>, 9> housingPrintInputs(const HousingCaptions& summary);
-
-// The places of row k's texts: year number, year label, the ten amounts (0 prints nothing).
-std::vector<HousingPrintPlace> housingPrintRow(const HousingYear& year, int k,
-                                               std::string_view yearLabel);
-
-// Page (1 or 2) and y in mm of row k: years 1 to 60 on page 1, the rest on page 2.
-struct HousingPrintLine {
-  int page;
-  double y;
-};
-HousingPrintLine housingPrintLine(int k);
 
 }  // namespace kinrido

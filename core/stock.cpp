@@ -287,14 +287,6 @@ std::span<const int> enterChecks(char field) { return fieldChecks(field).enter; 
 std::span<const int> fullLengthChecks(char field) { return fieldChecks(field).fullLength; }
 std::span<const int> calculationChecks() { return kAll; }
 
-int stockFullLength(char field) {
-  switch (field) {
-    case 'A': case 'B': case 'C': case 'F': case 'G': case 'H': return 2;
-    case 'D': case 'E': case 'I': return 6;
-    default: return 0;
-  }
-}
-
 StockInputs stockInputs(const StockFieldValues& f, char era) {
   StockInputs in;
   in.PurchaseYear = toInt16(ToWesternYear(f['A'], era));

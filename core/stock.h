@@ -176,9 +176,6 @@ std::span<const int> enterChecks(char field);
 std::span<const int> fullLengthChecks(char field);
 std::span<const int> calculationChecks();
 
-// Full length of a field: 2 for the dates, 6 for D, E and I, none (0) for J.
-int stockFullLength(char field);
-
 // The inputs of a calculation from the field values; the years converted in `era`. Overflow (6)
 // for a year or another whole-number input beyond 16 bits.
 StockInputs stockInputs(const StockFieldValues& fields, char era);

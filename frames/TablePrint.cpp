@@ -13,6 +13,7 @@
 #include "frames/module1.h"
 #include "frames/messages.h"
 #include "core/numbers.h"
+#include "core/printplace.h"
 #include "frames/CellText.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -101,8 +102,8 @@ class PageBuilder {
           break;
         case PrintColumnKind::Amount: {
           const double k0 = column.minusShift && cell.value < 0 ? column.width - 1 : column.width;
-          text(amountX(column.x, k0, numberTextLength(cell.value), digitWidthNow_), y, kBodyPoints, false,
-               money(cell.value), false, digitWidthNow_);
+          text(column.x + kinrido::amountPad(k0, numberTextLength(cell.value)) * digitWidthNow_, y, kBodyPoints,
+               false, money(cell.value), false, digitWidthNow_);
           break;
         }
       }
@@ -203,16 +204,6 @@ Sent sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const s
 void unloadProgressWindow() { platform::Forms::unload(kProgressWindow); }
 
 }  // namespace
-
-double amountX(double x, double k0, int L, float digitWidth) {
-  double k;
-  if (L >= 8 && L <= 10) k = k0 - 1;
-  else if (L >= 5 && L <= 7) k = k0 - 0.5;
-  else if (L <= 4) k = k0;
-  else k = k0 - 1.5;
-  // x = base + (k − L) × DigitWidth
-  return x + (k - L) * digitWidth;
-}
 
 std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const TablePrintData& data,
                                           const std::function<float()>& digitWidth,

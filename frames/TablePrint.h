@@ -32,7 +32,7 @@ struct PrintSummaryItem {
 };
 
 // A row column: a number (printed as its number text), a label (printed unchanged) or a whole-yen
-// amount (placed by the amount rule with k0 and printed in the money format).
+// amount (placed by `kinrido::amountPad` with k0 and printed in the money format).
 enum class PrintColumnKind { Number, Label, Amount };
 
 struct PrintColumn {
@@ -100,10 +100,6 @@ using PrintedPage = std::vector<PrintedText>;
 std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const TablePrintData& data,
                                           const std::function<float()>& digitWidth,
                                           const std::function<bool()>& afterRow, bool* abandoned);
-
-// The x of an amount of number text length L in an amount column (base x, k0): k is k0 − 1 for
-// L 8 to 10, k0 − 0.5 for 5 to 7, k0 for 4 or less, k0 − 1.5 for 11 or more.
-double amountX(double x, double k0, int L, float digitWidth);
 
 // The print command of a table screen: the printer dialog (a cancel prints nothing), `Form19`,
 // the cancel flag set to 0, A4 portrait, the pages, and pending input processed after every row

@@ -1,6 +1,6 @@
 #include "housing/Form18.h"
 
-#include <string_view>
+#include <iterator>
 
 #include "core/housing.h"
 #include "frames/CellText.h"
@@ -47,11 +47,45 @@ const ControlSpec kControls[] = {
     {Ctl::Label, "xLabel1(7)", "", 6765, 1140, 1200, 255, &kSummaryValue},
 };
 
-// The summary labels in the order of the inputs A to I.
-const char* const kSummaryLabels[] = {"xLabel1(0)", "xLabel1(1)", "xLabel1(2)", "xLabel1(3)", "xLabel1(4)",
-                                      "xLabel1(5)", "xLabel2",    "xLabel1(6)", "xLabel1(7)"};
+// The summary labels in the order of the inputs A to I, with where the print puts their captions:
+// base x in mm and w in digits.
+struct SummaryPlace {
+  const char* label;
+  double printX;
+  double printWidth;
+};
+constexpr SummaryPlace kSummary[] = {
+    {"xLabel1(0)", 10, 12}, {"xLabel1(1)", 35, 7}, {"xLabel1(2)", 50, 7},  {"xLabel1(3)", 65, 7},
+    {"xLabel1(4)", 82, 11}, {"xLabel1(5)", 104, 7}, {"xLabel2", 117, 14}, {"xLabel1(6)", 144, 7},
+    {"xLabel1(7)", 166, 4},
+};
 
-QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// The year table's twelve columns: heading, width in twips in the full and in the narrowed view,
+// pad width of the whole-table copy, and the print's base x in mm with w in digits (k0 for the
+// amounts) and the minus shift.
+struct Column {
+  const char* heading;
+  int normalWidth;
+  int narrowWidth;
+  int copyWidth;
+  double printX;
+  double printWidth;
+  bool minusShift;
+};
+constexpr Column kColumns[] = {
+    {"回 数 ", 500, 500, 4, 6, 4, false},
+    {"   年  ", 700, 500, 5, 12, 5, false},
+    {"  年\u3000\u3000\u3000収 ", 1100, 1200, 12, 21, 10.5, false},
+    {" 賃貸家賃 ", 1000, 600, 12, 38, 9.5, false},
+    {" 賃貸貯蓄額 ", 1100, 600, 12, 52, 10.5, true},
+    {" 賃貸貯蓄資産 ", 1200, 1100, 12, 68, 11.5, true},
+    {" ローン返済 ", 1200, 600, 12, 85.5, 11.5, false},
+    {" 持家貯蓄額 ", 1200, 600, 12, 102, 11.5, true},
+    {" 持家貯蓄残高", 1200, 600, 14, 120.5, 11.5, true},
+    {" ローン残高 ", 1200, 600, 13, 140, 11.5, false},
+    {"持家貯蓄資産 ", 1200, 1100, 14, 157.5, 11.5, true},
+    {"資産(賃－持) ", 1100, 1050, 14, 177, 11.5, true},
+};
 
 const kinrido::HousingYear& year(int k) { return HousingYearTable.Years.at(static_cast<std::size_t>(k)); }
 
@@ -70,28 +104,27 @@ frames::TableColumns columns() {
       &kinrido::HousingYear::OwnerAssets,     &kinrido::HousingYear::AssetGap,
   };
   frames::TableColumns table;
-  for (std::size_t c = 0; c < kinrido::kHousingColumns.size(); ++c) {
-    const kinrido::HousingColumn& h = kinrido::kHousingColumns[c];
-    const kinrido::HousingPrintColumn& at = kinrido::kHousingPrintColumns[c];
-    frames::TableColumn column{.heading = utf8(h.heading),
+  for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+    const Column& h = kColumns[c];
+    frames::TableColumn column{.heading = QString::fromUtf8(h.heading),
                                .width = h.normalWidth,
                                .copyPad = h.copyWidth,
                                .secondWidth = h.narrowWidth};
     if (c == 0) {
       column.format = CellFormat::Plain;
       column.value = frames::countedRow;
-      column.print = frames::PrintColumn{Kind::Number, at.base, at.width};
+      column.print = frames::PrintColumn{Kind::Number, h.printX, h.printWidth};
     } else if (c == 1) {
       column.format = CellFormat::Text;
       column.value = [](int k) {
         return frames::text(QString::fromStdString(kinrido::housingYearLabel(HousingFirstYear + k - 1)));
       };
-      column.print = frames::PrintColumn{Kind::Label, at.base, at.width};
+      column.print = frames::PrintColumn{Kind::Label, h.printX, h.printWidth};
     } else {
       const Amount amount = kAmounts[c - 2];
       column.format = CellFormat::Money;
       column.value = [amount](int k) { return number(year(k).*amount); };
-      column.print = frames::PrintColumn{Kind::Amount, at.base, at.width, at.minusShift};
+      column.print = frames::PrintColumn{Kind::Amount, h.printX, h.printWidth, h.minusShift};
     }
     if (c == 5) column.backColor = kLightGreen;
     if (c == 10) column.backColor = kLightCyan;
@@ -103,11 +136,11 @@ frames::TableColumns columns() {
 
 std::vector<frames::SummaryValue> summary() {
   std::vector<frames::SummaryValue> values;
-  for (std::size_t i = 0; i < std::size(kSummaryLabels); ++i) {
-    const kinrido::HousingPrintInput& at = kinrido::kHousingPrintInputs[i];
-    values.push_back(frames::summaryText(QString::fromUtf8(kSummaryLabels[i]), frames::SummaryWhen::AfterComputation,
+  for (std::size_t i = 0; i < std::size(kSummary); ++i) {
+    const SummaryPlace& at = kSummary[i];
+    values.push_back(frames::summaryText(QString::fromUtf8(at.label), frames::SummaryWhen::AfterComputation,
                                          [i] { return kinrido::housingSummaryCaptions(HousingInputs)[i]; },
-                                         frames::PrintSummaryItem{at.base, at.k, frames::PrintMeasure::Number}));
+                                         frames::PrintSummaryItem{at.printX, at.printWidth, frames::PrintMeasure::Number}));
   }
   return values;
 }
@@ -141,13 +174,21 @@ frames::TableScreenParameters form18Parameters() {
   p.keptRowCount = &HousingTableRows;
 
   frames::TablePrintLayout& print = p.print.emplace();
-  print.title = utf8(kinrido::kHousingPrintTitle);
+  print.title = QStringLiteral(" Kinrido  年別「住宅の賃貸・持家損得」一覧");
   print.pageTexts = {QStringLiteral("1"), QStringLiteral("2")};
-  print.summaryHeading = utf8(kinrido::kHousingPrintInputHeading);
+  print.summaryHeading = QStringLiteral(
+      "年\u3000\u3000   収(円)\u3000\u3000年収上昇率(%)\u3000貯 蓄 率(%)\u3000年 利 率(%)"
+      "\u3000賃貸年家賃(円)\u3000家賃上昇率(%)\u3000持家購入額(円)\u3000ローン金利(%)"
+      "\u3000ローン期間(年)");
   print.summaryHeadingX = 10;
-  print.firstHeading = utf8(kinrido::kHousingPrintHeadingPage1);
+  // Page 2's heading has one blank fewer after 収 and after 賃貸家賃.
+  print.firstHeading = QStringLiteral(
+      "回 数     年    年\u3000\u3000\u3000収    賃貸家賃  賃貸貯蓄額 賃貸貯蓄資産    ローン返済"
+      "    持家貯蓄額  持家貯蓄残高      ローン残高   持家貯蓄資産   資産(賃－持)");
   print.firstHeadingX = 6;
-  print.laterHeading = utf8(kinrido::kHousingPrintHeadingPage2);
+  print.laterHeading = QStringLiteral(
+      "回 数     年    年\u3000\u3000\u3000収   賃貸家賃 賃貸貯蓄額 賃貸貯蓄資産    ローン返済"
+      "    持家貯蓄額  持家貯蓄残高      ローン残高   持家貯蓄資産   資産(賃－持)");
   print.laterHeadingX = 10;
 
   p.commands = form18Commands();

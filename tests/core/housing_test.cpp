@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "core/gridcopy.h"
 #include "core/text.h"
 
 using namespace kinrido;
@@ -55,8 +54,6 @@ HousingCaptions captions(std::initializer_list<std::string_view> ascii) {
 HousingCaptions validCaptions() {
   return captions({"5000000", "2", "30", "1", "1200000", "1", "30000000", "3", "30"});
 }
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 }  // namespace
 
@@ -345,22 +342,6 @@ TEST(HousingEntry, TheTenChecksInOrder) {
   }
 }
 
-TEST(HousingEntry, CaptionsBecomeInputs) {
-  EXPECT_EQ(housingInputsFromCaptions(validCaptions()), example());
-  HousingCaptions c = validCaptions();
-  c[1] = wide("12.5");
-  c[7] = wide(".5");
-  const HousingInputs in = housingInputsFromCaptions(c);
-  EXPECT_EQ(in.IncomeGrowthPct, 12.5);
-  EXPECT_EQ(in.LoanRatePct, 0.5);
-  EXPECT_EQ(housingInputsFromCaptions(HousingCaptions{}), HousingInputs{});
-  // A money field typed on past its length, beyond what a currency number holds.
-  c[6] = wide("922337203685478");
-  EXPECT_EQ(errorNumber([&] { housingInputsFromCaptions(c); }), kOverflow);
-  c[6] = wide("922337203685477");
-  EXPECT_EQ(housingInputsFromCaptions(c).PurchasePrice.toDouble(), 922337203685477.0);
-}
-
 TEST(HousingEntry, OverflowGuard) {
   struct Case {
     double income, growth, allot;
@@ -390,110 +371,10 @@ TEST(HousingEntry, FieldTable) {
   EXPECT_EQ(kHousingMessageTitle, "       メ　ッ　セ　ー　ジ");
 }
 
-TEST(HousingTable, ExampleRows) {
-  const auto cells = housingTableCells(housingModel(example(), true), 2024);
-  ASSERT_EQ(cells.size(), 31u);
-  EXPECT_EQ(cells[0][0], "回 数 ");
-  EXPECT_EQ(cells[0][11], "資産(賃－持) ");
-  const std::vector<std::string> row1 = {"1",         " 2024",     "5,000,000", "1,200,000",
-                                         "1,500,000", "300,000",   "1,530,577", "-30,577",
-                                         "-30,577",   "29,369,423", "-29,400,000", "29,700,000"};
-  EXPECT_EQ(cells[1], row1);
-  EXPECT_EQ(cells[30][0], "30");
-  EXPECT_EQ(cells[30][1], " 2053");
-  EXPECT_EQ(cells[30][9], "");
-  EXPECT_EQ(cells[30][10], "17,309,256");
-  EXPECT_EQ(cells[30][11], "4,175,623");
-
-  EXPECT_EQ(housingTableCells(housingModel(HousingInputs{}, true), 2024).size(), 1u);
-}
-
 TEST(HousingTable, SummaryCaptions) {
   HousingCaptions example_ = {"5,000,000", "2", "30", "1", "1,200,000", "1", "30,000,000", "3", "30"};
   EXPECT_EQ(housingSummaryCaptions(example()), example_);
   HousingCaptions cleared = {"", "0", "0", "0", "", "0", "", "0", "0"};
   EXPECT_EQ(housingSummaryCaptions(HousingInputs{}), cleared);
   EXPECT_EQ(housingSummaryCaptions(inputs(1, 0.5, 12.25, 0, 0, 0, 0, 0, 1))[1], "0.5");
-}
-
-TEST(HousingTable, CopyAll) {
-  CopyWidths widths;
-  for (const HousingColumn& c : kHousingColumns) widths.push_back(c.copyWidth);
-
-  auto cells = housingTableCells(housingModel(example(), true), 2025);
-  const std::string text = CopyAll(cells, widths, 1, 11);
-  const std::string line1 = text.substr(text.find("\r\n") + 2);
-  const int pads[] = {3, 0, 3, 3, 3, 5, 3, 5, 7, 3, 3, 4};
-  std::string expected;
-  for (int c = 0; c < 12; ++c)
-    expected += blanks(pads[c]) + cells[1][static_cast<std::size_t>(c)] + (c < 11 ? "\t" : "\r\n");
-  EXPECT_EQ(line1, expected);
-
-  // No years: the headings alone, the last one trimmed.
-  const auto none = housingTableCells(housingModel(HousingInputs{}, true), 2025);
-  EXPECT_EQ(CopyAll(none, widths, 0, 11),
-            "回 数 \t   年  \t  年　　　収 \t 賃貸家賃 \t 賃貸貯蓄額 \t 賃貸貯蓄資産 \t ローン返済 \t"
-            " 持家貯蓄額 \t 持家貯蓄残高\t ローン残高 \t持家貯蓄資産 \t資産(賃－持)\r\n");
-
-  // A price of 9,999,999,999 gives amounts of 13 characters in 12-wide columns: no pad, no error.
-  auto big = housingTableCells(housingModel(inputs(5000000, 0, 30, 0, 1200000, 0, 9999999999, 0, 1), true), 2025);
-  EXPECT_EQ(big[1][6], "9,999,999,999");
-  const std::string bigText = CopyAll(big, widths, 1, 11);
-  EXPECT_NE(bigText.find("\t9,999,999,999\t"), std::string::npos);
-}
-
-TEST(HousingPrint, InputPlaces) {
-  HousingCaptions summary = {"5,000,000", "0.5", "30", "1", "", "1", "30,000,000", "3", "30"};
-  const auto places = housingPrintInputs(summary);
-  EXPECT_EQ(places[0], (HousingPrintPlace{10, 4, "5,000,000"}));
-  EXPECT_EQ(places[1], (HousingPrintPlace{35, 4, "0.5"}));
-  EXPECT_EQ(places[2], (HousingPrintPlace{50, 4, "30"}));
-  EXPECT_FALSE(places[4].has_value());
-  EXPECT_EQ(places[6], (HousingPrintPlace{117, 5, "30,000,000"}));
-  EXPECT_EQ(places[8], (HousingPrintPlace{166, 1, "30"}));
-}
-
-TEST(HousingPrint, RowPlaces) {
-  HousingYear y;
-  y.YearIncome = 5000000;
-  y.YearRent = 1200000;
-  y.RenterSaving = 1500000;
-  y.RenterAssets = -300000;
-  y.YearLoanPayment = 1530577;
-  y.OwnerSaving = -30577;
-  y.OwnerBalance = 0;
-  y.HousingLoanBalance = -5;  // no minus shift in this column
-  y.OwnerAssets = 999;
-  y.AssetGap = 1234567890;
-  const auto places = housingPrintRow(y, 5, " 2024");
-  const std::vector<HousingPrintPlace> expected = {
-      {6, 2, " 5"},
-      {12, 0, " 2024"},
-      {21, 1.5, "5,000,000"},      // k0 10.5, L 8
-      {38, 0.5, "1,200,000"},      // k0 9.5, L 8
-      {52, 1.5, "1,500,000"},      // k0 10.5, L 8
-      {68, 3, "-300,000"},         // k0 11.5 − 0.5 − 1 (minus), L 7
-      {85.5, 2.5, "1,530,577"},    // k0 11.5, L 8
-      {102, 4, "-30,577"},         // k0 11.5 − 0.5 − 1 (minus), L 6
-      {140, 9.5, "-5"},            // k0 11.5, L 2
-      {157.5, 7.5, "999"},         // k0 11.5, L 4
-      {177, -1, "1,234,567,890"},  // k0 11.5 − 1.5, L 11
-  };
-  EXPECT_EQ(places, expected);
-  EXPECT_EQ(housingPrintRow(y, 100, " 2123")[0], (HousingPrintPlace{6, 0, " 100"}));
-}
-
-TEST(HousingPrint, Lines) {
-  struct Case {
-    int k, page;
-    double y;
-  } cases[] = {{1, 1, 31}, {60, 1, 267}, {61, 2, 31}, {100, 2, 187}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(housingPrintLine(c.k).page, c.page) << c.k;
-    EXPECT_EQ(housingPrintLine(c.k).y, c.y) << c.k;
-  }
-  // Page 2's heading has one blank fewer after 収 and after 賃貸家賃.
-  std::string page1(kHousingPrintHeadingPage1);
-  page1.replace(page1.find("収    賃貸家賃  "), std::string("収    賃貸家賃  ").size(), "収   賃貸家賃 ");
-  EXPECT_EQ(page1, kHousingPrintHeadingPage2);
 }

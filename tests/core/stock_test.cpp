@@ -407,18 +407,17 @@ TEST(StockChecks, OrderOfTheFieldActionsAndTheCalculation) {
   const auto calc = calculationChecks();
   EXPECT_EQ(std::vector<int>(calc.begin(), calc.end()), all);
 
-  struct Case { char field; std::vector<int> enter; std::vector<int> full; int length; } cases[] = {
-      {'A', {1}, {}, 2},          {'B', {5, 6}, {6}, 2},     {'C', {7, 8, 9}, {8, 9}, 2},
-      {'D', {}, {}, 6},           {'E', {2}, {2}, 6},        {'F', {10, 11}, {11}, 2},
-      {'G', {12, 13, 14}, {13, 14}, 2}, {'H', {15, 16, 17, 18}, {16, 17, 18}, 2},
-      {'I', {3}, {3}, 6},         {'J', {}, {}, 0},
+  struct Case { char field; std::vector<int> enter; std::vector<int> full; } cases[] = {
+      {'A', {1}, {}},          {'B', {5, 6}, {6}},     {'C', {7, 8, 9}, {8, 9}},
+      {'D', {}, {}},           {'E', {2}, {2}},        {'F', {10, 11}, {11}},
+      {'G', {12, 13, 14}, {13, 14}}, {'H', {15, 16, 17, 18}, {16, 17, 18}},
+      {'I', {3}, {3}},         {'J', {}, {}},
   };
   for (const auto& c : cases) {
     const auto e = enterChecks(c.field);
     const auto f = fullLengthChecks(c.field);
     EXPECT_EQ(std::vector<int>(e.begin(), e.end()), c.enter) << c.field;
     EXPECT_EQ(std::vector<int>(f.begin(), f.end()), c.full) << c.field;
-    EXPECT_EQ(stockFullLength(c.field), c.length) << c.field;
   }
 
   // All fields empty: the purchase year is asked for first; the dividend check comes before

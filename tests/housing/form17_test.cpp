@@ -200,6 +200,14 @@ TEST_F(HousingScreen, Guard) {
   EXPECT_EQ(housing::HousingInputs.LoanYears, 6);
 }
 
+TEST_F(HousingScreen, DecimalsAreReadAsTyped) {
+  enterAll({"5000000", "12.5", "30", "1", "1200000", "1", "30000000", ".5", "30"});
+  EXPECT_EQ(takeEvents(), QStringList());
+  EXPECT_EQ(housing::HousingInputs.IncomeGrowthPct, 12.5);
+  EXPECT_EQ(housing::HousingInputs.LoanRatePct, 0.5);
+  EXPECT_EQ(housing::HousingInputs.PurchasePrice.toDouble(), 30000000);
+}
+
 TEST_F(HousingScreen, MoneyBeyondTheCurrencyRangeIsAnError) {
   enterExample();
   // A label click lets field G grow past its length, here to 922,337,203,685,478 yen.

@@ -183,10 +183,18 @@ TEST_F(YearTable, PrintPlaces) {
   EXPECT_EQ(xOf(pages[0], QStringLiteral("-30,577"), 31), static_cast<float>(102 + 4 * kDigit));
   EXPECT_EQ(xOf(pages[0], QStringLiteral("1,500,000"), 31), static_cast<float>(52 + 1.5 * kDigit));
   EXPECT_EQ(xOf(pages[0], QStringLiteral("1,200,000"), 31), static_cast<float>(38 + 0.5 * kDigit));
+  // The same amount in two columns with the minus shift; a loan balance without it; the year.
+  EXPECT_EQ(xsOf(pages[0], QStringLiteral("-30,577"), 31),
+            (std::vector<float>{static_cast<float>(102 + 4 * kDigit), static_cast<float>(120.5 + 4 * kDigit)}));
+  EXPECT_EQ(xOf(pages[0], QStringLiteral("29,369,423"), 31), static_cast<float>(140 + 1.5 * kDigit));
+  EXPECT_EQ(xOf(pages[0], QStringLiteral("-29,400,000"), 31), static_cast<float>(157.5 + 0.5 * kDigit));
+  EXPECT_EQ(xOf(pages[0], QStringLiteral(" 1"), 31), static_cast<float>(6 + 2 * kDigit));
+  EXPECT_EQ(xOf(pages[0], QStringLiteral(" 2024"), 31), 12);
   // The inputs: 5,000,000 from 10 + 4 digits; 30 % from 50 + 4, 30 years from 166 + 1.
   EXPECT_EQ(xOf(pages[0], QStringLiteral("5,000,000"), 21), static_cast<float>(10 + 4 * kDigit));
   EXPECT_EQ(xsOf(pages[0], QStringLiteral("30"), 21),
             (std::vector<float>{static_cast<float>(50 + 4 * kDigit), static_cast<float>(166 + kDigit)}));
+  EXPECT_EQ(xOf(pages[0], QStringLiteral("30,000,000"), 21), static_cast<float>(117 + 5 * kDigit));
   // The last year's loan balance is 0 and prints nothing.
   EXPECT_EQ(xOf(pages[0], QStringLiteral("0"), 27 + 4 * 30), -1);
 
@@ -199,6 +207,10 @@ TEST_F(YearTable, PrintPlaces) {
   // Page 1's column heading from x 6, page 2's from x 10.
   EXPECT_EQ(xOf(pages[0], table()->printLayout().firstHeading, 27), 6);
   EXPECT_EQ(xOf(pages[1], table()->printLayout().laterHeading, 27), 10);
+  // Page 2's heading has one blank fewer after 収 and after 賃貸家賃.
+  QString page1 = table()->printLayout().firstHeading;
+  page1.replace(QStringLiteral("収    賃貸家賃  "), QStringLiteral("収   賃貸家賃 "));
+  EXPECT_EQ(page1, table()->printLayout().laterHeading);
   EXPECT_EQ(xOf(pages[1], QStringLiteral("100"), 21), 166);
 }
 

@@ -153,6 +153,9 @@ TEST_F(StockScreen, FieldKeysAndChecksRefuseAndEmptyTheirField) {
       {"16 04 31", "購入日が不正です。", 'C', "Label14"},
       {"15 02 29", "購入日が不正です。", 'C', "Label14"},  // 2003
       {"16 02 29", nullptr, 'D', nullptr},
+      // D, E and I move on at six digits; J never does.
+      {"16 03 05 12345", nullptr, 'D', nullptr},
+      {"16 03 05 000100 000100 17 03 05 000100 1234567", nullptr, 'J', nullptr},
       {"16 03 05 2000 Enter 50001 Enter", "約手金額が１億円超過しています。。", 'E', "Label3"},
       {"16 03 05 2000 Enter 50000 Enter", nullptr, 'F', nullptr},
       {"16 03 05 Enter 1000 Enter 15", "売却年が不正です。", 'F', "Label19"},
