@@ -23,9 +23,13 @@ void defineForms() {
       Forms::define(name, [name, caption] { return new PlaceholderCalculator(name, caption); });
     }
   }
-  Forms::define(QStringLiteral("Form16"), [] { return new Form16; });
-  Forms::define(QStringLiteral("frmAbout"), [] { return new frmAbout; });
-  Forms::define(QStringLiteral("Form19"), [] { return new Form19; });
+  const frames::ShellWindows shell{.settings = QStringLiteral("Form16"),
+                                   .version = QStringLiteral("frmAbout"),
+                                   .printProgress = QStringLiteral("Form19")};
+  Forms::define(shell.settings, [] { return new Form16; });
+  Forms::define(shell.version, [] { return new frmAbout; });
+  Forms::define(shell.printProgress, [] { return new Form19; });
+  frames::setShellWindows(shell);
   frames::registerProgramState("shell", [] {
     Module1::WindowsDirectory.clear();
     Module1::ActiveSettings = {};

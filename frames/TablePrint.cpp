@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 
+#include "frames/destinations.h"
 #include "frames/module1.h"
 #include "frames/messages.h"
 #include "core/numbers.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 8;
 constexpr int kRowsPerPage = 60;
-const QString kProgressWindow = QStringLiteral("Form19");
 
 bool running = false;
 
@@ -201,7 +201,7 @@ Sent sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const s
   return Sent::Done;
 }
 
-void unloadProgressWindow() { platform::Forms::unload(kProgressWindow); }
+void unloadProgressWindow() { platform::Forms::unload(shellWindows().printProgress); }
 
 }  // namespace
 
@@ -256,12 +256,12 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::host().printerDialog(printer)) return;
     // The progress window belongs to the window printed from: no task bar entry of its own.
-    if (platform::Window* progress = platform::Forms::load(kProgressWindow); progress && owner) {
+    if (platform::Window* progress = platform::Forms::load(shellWindows().printProgress); progress && owner) {
       progress->winId();
       if (progress->windowHandle() && owner->windowHandle())
         progress->windowHandle()->setTransientParent(owner->windowHandle());
     }
-    platform::Forms::show(kProgressWindow);
+    platform::Forms::show(shellWindows().printProgress);
     progressShown = true;
     Module1::PrintCancelled = 0;
     printer.setPageSize(QPageSize(QPageSize::A4));

@@ -1,7 +1,7 @@
 // The A4 print of a table screen: on every page a header (title, page number, the screen's
 // summary values, a column heading) and up to 60 rows, numbers placed by right alignment in units
 // of the printed width of a digit (`DigitWidth`). One engine; each screen gives its
-// `TablePrintLayout` and its data. While it runs the print-progress window `Form19` is shown and
+// `TablePrintLayout` and its data. While it runs the shell's print-progress window is shown and
 // its cancel is tested after every row.
 #pragma once
 
@@ -101,13 +101,14 @@ std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const 
                                           const std::function<float()>& digitWidth,
                                           const std::function<bool()>& afterRow, bool* abandoned);
 
-// The print command of a table screen: the printer dialog (a cancel prints nothing), `Form19`,
-// the cancel flag set to 0, A4 portrait, the pages, and pending input processed after every row
-// so that the cancel of `Form19` (or Esc there) abandons the job; the same input is processed
-// after every page while the pages are written. A file is written beside its place and takes its
-// name only when whole, so a failed or abandoned job leaves an older file of that name as it was.
-// `Form19` is unloaded at the end in every case; a failure abandons the job and then shows the
-// error box with its number (75 a file that cannot be written, 482 a printer error, 7 out of
+// The print command of a table screen: the printer dialog (a cancel prints nothing), the
+// progress window (`ShellWindows::printProgress`), the cancel flag set to 0, A4 portrait, the
+// pages, and pending input processed after every row so that the cancel of the progress window
+// (or Esc there) abandons the job; the same input is processed after every page while the pages
+// are written. A file is written beside its place and takes its name only when whole, so a failed
+// or abandoned job leaves an older file of that name as it was. The progress window is unloaded
+// at the end in every case; a failure abandons the job and then shows the error box with its
+// number (75 a file that cannot be written, 482 a printer error, 7 out of
 // memory). A print command while a print runs does nothing.
 //
 // The print owns its layout and data: the input it lets through may unload the window printed

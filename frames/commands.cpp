@@ -74,9 +74,9 @@ class CommandFrame : public QObject {
       case Command::TablePrint:
         if (own_.tablePrint) own_.tablePrint();
         return;
-      case Command::Settings: Forms::show(QStringLiteral("Form16")); return;
+      case Command::Settings: Forms::show(shellWindows().settings); return;
       case Command::Help: platform::host().showHelp(QStringLiteral("Kinrido.hlp")); return;
-      case Command::Version: Forms::show(QStringLiteral("frmAbout")); return;
+      case Command::Version: Forms::show(shellWindows().version); return;
       case Command::Go: navigate(target, how); return;
       case Command::Back: goBack(window_); return;
       case Command::CopyAll:

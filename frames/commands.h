@@ -25,9 +25,9 @@ enum class Command {
   End,            // ends the program at once
   ScreenPrint,    // prints the window's own image
   TablePrint,     // the screen's table print
-  Settings,       // shows the settings screen Form16
+  Settings,       // shows the shell's settings screen (Form16)
   Help,           // opens the help file
-  Version,        // shows the version window frmAbout
+  Version,        // shows the shell's version window (frmAbout)
   Go,             // navigation to another calculator or the main menu
   Back,           // unloads the screen and shows its calculator
   CopyAll,        // the whole grid to the clipboard

@@ -9,6 +9,11 @@ std::vector<Destination>& table() {
   return rows;
 }
 
+ShellWindows& shell() {
+  static ShellWindows windows;
+  return windows;
+}
+
 }  // namespace
 
 void setDestinations(std::vector<Destination> rows) { table() = std::move(rows); }
@@ -31,5 +36,9 @@ QString mainMenuForm() {
   const Destination* d = destinationForStartCode('A');
   return d ? QString::fromLatin1(d->form) : QString();
 }
+
+void setShellWindows(ShellWindows windows) { shell() = std::move(windows); }
+
+const ShellWindows& shellWindows() { return shell(); }
 
 }  // namespace frames

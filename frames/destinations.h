@@ -4,7 +4,8 @@
 // its windows. The order of the table is the order of the main menu, of the navigation menus and
 // of the navigation buttons of every toolbar. The shell states the rows (app/destinations.cpp)
 // and hands them over at start; the window registry, the start-up, the main menu and the
-// commands frame read them here.
+// commands frame read them here. The shell's other windows that the frames open are named here
+// by their role.
 #pragma once
 
 #include <QString>
@@ -48,5 +49,15 @@ const Destination* destination(const QString& form);
 const Destination* destinationForStartCode(char code);
 // The main menu's window name (the row with start code 'A').
 QString mainMenuForm();
+
+// The shell's own windows that the frames open, by their role. The shell names them when it
+// registers its windows, before any window opens.
+struct ShellWindows {
+  QString settings;       // the settings screen, shown by the settings command
+  QString version;        // the version window, shown by the version command
+  QString printProgress;  // shown while a table print runs; its cancel asks the print to stop
+};
+void setShellWindows(ShellWindows windows);
+const ShellWindows& shellWindows();
 
 }  // namespace frames

@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <sys/stat.h>
 
-#include "app/calculators.h"
 #include "deposit/commands.h"
 #include "deposit/records.h"
 #include "frames/commands.h"
+#include "frames/destinations.h"
 #include "loan/commands.h"
 #include "platform/forms.h"
 #include "platform/toolbar.h"
@@ -49,7 +49,8 @@ class Commands : public UiTest {
   }
   void TearDown() override {
     UiTest::TearDown();
-    app::defineForms();
+    // The loan's own windows again.
+    frames::destination(QStringLiteral("Form3"))->registerWindows();
   }
 
   // Starts the program and opens the screens in order, the first from the main menu.

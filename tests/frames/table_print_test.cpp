@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/Form19.h"
+#include "frames/destinations.h"
 #include "frames/module1.h"
 #include "frames/TablePrint.h"
 #include "frames/TableScreen.h"
@@ -310,11 +310,19 @@ TEST_F(TablePrintRun, EscInTheProgressWindowCancels) {
 }
 
 TEST_F(TablePrintRun, CancelledPrinterDialogPrintsNothingAndShowsNoProgress) {
-  int created = 0;
-  platform::Forms::define(QStringLiteral("Form19"), [&created] { return ++created, new app::Form19; });
+  // Counts the progress windows shown (the print loads and shows it in one step).
+  struct ShowCounter : QObject {
+    int shown = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && o->objectName() == frames::shellWindows().printProgress) ++shown;
+      return false;
+    }
+  } counter;
+  qApp->installEventFilter(&counter);
   frames::TablePrint(testLayout(), testData(10));
-  platform::Forms::define(QStringLiteral("Form19"), [] { return new app::Form19; });
-  EXPECT_EQ(created, 0);
+  qApp->removeEventFilter(&counter);
+  EXPECT_EQ(counter.shown, 0);
+  EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
   EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("printer cancel")});
 }
 
@@ -442,9 +450,9 @@ TEST_F(TablePrintRun, SecondPrintWhileOneRunsDoesNothing) {
 }
 
 TEST_F(TablePrintRun, CancelOutsideAPrintOnlySetsTheFlagWhichTheNextPrintResets) {
-  auto* f = qobject_cast<app::Form19*>(platform::Forms::show(QStringLiteral("Form19")));
+  platform::Window* f = platform::Forms::show(QStringLiteral("Form19"));
   ASSERT_NE(f, nullptr);
-  f->Command1_Click();
+  click(QStringLiteral("Form19"), QStringLiteral("Command1"));
   EXPECT_EQ(Module1::PrintCancelled, -1);
   EXPECT_TRUE(f->isVisible());
   host.queuePrinter(pdf(QStringLiteral("n.pdf")));
