@@ -1,18 +1,11 @@
+// The commands' runtime: a window's menu bar and toolbar built from its command table, and the
+// commands run from them, from F1 and F10 and from the screen.
 #include "frames/commands.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
-#include <QPointer>
-#include <QPrinter>
-#include <algorithm>
-#include <cstdio>
-#include <exception>
-#include <string>
 
 #include "core/numbers.h"
 #include "frames/destinations.h"
@@ -21,7 +14,6 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/pictures.h"
-#include "platform/printoutput.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
@@ -183,125 +175,6 @@ class ToolbarWidth : public QObject {
 
 }  // namespace
 
-MenuItem item(const QString& name, const QString& caption, const QString& shortcut, Command command) {
-  return MenuItem{name, caption, shortcut, command, QString()};
-}
-
-MenuItem separator(const QString& name) { return MenuItem{name, QString(), QString(), Command::None, QString()}; }
-
-MenuItem go(const QString& name, const QString& target) {
-  const Destination* d = destination(target);
-  Q_ASSERT(d);
-  return MenuItem{name, QString::fromUtf8(d->goCaption), QString::fromLatin1(d->shortcut), Command::Go, target};
-}
-
-ToolItem tool(Command command, const QString& tooltip) {
-  return ToolItem{platform::Toolbar::Kind::Button, command, QString(), tooltip};
-}
-
-ToolItem toolGo(const QString& target, const QString& tooltip) {
-  return ToolItem{platform::Toolbar::Kind::Button, Command::Go, target, tooltip};
-}
-
-ToolItem toolSeparator() { return ToolItem{platform::Toolbar::Kind::Separator, Command::None, QString(), QString()}; }
-
-ToolItem toolGap() { return ToolItem{platform::Toolbar::Kind::Gap, Command::None, QString(), QString()}; }
-
-MenuGroup endMenu(const EndMenu& m) {
-  MenuGroup group{m.name, m.caption, {item(m.screenPrint, QStringLiteral("画面印刷"), "Ctrl+H", Command::ScreenPrint)}};
-  if (!m.tablePrint.isEmpty())
-    group.items.push_back(item(m.tablePrint, QStringLiteral("印　　刷"), "Ctrl+P", Command::TablePrint));
-  if (!m.settings.isEmpty())
-    group.items.push_back(item(m.settings, QStringLiteral("環境設定"), "Ctrl+W", Command::Settings));
-  group.items.push_back(separator(m.separator));
-  group.items.push_back(item(m.end, m.endCaption, "Ctrl+E", Command::End));
-  return group;
-}
-
-namespace {
-
-// The navigation targets in menu and toolbar order, `calculator` left out.
-QStringList navigationTargets(const QString& calculator) {
-  QStringList targets;
-  for (const Destination& d : destinations())
-    if (calculator != QLatin1String(d.form)) targets << QString::fromLatin1(d.form);
-  return targets;
-}
-
-}  // namespace
-
-MenuGroup navigationMenu(const QString& name, const QString& calculator, const QStringList& itemNames) {
-  const QStringList targets = navigationTargets(calculator);
-  Q_ASSERT(itemNames.size() == targets.size());
-  MenuGroup group{name, QStringLiteral("　メニュー"), {}};
-  for (qsizetype i = 0; i < targets.size(); ++i) group.items.push_back(go(itemNames[i], targets[i]));
-  return group;
-}
-
-MenuGroup copyMenu(const QString& name, const QString& caption, const QString& copyAll,
-                   const QString& copySelection) {
-  return {name, caption,
-          {item(copyAll, QStringLiteral("全選択"), "Ctrl+A", Command::CopyAll),
-           item(copySelection, QStringLiteral("ｾﾙ選択"), "Ctrl+B", Command::CopySelection)}};
-}
-
-MenuGroup helpMenu(const QString& name, const QString& caption, const QString& help, const QString& separatorName,
-                   const QString& version) {
-  return {name, caption,
-          {item(help, QStringLiteral("ヘルプの表示"), "", Command::Help), separator(separatorName),
-           item(version, QStringLiteral("バージョン情報"), "", Command::Version)}};
-}
-
-std::vector<ToolItem> navigationToolbar(const QString& calculator, const QStringList& goTips, bool tablePrint,
-                                        std::vector<ToolItem> tail) {
-  std::vector<ToolItem> bar{toolSeparator(), tool(Command::End, QStringLiteral("終　了")), toolGap(),
-                            tool(Command::ScreenPrint, QStringLiteral("画面印刷"))};
-  if (tablePrint) bar.push_back(tool(Command::TablePrint, QStringLiteral("表印刷")));
-  bar.push_back(toolGap());
-  const QStringList targets = navigationTargets(calculator);
-  Q_ASSERT(goTips.size() == targets.size());
-  for (qsizetype i = 0; i < targets.size(); ++i) bar.push_back(toolGo(targets[i], goTips[i]));
-  bar.push_back(toolSeparator());
-  bar.insert(bar.end(), tail.begin(), tail.end());
-  return bar;
-}
-
-MenuGroup standardHelpMenu() {
-  return helpMenu(QStringLiteral("hl0"), QStringLiteral("　ヘルプ"), QStringLiteral("hl1"), QStringLiteral("hl2"),
-                  QStringLiteral("hl3"));
-}
-
-MenuGroup standardCopyMenu() {
-  return copyMenu(QStringLiteral("m30"), QStringLiteral("　複　　写"), QStringLiteral("m31"), QStringLiteral("m32"));
-}
-
-CommandSet calculatorCommands(const CalculatorCommands& c) {
-  return CommandSet{
-      {c.end, c.navigation, c.help},
-      navigationToolbar(c.calculator, c.goTips, false,
-                        {tool(Command::Help, c.helpTip), tool(Command::Settings, QStringLiteral("環境設定"))}),
-      QString(),
-      c.navigationRule,
-      c.navigationRule,
-      c.f1,
-  };
-}
-
-CommandSet ownedScreenCommands(const OwnedScreenCommands& s) {
-  std::vector<ToolItem> tail{tool(Command::CopyAll, s.copyAllTip)};
-  if (!s.copySelectionTip.isEmpty()) tail.push_back(tool(Command::CopySelection, s.copySelectionTip));
-  tail.push_back(toolSeparator());
-  tail.push_back(tool(Command::Help, s.helpTip));
-  return CommandSet{
-      {s.end, s.navigation, s.copy, s.help},
-      navigationToolbar(s.owner, s.goTips, s.tablePrint, std::move(tail)),
-      s.owner,
-      s.menuNavigation,
-      s.toolbarNavigation,
-      F1Rule::Owner,
-  };
-}
-
 void installCommands(platform::Window& window, const CommandSet& set, ScreenCommands own) {
   auto* frame = new CommandFrame(window, set, std::move(own));
 
@@ -367,47 +240,6 @@ void goBack(platform::Window& window) {
   if (CommandFrame* frame = frameOf(window)) owner = frame->set().owner;
   Forms::unload(self);
   if (!owner.isEmpty()) Forms::show(owner);
-}
-
-void printScreen(QWidget& window) {
-  QPointer<QWidget> owner = &window;
-  int failure = 0;  // the number of the error box when the print failed
-  try {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    if (!platform::host().printerDialog(printer)) return;
-    const QPixmap image = window.grab();
-    if (image.isNull()) return;
-    // A file is written beside its place and put there only when whole.
-    platform::PrintOutput output(printer);
-    QPainter painter;
-    if (painter.begin(&printer)) {
-      // The window at its size on the screen (96 pixels to the inch), shrunk when the page is
-      // smaller, at the top left of the printable area.
-      const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-      const QSizeF size = image.deviceIndependentSize();
-      const double scale = std::min({printer.resolution() / 96.0, page.width() / size.width(),
-                                     page.height() / size.height()});
-      painter.drawPixmap(QRectF(QPointF(0, 0), size * scale), image, QRectF(image.rect()));
-      if (painter.end()) output.finish();
-      else failure = output.failureNumber();
-    } else {
-      failure = output.failureNumber();
-    }
-  } catch (...) {
-    std::string reason;
-    failure = platform::PrintOutput::failureNumber(std::current_exception(), &reason);
-    std::fprintf(stderr, "Kinrido: the screen print failed (error %d): %s\n", failure, reason.c_str());
-  }
-  if (!failure || Forms::ending()) return;
-  // A screen print that failed says so, as the table print does, and the window printed from
-  // has the keyboard again.
-  platform::showErrorBox(failure, frames::errorMessageTitle());
-  if (owner && owner->isVisible()) {
-    owner->raise();
-    owner->activateWindow();
-  }
 }
 
 const CommandSet* commandsOf(const platform::Window& window) {
