@@ -21,15 +21,14 @@ void compareWithBase(Comparison& comparison, const SlotValues& value, int slot, 
   comparison.ComparePercent[i] = percentOfBase(value[i], base);
 }
 
-ChartValues chartValues(char chartMode, const SlotValues& comparedValue,
+ChartValues chartValues(ChartMode chartMode, const SlotValues& comparedValue,
                         const Comparison& comparison) {
-  const SlotValues* source = nullptr;
+  const SlotValues* source = &comparedValue;
   ChartValues chart;
   switch (chartMode) {
-    case 'A': source = &comparedValue; break;
-    case 'B': source = &comparison.CompareYen; chart.LegendShown = true; break;
-    case 'C': source = &comparison.ComparePercent; chart.Tiers = ScaleTiers::Percent; break;
-    default: throw RuntimeError(kInvalidArgument);
+    case ChartMode::ComparedValue: break;
+    case ChartMode::Yen: source = &comparison.CompareYen; chart.LegendShown = true; break;
+    case ChartMode::Percent: source = &comparison.ComparePercent; chart.Tiers = ScaleTiers::Percent; break;
   }
   for (std::size_t i = 0; i < chart.Values.size(); ++i) {
     chart.Values[i] = (*source)[i + 1];
@@ -77,7 +76,7 @@ std::array<ChartBar, 10> ChartBars(const std::array<double, 10>& values, double 
   return bars;
 }
 
-Chart drawChart(char chartMode, const SlotValues& comparedValue, const Comparison& comparison,
+Chart drawChart(ChartMode chartMode, const SlotValues& comparedValue, const Comparison& comparison,
                 double chartBaseline, double chartHeight) {
   Chart chart;
   chart.Values = chartValues(chartMode, comparedValue, comparison);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,17 +32,22 @@ void compareWithBase(Comparison& comparison, const SlotValues& value, int slot, 
 
 enum class ScaleTiers { Yen, Percent };
 
-// What the chart draws in a ChartMode: "A" the compared value of each slot, "B" CompareYen,
-// "C" ComparePercent; always all ten slots, whatever the record count.
+// What the chart of a comparison screen shows, one mode per button (F6, F7, F8).
+enum class ChartMode : std::uint8_t {
+  ComparedValue,  // the compared value of each slot
+  Yen,            // CompareYen
+  Percent,        // ComparePercent
+};
+
+// What the chart draws in a mode; always all ten slots, whatever the record count.
 struct ChartValues {
   std::array<double, 10> Values{};  // slot i is element i - 1
   double Peak = 0;                  // largest magnitude of the ten values (never negative)
   ScaleTiers Tiers = ScaleTiers::Yen;
-  bool LegendShown = false;  // the plus/minus legend belongs to mode "B"
+  bool LegendShown = false;  // the plus/minus legend belongs to the yen comparison
 };
 
-// Invalid argument (5) for a mode other than 'A', 'B', 'C'.
-ChartValues chartValues(char chartMode, const SlotValues& comparedValue,
+ChartValues chartValues(ChartMode chartMode, const SlotValues& comparedValue,
                         const Comparison& comparison);
 
 // The scale chosen by the peak: unit caption, full scale S and the plain texts of the values
@@ -74,7 +80,7 @@ struct Chart {
   std::array<ChartBar, 10> Bars;
 };
 
-Chart drawChart(char chartMode, const SlotValues& comparedValue, const Comparison& comparison,
+Chart drawChart(ChartMode chartMode, const SlotValues& comparedValue, const Comparison& comparison,
                 double chartBaseline, double chartHeight);
 
 }  // namespace kinrido

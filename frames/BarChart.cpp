@@ -46,7 +46,7 @@ class ChartLine : public QWidget {
 
 }  // namespace
 
-BarChart::BarChart(platform::Window& window, ChartParameters parameters, std::function<void(char mode)> chooseMode)
+BarChart::BarChart(platform::Window& window, ChartParameters parameters, std::function<void(kinrido::ChartMode mode)> chooseMode)
     : p_(std::move(parameters)) {
   const ChartLayout& l = p_.layout;
   window.add(new platform::Shape(QStringLiteral("Shape2"), kPanel), l.panel.left, l.panel.top, l.panel.width,
@@ -92,7 +92,7 @@ BarChart::BarChart(platform::Window& window, ChartParameters parameters, std::fu
   for (std::size_t m = 0; m < 3; ++m) {
     auto* button = window.add(new platform::KitButton(QStringLiteral("xCmdBtn%1").arg(m + 1), p_.modeCaptions[m]),
                               l.modeLeft, l.modeTops[m], l.modeWidth, l.modeHeight);
-    const char mode = static_cast<char>('A' + m);
+    const auto mode = static_cast<kinrido::ChartMode>(m);
     QObject::connect(button, &QPushButton::clicked, button, [chooseMode, mode] { chooseMode(mode); });
     modeButtons_[m] = button;
   }
@@ -108,7 +108,7 @@ BarChart::BarChart(platform::Window& window, ChartParameters parameters, std::fu
 }
 
 void BarChart::reset() {
-  showMode('A');
+  showMode(kinrido::ChartMode::ComparedValue);
   for (platform::Label* l : legend_) l->show();
   clear();
 }
@@ -121,9 +121,9 @@ void BarChart::clear() {
   }
 }
 
-void BarChart::showMode(char mode) {
+void BarChart::showMode(kinrido::ChartMode mode) {
   for (std::size_t m = 0; m < 3; ++m)
-    modeButtons_[m]->setBackColor(mode == static_cast<char>('A' + m) ? kYellow : kButtonFace);
+    modeButtons_[m]->setBackColor(mode == static_cast<kinrido::ChartMode>(m) ? kYellow : kButtonFace);
 }
 
 void BarChart::showNumbers(int count, int base) {
@@ -139,7 +139,7 @@ void BarChart::showNumbers(int count, int base) {
   if (base >= 1 && base <= 10) barNumbers_[static_cast<std::size_t>(base - 1)]->setBackColor(kGreen);
 }
 
-void BarChart::draw(char mode, const kinrido::SlotValues& values, const kinrido::Comparison& comparison) {
+void BarChart::draw(kinrido::ChartMode mode, const kinrido::SlotValues& values, const kinrido::Comparison& comparison) {
   const kinrido::Chart chart = kinrido::drawChart(mode, values, comparison, p_.baseline, p_.height);
   unitCaption_->setCaption(QString::fromUtf8(chart.Scale.Unit.data(), static_cast<qsizetype>(chart.Scale.Unit.size())));
   topValue_->setCaption(QString::fromStdString(chart.Scale.TopValue));

@@ -45,7 +45,7 @@ struct ChartLayout {
 
 struct ChartParameters {
   ChartLayout layout;
-  // Modes 'A' (the compared value, named by the screen), 'B' and 'C'.
+  // The modes in their order: the compared value (named by the screen), yen and percent.
   std::array<QString, 3> modeCaptions{QString(), QStringLiteral("対比（円）"), QStringLiteral("対比（％）")};
   // In the screen's own vertical unit, verticalUnit twips long.
   double baseline = 0;
@@ -58,19 +58,19 @@ struct ChartParameters {
 class BarChart {
  public:
   // Creates the chart's controls on `window`; a mode button runs `chooseMode` with its mode.
-  BarChart(platform::Window& window, ChartParameters parameters, std::function<void(char mode)> chooseMode);
+  BarChart(platform::Window& window, ChartParameters parameters, std::function<void(kinrido::ChartMode mode)> chooseMode);
 
   // The design state: the first mode yellow, the legend shown, the bar numbers hidden, bars flat.
   void reset();
   // Bar numbers hidden and bars flat; captions, legend and mode colours stay.
   void clear();
   // The mode's button yellow, the others button face.
-  void showMode(char mode);
+  void showMode(kinrido::ChartMode mode);
   // Numbers 1 to `count` shown transparent, the others hidden; then the base's number on green
   // (it stays hidden above the count).
   void showNumbers(int count, int base);
   // The chart of `mode`: scale captions, legend and bars.
-  void draw(char mode, const kinrido::SlotValues& values, const kinrido::Comparison& comparison);
+  void draw(kinrido::ChartMode mode, const kinrido::SlotValues& values, const kinrido::Comparison& comparison);
 
   // The bars as last drawn, in the screen's vertical unit (bar i is element i - 1).
   const std::array<kinrido::ChartBar, 10>& bars() const { return bars_; }

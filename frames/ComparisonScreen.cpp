@@ -93,7 +93,7 @@ ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
     options_[static_cast<std::size_t>(k - 1)] = option;
   }
 
-  if (p_.chart) chart_ = std::make_unique<BarChart>(*this, *p_.chart, [this](char mode) { setChartMode(mode); });
+  if (p_.chart) chart_ = std::make_unique<BarChart>(*this, *p_.chart, [this](kinrido::ChartMode mode) { setChartMode(mode); });
 
   if (p_.widthPresets) {
     for (std::size_t i = 0; i < 2; ++i) {
@@ -123,7 +123,7 @@ ComparisonScreen::~ComparisonScreen() = default;
 
 void ComparisonScreen::formLoad() {
   try {
-    p_.state->ChartMode = 'A';
+    p_.state->ChartMode = kinrido::ChartMode::ComparedValue;
     p_.state->BaseRecord = 1;
     for (std::size_t t = 0; t < grids_.size(); ++t) writeHeadings(*grids_[t], p_.tables[t].columns, 0);
     if (p_.widthPresets) setWidthPreset(0);
@@ -148,9 +148,9 @@ void ComparisonScreen::formActivate() {
 void ComparisonScreen::formKeyDown(int keyCode, int) {
   if (chart_) {
     switch (keyCode) {
-      case platform::key::kF6: setChartMode('A'); return;
-      case platform::key::kF7: setChartMode('B'); return;
-      case platform::key::kF8: setChartMode('C'); return;
+      case platform::key::kF6: setChartMode(kinrido::ChartMode::ComparedValue); return;
+      case platform::key::kF7: setChartMode(kinrido::ChartMode::Yen); return;
+      case platform::key::kF8: setChartMode(kinrido::ChartMode::Percent); return;
       default: break;
     }
   } else if (p_.widthPresets) {
@@ -184,7 +184,7 @@ void ComparisonScreen::chooseBase(int k) {
   ComparisonRebuild();
 }
 
-void ComparisonScreen::setChartMode(char mode) {
+void ComparisonScreen::setChartMode(kinrido::ChartMode mode) {
   p_.state->ChartMode = mode;
   ComparisonRebuild();
 }

@@ -35,7 +35,7 @@ namespace frames {
 // The screen's own variables. They outlive the window: each screen keeps one for the life of the
 // program, and the load sets only the chart mode and the base record.
 struct ComparisonState {
-  char ChartMode = 0;   // 'A' the compared value, 'B' CompareYen, 'C' ComparePercent
+  kinrido::ChartMode ChartMode = kinrido::ChartMode::ComparedValue;
   int BaseRecord = 0;   // 1 to 10
   kinrido::Comparison comparison;
 };
@@ -133,8 +133,8 @@ class ComparisonScreen : public platform::Window {
   void ComparisonRebuild();
   // The option of record k chosen: it turns green, the others button face, then a rebuild.
   void chooseBase(int k);
-  // Mode 'A', 'B' or 'C', then a rebuild.
-  void setChartMode(char mode);
+  // The chart's mode, then a rebuild.
+  void setChartMode(kinrido::ChartMode mode);
   // Width preset 0 or 1 on every table; its button disabled, the other enabled.
   void setWidthPreset(int preset);
   void CopyAll();

@@ -95,7 +95,7 @@ TEST(Chart, LoanComparisonInEveryMode) {
   Comparison cmp;
   compareAll(cmp, total, 3, 1);
 
-  const Chart a = drawChart('A', total, cmp, 5985, 2500);
+  const Chart a = drawChart(ChartMode::ComparedValue, total, cmp, 5985, 2500);
   EXPECT_EQ(a.Scale.Unit, "［億円］");
   EXPECT_EQ(a.Scale.FullScale, 100000000);
   EXPECT_FALSE(a.Values.LegendShown);
@@ -104,7 +104,7 @@ TEST(Chart, LoanComparisonInEveryMode) {
   EXPECT_EQ(a.Bars[9].Height, 0.0f);
   EXPECT_EQ(a.Bars[9].Top, 5985.0f);
 
-  const Chart b = drawChart('B', total, cmp, 5985, 2500);
+  const Chart b = drawChart(ChartMode::Yen, total, cmp, 5985, 2500);
   EXPECT_EQ(b.Values.Peak, 1150000);
   EXPECT_EQ(b.Scale.TopValue, "115");
   EXPECT_EQ(b.Scale.MiddleValue, "57.5");
@@ -117,14 +117,13 @@ TEST(Chart, LoanComparisonInEveryMode) {
   EXPECT_EQ(b.Bars[2].Top, static_cast<float>(5985 - 1000000 * (2500.0 / 1150000)));
   EXPECT_EQ(b.Bars[0].Height, 0.0f);  // the base's own bar
 
-  const Chart c = drawChart('C', total, cmp, 5985, 2500);
+  const Chart c = drawChart(ChartMode::Percent, total, cmp, 5985, 2500);
   EXPECT_EQ(c.Values.Tiers, ScaleTiers::Percent);
   EXPECT_EQ(c.Values.Peak, 123);
   EXPECT_EQ(c.Scale.FullScale, 200);
   EXPECT_EQ(c.Bars[0].Height, 1250.0f);  // 100 of 200: the middle line
   EXPECT_EQ(c.Bars[0].Top, 4735.0f);
 
-  EXPECT_THROW(drawChart('D', total, cmp, 5985, 2500), RuntimeError);
 }
 
 TEST(Chart, DepositScaleAndFlatChart) {
@@ -135,7 +134,7 @@ TEST(Chart, DepositScaleAndFlatChart) {
   interest[2] = 4000;
   Comparison cmp;
   compareAll(cmp, interest, 2, 1);
-  const Chart b = drawChart('B', interest, cmp, 5874.426, 2487.64);
+  const Chart b = drawChart(ChartMode::Yen, interest, cmp, 5874.426, 2487.64);
   EXPECT_EQ(b.Scale.Unit, "［ 円 ］");
   EXPECT_EQ(b.Scale.TopValue, "6000");
   EXPECT_EQ(b.Scale.MiddleValue, "3000");
@@ -144,7 +143,7 @@ TEST(Chart, DepositScaleAndFlatChart) {
   EXPECT_EQ(b.Bars[0].Height, 0.0f);
 
   // Nothing to draw: full scale 0, every bar flat on the baseline.
-  const Chart flat = drawChart('A', SlotValues{}, Comparison{}, 5874.426, 2487.64);
+  const Chart flat = drawChart(ChartMode::ComparedValue, SlotValues{}, Comparison{}, 5874.426, 2487.64);
   EXPECT_EQ(flat.Scale.FullScale, 0);
   for (const auto& bar : flat.Bars) {
     EXPECT_EQ(bar.Height, 0.0f);

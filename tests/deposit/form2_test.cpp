@@ -125,7 +125,7 @@ TEST_F(Form2Test, ThreeRecordsInEachChartMode) {
   EXPECT_EQ(scale(), (QStringList{"［ ％ ］", "200", "100"}));
   EXPECT_FALSE(shown("Label8(2)"));
   EXPECT_FLOAT_EQ(f->bars()[2].Height, height(112, 200));
-  EXPECT_EQ(deposit::Form2State.ChartMode, 'C');
+  EXPECT_EQ(deposit::Form2State.ChartMode, kinrido::ChartMode::Percent);
 }
 
 TEST_F(Form2Test, TheTableShowsAllTenRowsEachBesideItsOption) {
@@ -205,7 +205,7 @@ TEST_F(Form2Test, RebuildsWhenActivatedAndLoadResetsModeAndBase) {
   const double kept = deposit::Form2State.comparison.CompareYen[1];
   EXPECT_EQ(kept, 280084 - 37500);
   key("F6");
-  EXPECT_EQ(deposit::Form2State.ChartMode, 'A');
+  EXPECT_EQ(deposit::Form2State.ChartMode, kinrido::ChartMode::ComparedValue);
   EXPECT_EQ(deposit::Form2State.BaseRecord, 1);
   EXPECT_EQ(greenOptions(), QStringList{"Option1"});
   EXPECT_EQ(backColor("xCmdBtn1"), 0x0000FFFFu);

@@ -143,7 +143,7 @@ TEST_F(ComparisonScreenTest, WidthPresetsByButtonAndKey) {
   EXPECT_FALSE(narrow->isEnabled());
   // Without a chart there are no chart modes.
   key(QStringLiteral("F8"));
-  EXPECT_EQ(state.ChartMode, 'A');
+  EXPECT_EQ(state.ChartMode, kinrido::ChartMode::ComparedValue);
 }
 
 TEST_F(ComparisonScreenTest, TheChartStandsOnItsOwnBaselineAndHeight) {
@@ -162,7 +162,7 @@ TEST_F(ComparisonScreenTest, TheChartStandsOnItsOwnBaselineAndHeight) {
   // The repeated row numbers stay through every rebuild, with or without records.
   count = 0;
   key(QStringLiteral("F7"));
-  EXPECT_EQ(state.ChartMode, 'B');
+  EXPECT_EQ(state.ChartMode, kinrido::ChartMode::Yen);
   EXPECT_EQ(w->grid()->textMatrix(1, 1), QString());
   EXPECT_EQ(w->grid()->textMatrix(10, 2), QStringLiteral("10"));
   EXPECT_EQ(w->grid()->textMatrix(9, 0), QStringLiteral("９"));
