@@ -283,6 +283,7 @@ void CalculatorScreen::formKeyDown(int keyCode, int) {
         return;
       }
     }
+    if (records_ && records_->keyDown(keyCode)) return;
     defaultKey(keyCode);
   } catch (const kinrido::RuntimeError& e) {
     platform::showErrorBox(e.number(), QString::fromUtf8(params_.KeyDownErrorTitle));
@@ -388,9 +389,20 @@ void CalculatorScreen::enter(int field) {
 bool CalculatorScreen::calculationTrigger() {
   if (!checksPass()) return false;
   readValues();
-  calculate();
+  if (guardPasses()) runCalculation();
   state_.ActiveField = params_.FieldTable.front().letter;
   return true;
+}
+
+void CalculatorScreen::runCalculation() {
+  refused_ = false;
+  try {
+    calculate();
+  } catch (const kinrido::RuntimeError& e) {
+    platform::showErrorBox(e.number(), QString::fromUtf8(params_.CalculationErrorTitle));
+    for (const char letter : params_.CalculationErrorClears) clearField(letter);
+  }
+  if (params_.CalculationHidesLastBar && !refused_) cursorBars_.back()->hide();
 }
 
 void CalculatorScreen::readValues() {
@@ -413,10 +425,14 @@ void CalculatorScreen::allClear() {
   for (platform::Label* entry : entryLabels_) entry->setCaption(QString());
   clearResults();
   std::fill(state_.EntryLength.begin(), state_.EntryLength.end(), 0);
-  for (const EntryField& f : params_.FieldTable)
-    std::visit([](auto* variable) { *variable = {}; }, f.value);
+  forgetValues();
   state_.ActiveField = params_.FieldTable.front().letter;
   showPrompt();
+  onAllClear();
+}
+
+void CalculatorScreen::forgetValues() {
+  for (const EntryField& f : params_.FieldTable) std::visit([](auto* variable) { *variable = {}; }, f.value);
 }
 
 void CalculatorScreen::clearActiveField() { clearField(state_.ActiveField); }
@@ -451,6 +467,13 @@ bool CalculatorScreen::refuse(const QString& message, char letter) {
   }
   setActiveField(letter);
   return false;
+}
+
+void CalculatorScreen::refuseCalculation(const QString& message, bool forget) {
+  refused_ = true;
+  platform::showCheckMessage(message, errorMessageTitle());
+  clearEntries();
+  if (forget) forgetValues();
 }
 
 void CalculatorScreen::showPrompt() {

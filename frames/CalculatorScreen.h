@@ -7,8 +7,9 @@
 // it needs (checks before the calculation, its own step when a field is full or confirmed, its
 // own load); its extra buttons it wires with onClick.
 //
-// Keys: a key-down runs the screen's keyTable first, then the frame's defaults (Home all clear,
-// Delete clear the active field, F1 and F10 by the screen's commands). A character runs Esc
+// Keys: a key-down runs the screen's keyTable first, then the record list's keys, then the
+// frame's defaults (Home all clear, Delete clear the active field, F1 and F10 by the screen's
+// commands). A character runs Esc
 // (the previous field by EscOrder), then the screen's characterKeys ("=" calculates and "+"
 // steps the kind unless the screen says otherwise), then the field step of the active field.
 #pragma once
@@ -203,6 +204,13 @@ struct CalculatorParams {
   const char* KeyPressErrorTitle = kErrorMessageTitle;
   const char* KeyDownErrorTitle = kErrorMessageTitle;
   const char* LoadErrorTitle = kErrorMessageTitle;
+  // The calculation's own trap (runCalculation): its box's title and the letters of the fields it
+  // empties.
+  const char* CalculationErrorTitle = kErrorMessageTitle;
+  std::string CalculationErrorClears;
+  // Whether every calculation that is not refused hides the last field's bar (by default only
+  // Enter in that field does).
+  bool CalculationHidesLastBar = false;
 
   std::optional<RecordListParams> RecordList;
 };
@@ -236,11 +244,16 @@ class CalculatorScreen : public platform::Window {
   // A refused entry: beep, the message in a box with RefusalTitle, then the fields emptied as
   // the Refusal parameter says and `letter` made active. Returns false (for checks to return).
   bool refuse(const QString& message, char letter);
+  // A refused calculation: the message in a box, then every entry starts again (with
+  // forgetValues, the value variables too).
+  void refuseCalculation(const QString& message, bool forgetValues = false);
   void chooseKind(char kind);  // a kind button: that kind, its colours and unit; results emptied
   void stepKind();             // "+": the next kind of the cycle
   // Checks, values read from the fields, the calculation; then field A is active. False when a
   // check failed. A value that does not fit its type raises overflow (6).
   bool calculationTrigger();
+  // The screen's calculation on the values as they stand, inside the calculation's error trap.
+  void runCalculation();
   void blink();  // one tick of the cursor timer
   void endProgram();
   // Wires a button of the screen: a click gives the focus back to the holder, then acts.
@@ -265,6 +278,8 @@ class CalculatorScreen : public platform::Window {
   virtual void calculate() = 0;
   // Checks run before the values are read; false stops the calculation.
   virtual bool checksPass() { return true; }
+  // Checks on the values read, ahead of the calculation's error trap; false skips the calculation.
+  virtual bool guardPasses() { return true; }
   // A field's own step when it reaches its full length or is confirmed by Enter; true when the
   // screen handled it (the frame then neither hands on nor calculates).
   virtual bool fieldAction(char letter, FieldTrigger trigger) {
@@ -275,6 +290,8 @@ class CalculatorScreen : public platform::Window {
   // The screen's own part of the load, after the frame's state reset and before the focus and
   // the grid set-up.
   virtual void screenLoad() {}
+  // The screen's own part of all clear, after the frame's.
+  virtual void onAllClear() {}
 
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -291,6 +308,7 @@ class CalculatorScreen : public platform::Window {
   void fieldStep(int ascii);
   void enter(int field);
   void readValues();
+  void forgetValues();
   void setKindColours(char kind, bool all, char previous);
   void showPrompt();
   bool defaultKey(int keyCode);
@@ -304,6 +322,7 @@ class CalculatorScreen : public platform::Window {
   QTimer* timer_ = nullptr;
   platform::Label* prompt_ = nullptr;
   bool timerStarted_ = false;
+  bool refused_ = false;  // the calculation running was refused
   RecordList* records_ = nullptr;
 };
 

@@ -25,6 +25,7 @@ kinrido::Currency FieldCValue;
 namespace {
 
 using namespace frames::layout;
+namespace key = platform::key;
 
 // Digits line up under the ruler: ten places over the field's 2415 twips.
 const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true, 240, 30};
@@ -179,6 +180,7 @@ frames::RecordListParams recordList() {
   };
   // The year table has a command of its own.
   p.DetailButton = nullptr;
+  p.Keys = {.Switch = key::kF5, .ListClear = key::kF7, .Delete = key::kF8};
   return p;
 }
 
@@ -206,15 +208,12 @@ frames::CalculatorParams screenParams() {
 
 Form9::Form9()
     : CalculatorScreen(QStringLiteral("Form9"), screenParams(), Form9State) {
-  namespace key = platform::key;
+  // F5, F7 and F8 are the record list's.
   keyTable = {
-      {key::kF5, [this] { records()->toggleSwitch(); }},
       {key::kF6,
        [this] {
          if (PensionMode() == 'A') showYearTable();
        }},
-      {key::kF7, [this] { records()->listClear(); }},
-      {key::kF8, [this] { records()->recordDelete(); }},
   };
   setCharacterKey('+', [this] {
     SwitchPensionMode(nextMode(PensionMode()));
@@ -268,31 +267,19 @@ bool Form9::fieldAction(char letter, frames::FieldTrigger trigger) {
 
 // ---- calculation ----
 
-void Form9::calculate() {
-  const kinrido::PensionFieldValues v{FieldAValue, FieldBValue, FieldCValue};
-  // An overflow here is the key handler's: its error box, and the key's work ends.
-  if (kinrido::receiptsGuardRefuses(PensionMode(), v)) {
-    platform::showCheckMessage(QString::fromUtf8(kinrido::kReceiptsGuardMessage.data()), frames::errorMessageTitle());
-    clearEntries();
-    FieldAValue = {};
-    FieldBValue = 0;
-    FieldCValue = {};
-    setActiveField('A');
-    return;
-  }
-  Nenkin();
+// An overflow here is the key handler's: its error box, and the key's work ends.
+bool Form9::guardPasses() {
+  if (!kinrido::receiptsGuardRefuses(PensionMode(), {FieldAValue, FieldBValue, FieldCValue})) return true;
+  refuseCalculation(QString::fromUtf8(kinrido::kReceiptsGuardMessage.data()), true);
+  return false;
 }
 
 void Form9::Nenkin() {
-  try {
-    const kinrido::PensionResult r = kinrido::Nenkin(PensionMode(), {FieldAValue, FieldBValue, FieldCValue});
-    label("Label7")->setCaption(text(r.Label7));
-    label("Label8")->setCaption(text(r.Label8));
-    label("Label9")->setCaption(text(r.Label9));
-    std::visit([this](const auto& record) { records()->append(record); }, r.record);
-  } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), frames::errorMessageTitle());
-  }
+  const kinrido::PensionResult r = kinrido::Nenkin(PensionMode(), {FieldAValue, FieldBValue, FieldCValue});
+  label("Label7")->setCaption(text(r.Label7));
+  label("Label8")->setCaption(text(r.Label8));
+  label("Label9")->setCaption(text(r.Label9));
+  std::visit([this](const auto& record) { records()->append(record); }, r.record);
 }
 
 // ---- modes ----

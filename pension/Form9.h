@@ -33,7 +33,8 @@ class Form9 : public frames::CalculatorScreen {
   void showYearTable();
 
  protected:
-  void calculate() override;
+  void calculate() override { Nenkin(); }
+  bool guardPasses() override;
   bool checksPass() override;
   bool fieldAction(char letter, frames::FieldTrigger trigger) override;
   void screenLoad() override;

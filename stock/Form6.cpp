@@ -177,6 +177,7 @@ frames::RecordListParams recordList() {
                   recordColumn("利益率(％)", 1000, 5),
               }}};
   p.DetailForm = "Form7";
+  p.Keys = {.Switch = key::kF5, .Detail = key::kF6, .RecordClear = key::kF8, .Delete = key::kF9};
   return p;
 }
 
@@ -204,18 +205,10 @@ frames::CalculatorParams screenParams() {
 
 Form6::Form6()
     : CalculatorScreen(QStringLiteral("Form6"), screenParams(), Form6State) {
-  // F1 and F10 are the frame's.
+  // Home (with onAllClear), Delete, F1 and F10 are the frame's, F5, F6, F8 and F9 the record
+  // list's.
   keyTable = {
-      {key::kHome,
-       [this] {
-         allClear();
-         StockInputs = kinrido::StockInputs{};
-       }},
-      {key::kF5, [this] { records()->toggleSwitch(); }},
-      {key::kF6, [] { platform::Forms::show(QStringLiteral("Form7")); }},
       {key::kF7, [] { platform::Forms::show(QStringLiteral("Form8")); }},
-      {key::kF8, [this] { records()->recordClear(); }},
-      {key::kF9, [this] { records()->recordDelete(); }},
   };
   setCharacterKey('=', [this] {
     calculationPath();
@@ -238,6 +231,8 @@ void Form6::screenLoad() {
   for (const char* name : {"xLabel2", "xLabel3"}) label(name)->setCaption(QString());
   showEraCaptions();
 }
+
+void Form6::onAllClear() { StockInputs = kinrido::StockInputs{}; }
 
 void Form6::formActivate() {
   CalculatorScreen::formActivate();
@@ -298,21 +293,16 @@ bool Form6::calculationPath() {
   StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(values['F'], era));
   if (!passesChecks(kinrido::calculationChecks())) return false;
   StockInputs = kinrido::stockInputs(values, era);
-  Kabukeisan();
+  runCalculation();
   return true;
 }
 
 void Form6::Kabukeisan() {
-  try {
-    const kinrido::StockCalculation c = kinrido::Kabukeisan(StockInputs, Module1::ActiveSettings);
-    HoldingDays = c.HoldingDays;
-    const char* const results[] = {"Label7", "Label8", "Label18", "Label24", "Label9"};
-    for (std::size_t i = 0; i < c.Captions.size(); ++i)
-      label(results[i])->setCaption(QString::fromStdString(c.Captions[i]));
-    records()->append(c.Record);
-  } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), frames::errorMessageTitle());
-  }
+  const kinrido::StockCalculation c = kinrido::Kabukeisan(StockInputs, Module1::ActiveSettings);
+  HoldingDays = c.HoldingDays;
+  for (std::size_t i = 0; i < c.Captions.size(); ++i)
+    label(params().ResultFields[i])->setCaption(QString::fromStdString(c.Captions[i]));
+  records()->append(c.Record);
 }
 
 }  // namespace stock

@@ -28,6 +28,8 @@ class Form6 : public frames::CalculatorScreen {
   void calculate() override { Kabukeisan(); }
   bool fieldAction(char letter, frames::FieldTrigger trigger) override;
   void screenLoad() override;
+  // All clear also forgets the inputs of the last calculation.
+  void onAllClear() override;
 
  private:
   kinrido::StockFieldValues fieldValues() const;
