@@ -177,7 +177,8 @@ CalculatorScreen::CalculatorScreen(const QString& name, const CalculatorParams& 
   characterKeys = {
       {'=',
        [this] {
-         calculationTrigger();
+         const char field = state_.ActiveField;
+         if (calculationTrigger() && params_.EqualsKeepsField) state_.ActiveField = field;
          return true;
        }},
       {'+',
@@ -336,7 +337,8 @@ void CalculatorScreen::fieldStep(int ascii) {
   int& length = state_.EntryLength[index];
 
   if (ascii >= '0' && ascii <= '9') {
-    if (f.fieldLimit == 0 || length < f.fieldLimit) {
+    const int limit = f.fieldLimit();
+    if (limit == 0 || length < limit) {
       entry->setCaption(entry->caption() + QChar(0xFF10 + (ascii - '0')));
       ++length;
     }
@@ -499,6 +501,7 @@ void CalculatorScreen::chooseKind(char kind) {
   state_.Kind = kind;
   setKindColours(kind, true, 0);
   clearResults();
+  kindChanged();
 }
 
 void CalculatorScreen::stepKind() {
@@ -511,6 +514,12 @@ void CalculatorScreen::stepKind() {
   state_.Kind = cycle[next].kind;
   setKindColours(state_.Kind, false, previous);
   clearResults();
+  kindChanged();
+}
+
+void CalculatorScreen::showChoice(std::span<const char* const> group, const char* chosen) {
+  for (const char* name : group)
+    button(name)->setBackColor(name == chosen ? platform::colors::kCyan : platform::colors::kLightGrey);
 }
 
 // ---- cursor ----

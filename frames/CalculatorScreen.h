@@ -47,6 +47,18 @@ namespace frames {
 // field's value type (currency number, double, 16-bit integer).
 using ValueVariable = std::variant<kinrido::Currency*, double*, std::int16_t*>;
 
+// A field's largest EntryLength: a number, or a function of the screen's state; 0: no limit.
+class FieldLimit {
+ public:
+  constexpr FieldLimit(int limit = 0) : fixed_(limit) {}
+  constexpr FieldLimit(int (*byState)()) : byState_(byState) {}
+  int operator()() const { return byState_ ? byState_() : fixed_; }
+
+ private:
+  int fixed_ = 0;
+  int (*byState_)() = nullptr;
+};
+
 struct EntryField {
   char letter;             // 'A', 'B', ...
   const char* entryLabel;  // label that shows the typed characters
@@ -54,7 +66,7 @@ struct EntryField {
   // Full length: the EntryLength at which the field's step runs (by default it hands on to the
   // field after it in EnterOrder); 0: never.
   int advanceLength;
-  int fieldLimit;          // largest EntryLength the field takes; 0: no limit
+  FieldLimit fieldLimit;   // largest EntryLength the field takes
   bool takesPoint;         // takes one "．"
   ValueVariable value;
 };
@@ -211,6 +223,8 @@ struct CalculatorParams {
   // Whether every calculation that is not refused hides the last field's bar (by default only
   // Enter in that field does).
   bool CalculationHidesLastBar = false;
+  // Whether "=" leaves the active field where it is (by default a calculation makes field A active).
+  bool EqualsKeepsField = false;
 
   std::optional<RecordListParams> RecordList;
 };
@@ -249,6 +263,8 @@ class CalculatorScreen : public platform::Window {
   void refuseCalculation(const QString& message, bool forgetValues = false);
   void chooseKind(char kind);  // a kind button: that kind, its colours and unit; results emptied
   void stepKind();             // "+": the next kind of the cycle
+  // A choice group: `chosen` coloured as the chosen button, the others of `group` as not chosen.
+  void showChoice(std::span<const char* const> group, const char* chosen);
   // Checks, values read from the fields, the calculation; then field A is active. False when a
   // check failed. A value that does not fit its type raises overflow (6).
   bool calculationTrigger();
@@ -290,6 +306,8 @@ class CalculatorScreen : public platform::Window {
   // The screen's own part of the load, after the frame's state reset and before the focus and
   // the grid set-up.
   virtual void screenLoad() {}
+  // The screen's own step when a kind button or "+" changed the kind, after the frame's.
+  virtual void kindChanged() {}
   // The screen's own part of all clear, after the frame's.
   virtual void onAllClear() {}
 

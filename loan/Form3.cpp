@@ -311,8 +311,7 @@ void Form3::switchPeriodUnit() {
 
 void Form3::chooseFirstBonusMonth(int month) {
   LoanFirstBonusMonth = static_cast<std::int16_t>(month);
-  for (int m = 1; m <= 6; ++m)
-    button(kMonthButtons[m - 1])->setBackColor(m == month ? colors::kCyan : colors::kLightGrey);
+  showChoice(kMonthButtons, kMonthButtons[month - 1]);
   clearResults();
 }
 

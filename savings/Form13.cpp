@@ -163,6 +163,8 @@ frames::RecordListParams recordList() {
   return p;
 }
 
+int fieldCLimit() { return kinrido::fieldCLimit(SavingsMode); }
+
 frames::CalculatorParams screenParams() {
   frames::CalculatorParams p;
   p.FontPoints = 9;
@@ -171,7 +173,8 @@ frames::CalculatorParams screenParams() {
       // letter, entry, cursor bar, full length, limit, point, value
       {'A', "Label13", "Line13", 10, 0, false, &FieldAValue},
       {'B', "Label14", "Line14", 6, 0, true, &AnnualRate},
-      {'C', "Label15", "Line15", 0, 10, false, &FieldCValue},
+      // A period of three digits, or an instalment of ten in mode "C".
+      {'C', "Label15", "Line15", 0, fieldCLimit, false, &FieldCValue},
   };
   p.ResultFields = {"Label4", "Label6", "Label8", "Label10"};
   // Field C's bar goes at once after a calculation, whichever key started it.
@@ -220,11 +223,6 @@ Form13::Form13() : CalculatorScreen(QStringLiteral("Form13"), screenParams(), Fo
     FrequencyCycle();
     return false;
   });
-  // Field C takes a period of three digits, or an instalment of ten in mode "C".
-  for (int digit = '0'; digit <= '9'; ++digit)
-    setCharacterKey(digit, [this] {
-      return activeField() == 'C' && entryLength('C') >= kinrido::fieldCLimit(SavingsMode);
-    });
 
   onClick("xCmdBtn1", [this] {
     formKeyPress(key::kAsterisk);

@@ -196,6 +196,7 @@ frames::CalculatorParams screenParams() {
       {'I', "Label22", "Line27", 6, 0, false, &v[8]}, {'J', "Label26", "Line28", 0, 0, false, &v[9]},
   };
   p.EscRunsFieldStep = false;
+  p.EqualsKeepsField = true;
   p.ResultFields = {"Label7", "Label8", "Label18", "Label24", "Label9"};
   p.RecordList = recordList();
   return p;
@@ -210,10 +211,6 @@ Form6::Form6()
   keyTable = {
       {key::kF7, [] { platform::Forms::show(QStringLiteral("Form8")); }},
   };
-  setCharacterKey('=', [this] {
-    calculationPath();
-    return true;
-  });
   // "+" changes the era; with an era code of no era it is an ordinary key.
   setCharacterKey('+', [this] {
     if (kinrido::stockEraName(Module1::ActiveSettings.StockEra).empty()) return false;
@@ -274,7 +271,7 @@ bool Form6::passesChecks(std::span<const int> checks) {
 bool Form6::fieldAction(char letter, frames::FieldTrigger trigger) {
   const bool enter = trigger == frames::FieldTrigger::Enter;
   if (letter == 'J' && enter) {
-    if (calculationPath()) setActiveField('A');
+    calculationTrigger();
     return true;
   }
   if (!passesChecks(enter ? kinrido::enterChecks(letter) : kinrido::fullLengthChecks(letter))) return true;
@@ -285,16 +282,18 @@ bool Form6::fieldAction(char letter, frames::FieldTrigger trigger) {
   return true;
 }
 
-bool Form6::calculationPath() {
+bool Form6::checksPass() {
   const kinrido::StockFieldValues values = fieldValues();
   const char era = Module1::ActiveSettings.StockEra;
   // The years first, so that a year beyond its field's length fails before any check.
   StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(values['A'], era));
   StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(values['F'], era));
-  if (!passesChecks(kinrido::calculationChecks())) return false;
-  StockInputs = kinrido::stockInputs(values, era);
-  runCalculation();
-  return true;
+  return passesChecks(kinrido::calculationChecks());
+}
+
+void Form6::calculate() {
+  StockInputs = kinrido::stockInputs(fieldValues(), Module1::ActiveSettings.StockEra);
+  Kabukeisan();
 }
 
 void Form6::Kabukeisan() {
