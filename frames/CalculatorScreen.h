@@ -3,15 +3,16 @@
 // the active field (and a prompt line that follows it), kind buttons, result fields, the record
 // list, and the key tables. A screen states its parameters as data (CalculatorParams: field
 // table, Esc and Enter orders, kind cycle, control names, layout, which steps its load takes,
-// how a refusal looks), fills its key tables, and writes only its own calculation and the hooks
-// it needs (checks before the calculation, its own step when a field is full or confirmed, its
-// own load); its extra buttons it wires with onClick.
+// how a refusal looks, the calculation's error trap), fills its key tables, and writes only its
+// own calculation and the hooks it needs (checks before the calculation and a guard after the
+// values are read, its own step when a field is full or confirmed, when the kind changes and at
+// all clear, its own load); its extra buttons it wires with onClick.
 //
 // Keys: a key-down runs the screen's keyTable first, then the record list's keys, then the
 // frame's defaults (Home all clear, Delete clear the active field, F1 and F10 by the screen's
-// commands). A character runs Esc
-// (the previous field by EscOrder), then the screen's characterKeys ("=" calculates and "+"
-// steps the kind unless the screen says otherwise), then the field step of the active field.
+// commands). A character runs Esc (the previous field by EscOrder), then the screen's
+// characterKeys ("=" calculates and "+" steps the kind unless the screen says otherwise), then
+// the field step of the active field.
 #pragma once
 
 #include <QString>
@@ -258,9 +259,9 @@ class CalculatorScreen : public platform::Window {
   // A refused entry: beep, the message in a box with RefusalTitle, then the fields emptied as
   // the Refusal parameter says and `letter` made active. Returns false (for checks to return).
   bool refuse(const QString& message, char letter);
-  // A refused calculation: the message in a box, then every entry starts again (with
-  // forgetValues, the value variables too).
-  void refuseCalculation(const QString& message, bool forgetValues = false);
+  // A refused calculation: the message in a box, then every entry starts again (with `forget`,
+  // the value variables too).
+  void refuseCalculation(const QString& message, bool forget = false);
   void chooseKind(char kind);  // a kind button: that kind, its colours and unit; results emptied
   void stepKind();             // "+": the next kind of the cycle
   // A choice group: `chosen` coloured as the chosen button, the others of `group` as not chosen.
