@@ -21,6 +21,7 @@ std::int16_t EnteredPeriods = 0;
 namespace {
 
 using namespace frames::layout;
+namespace key = platform::key;
 
 constexpr std::uint32_t kPaleGreen = 0x00C0FFC0;
 
@@ -127,6 +128,7 @@ frames::RecordListParams recordList() {
   frames::RecordListParams p;
   p.Rings = {{&DepositRecords, recordColumns()}};
   p.DetailForm = "Form2";
+  p.Keys = {.Switch = key::kF5, .Detail = key::kF6, .ListClear = key::kF7, .Delete = key::kF8};
   return p;
 }
 
@@ -148,6 +150,8 @@ frames::CalculatorParams screenParams() {
   p.KindUnitLabel = "Label2";
   p.FocusHolder = "xCmdBtn9";
   p.ResultFields = {"Label7", "Label8", "Label9"};
+  // A run-time error in the calculation empties every entry.
+  p.CalculationErrorClears = "ABC";
   p.RecordList = recordList();
   return p;
 }
@@ -156,44 +160,30 @@ frames::CalculatorParams screenParams() {
 
 Form1::Form1()
     : CalculatorScreen(QStringLiteral("Form1"), screenParams(), Form1State) {
-  namespace key = platform::key;
-  // Home, Delete, F1 and F10 are the frame's.
-  keyTable = {
-      {key::kF5, [this] { records()->toggleSwitch(); }},
-      {key::kF6, [this] { records()->showDetail(); }},
-      {key::kF7, [this] { records()->listClear(); }},
-      {key::kF8, [this] { records()->recordDelete(); }},
-  };
+  // Home, Delete, F1 and F10 are the frame's, F5 to F8 the record list's.
   // The menu bar and the buttons of toolbar() are the screen-commands frame's.
   frames::installCommands(*this, form1Commands());
 }
 
 void Form1::Yokinkeisan() {
-  const QString title = frames::errorMessageTitle();
-  try {
-    const char kind = Form1State.Kind;
-    const kinrido::DepositKind& k = kinrido::depositKind(kind);
-    const kinrido::DepositResult r = kinrido::calculateDeposit(kind, EnteredPrincipal, EnteredRate, EnteredPeriods);
-    if (r.LimitExceeded) {
-      platform::showCheckMessage(QStringLiteral("計算値が超過しました"), title);
-      clearEntries();
-      return;
-    }
-    if (r.ZeroInput) {
-      label("Label7")->setCaption(QStringLiteral("０"));
-      label("Label8")->setCaption(Module1::fullWidthNumber(EnteredPrincipal.toDouble()));
-      label("Label9")->setCaption(QStringLiteral("＊＊＊＊＊＊"));
-    } else {
-      label("Label7")->setCaption(Module1::fullWidthNumber(r.Interest));
-      label("Label8")->setCaption(Module1::fullWidthNumber(r.Total));
-      label("Label9")->setCaption(Module1::fullWidthNumber(r.Ratio));
-    }
-    records()->append(DepositRecord{std::string(k.KindText), EnteredPrincipal.toDouble(), EnteredRate, EnteredPeriods,
-                                    r.ZeroInput ? 0 : r.Interest});
-  } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), title);
-    clearEntries();
+  const char kind = Form1State.Kind;
+  const kinrido::DepositKind& k = kinrido::depositKind(kind);
+  const kinrido::DepositResult r = kinrido::calculateDeposit(kind, EnteredPrincipal, EnteredRate, EnteredPeriods);
+  if (r.LimitExceeded) {
+    refuseCalculation(QStringLiteral("計算値が超過しました"));
+    return;
   }
+  if (r.ZeroInput) {
+    label("Label7")->setCaption(QStringLiteral("０"));
+    label("Label8")->setCaption(Module1::fullWidthNumber(EnteredPrincipal.toDouble()));
+    label("Label9")->setCaption(QStringLiteral("＊＊＊＊＊＊"));
+  } else {
+    label("Label7")->setCaption(Module1::fullWidthNumber(r.Interest));
+    label("Label8")->setCaption(Module1::fullWidthNumber(r.Total));
+    label("Label9")->setCaption(Module1::fullWidthNumber(r.Ratio));
+  }
+  records()->append(DepositRecord{std::string(k.KindText), EnteredPrincipal.toDouble(), EnteredRate, EnteredPeriods,
+                                  r.ZeroInput ? 0 : r.Interest});
 }
 
 }  // namespace deposit

@@ -3,14 +3,16 @@
 // the active field (and a prompt line that follows it), kind buttons, result fields, the record
 // list, and the key tables. A screen states its parameters as data (CalculatorParams: field
 // table, Esc and Enter orders, kind cycle, control names, layout, which steps its load takes,
-// how a refusal looks), fills its key tables, and writes only its own calculation and the hooks
-// it needs (checks before the calculation, its own step when a field is full or confirmed, its
-// own load); its extra buttons it wires with onClick.
+// how a refusal looks, the calculation's error trap), fills its key tables, and writes only its
+// own calculation and the hooks it needs (checks before the calculation and a guard after the
+// values are read, its own step when a field is full or confirmed, when the kind changes and at
+// all clear, its own load); its extra buttons it wires with onClick.
 //
-// Keys: a key-down runs the screen's keyTable first, then the frame's defaults (Home all clear,
-// Delete clear the active field, F1 and F10 by the screen's commands). A character runs Esc
-// (the previous field by EscOrder), then the screen's characterKeys ("=" calculates and "+"
-// steps the kind unless the screen says otherwise), then the field step of the active field.
+// Keys: a key-down runs the screen's keyTable first, then the record list's keys, then the
+// frame's defaults (Home all clear, Delete clear the active field, F1 and F10 by the screen's
+// commands). A character runs Esc (the previous field by EscOrder), then the screen's
+// characterKeys ("=" calculates and "+" steps the kind unless the screen says otherwise), then
+// the field step of the active field.
 #pragma once
 
 #include <QString>
@@ -46,6 +48,18 @@ namespace frames {
 // field's value type (currency number, double, 16-bit integer).
 using ValueVariable = std::variant<kinrido::Currency*, double*, std::int16_t*>;
 
+// A field's largest EntryLength: a number, or a function of the screen's state; 0: no limit.
+class FieldLimit {
+ public:
+  constexpr FieldLimit(int limit = 0) : fixed_(limit) {}
+  constexpr FieldLimit(int (*byState)()) : byState_(byState) {}
+  int operator()() const { return byState_ ? byState_() : fixed_; }
+
+ private:
+  int fixed_ = 0;
+  int (*byState_)() = nullptr;
+};
+
 struct EntryField {
   char letter;             // 'A', 'B', ...
   const char* entryLabel;  // label that shows the typed characters
@@ -53,7 +67,7 @@ struct EntryField {
   // Full length: the EntryLength at which the field's step runs (by default it hands on to the
   // field after it in EnterOrder); 0: never.
   int advanceLength;
-  int fieldLimit;          // largest EntryLength the field takes; 0: no limit
+  FieldLimit fieldLimit;   // largest EntryLength the field takes
   bool takesPoint;         // takes one "．"
   ValueVariable value;
 };
@@ -203,6 +217,15 @@ struct CalculatorParams {
   const char* KeyPressErrorTitle = kErrorMessageTitle;
   const char* KeyDownErrorTitle = kErrorMessageTitle;
   const char* LoadErrorTitle = kErrorMessageTitle;
+  // The calculation's own trap (runCalculation): its box's title and the letters of the fields it
+  // empties.
+  const char* CalculationErrorTitle = kErrorMessageTitle;
+  std::string CalculationErrorClears;
+  // Whether every calculation that is not refused hides the last field's bar (by default only
+  // Enter in that field does).
+  bool CalculationHidesLastBar = false;
+  // Whether "=" leaves the active field where it is (by default a calculation makes field A active).
+  bool EqualsKeepsField = false;
 
   std::optional<RecordListParams> RecordList;
 };
@@ -236,11 +259,18 @@ class CalculatorScreen : public platform::Window {
   // A refused entry: beep, the message in a box with RefusalTitle, then the fields emptied as
   // the Refusal parameter says and `letter` made active. Returns false (for checks to return).
   bool refuse(const QString& message, char letter);
+  // A refused calculation: the message in a box, then every entry starts again (with `forget`,
+  // the value variables too).
+  void refuseCalculation(const QString& message, bool forget = false);
   void chooseKind(char kind);  // a kind button: that kind, its colours and unit; results emptied
   void stepKind();             // "+": the next kind of the cycle
+  // A choice group: `chosen` coloured as the chosen button, the others of `group` as not chosen.
+  void showChoice(std::span<const char* const> group, const char* chosen);
   // Checks, values read from the fields, the calculation; then field A is active. False when a
   // check failed. A value that does not fit its type raises overflow (6).
   bool calculationTrigger();
+  // The screen's calculation on the values as they stand, inside the calculation's error trap.
+  void runCalculation();
   void blink();  // one tick of the cursor timer
   void endProgram();
   // Wires a button of the screen: a click gives the focus back to the holder, then acts.
@@ -265,6 +295,8 @@ class CalculatorScreen : public platform::Window {
   virtual void calculate() = 0;
   // Checks run before the values are read; false stops the calculation.
   virtual bool checksPass() { return true; }
+  // Checks on the values read, ahead of the calculation's error trap; false skips the calculation.
+  virtual bool guardPasses() { return true; }
   // A field's own step when it reaches its full length or is confirmed by Enter; true when the
   // screen handled it (the frame then neither hands on nor calculates).
   virtual bool fieldAction(char letter, FieldTrigger trigger) {
@@ -275,6 +307,10 @@ class CalculatorScreen : public platform::Window {
   // The screen's own part of the load, after the frame's state reset and before the focus and
   // the grid set-up.
   virtual void screenLoad() {}
+  // The screen's own step when a kind button or "+" changed the kind, after the frame's.
+  virtual void kindChanged() {}
+  // The screen's own part of all clear, after the frame's.
+  virtual void onAllClear() {}
 
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -291,6 +327,7 @@ class CalculatorScreen : public platform::Window {
   void fieldStep(int ascii);
   void enter(int field);
   void readValues();
+  void forgetValues();
   void setKindColours(char kind, bool all, char previous);
   void showPrompt();
   bool defaultKey(int keyCode);
@@ -304,6 +341,7 @@ class CalculatorScreen : public platform::Window {
   QTimer* timer_ = nullptr;
   platform::Label* prompt_ = nullptr;
   bool timerStarted_ = false;
+  bool refused_ = false;  // the calculation running was refused
   RecordList* records_ = nullptr;
 };
 

@@ -138,6 +138,18 @@ void RecordList::toggleSwitch() {
   }
 }
 
+bool RecordList::keyDown(int keyCode) {
+  const RecordListKeys& k = params_.Keys;
+  if (keyCode == 0) return false;
+  if (keyCode == k.Switch) toggleSwitch();
+  else if (keyCode == k.Detail) showDetail();
+  else if (keyCode == k.ListClear) listClear();
+  else if (keyCode == k.RecordClear) recordClear();
+  else if (keyCode == k.Delete) recordDelete();
+  else return false;
+  return true;
+}
+
 void RecordList::showDetail() {
   if (params_.DetailForm) platform::Forms::show(QString::fromUtf8(params_.DetailForm));
 }

@@ -53,6 +53,15 @@ struct SwitchCaption {
 inline constexpr char kRecordingOnCaption[] = "記 録";
 inline constexpr char kRecordingOffCaption[] = "無記録";
 
+// Keys of the list's commands (0: none); the screen runs them after its own key table.
+struct RecordListKeys {
+  int Switch = 0;       // toggleSwitch
+  int Detail = 0;       // showDetail
+  int ListClear = 0;    // listClear
+  int RecordClear = 0;  // recordClear
+  int Delete = 0;       // recordDelete
+};
+
 struct RecordListParams {
   const char* Grid = "MSFlexGrid1";
   int LabelColumnWidth = 250;
@@ -73,6 +82,7 @@ struct RecordListParams {
   const char* DetailForm = nullptr;
   const char* ClearButton = "Command18";
   const char* DeleteButton = "Command20";
+  RecordListKeys Keys;
   // Title of the error box of a run-time error trapped by the delete command.
   const char* DeleteErrorTitle = kErrorMessageTitle;
 };
@@ -132,6 +142,8 @@ class RecordList : public QObject {
   // Deletes the selected rows among rows 1 to the count; the others keep their order and are
   // rewritten in their moved text forms. Runs its own error trap.
   void recordDelete();
+  // Runs the command of a key of RecordListParams::Keys; false when the key is none of them.
+  bool keyDown(int keyCode);
 
   platform::Grid* grid() const { return grid_; }
   const RecordListParams& params() const { return params_; }

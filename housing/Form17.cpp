@@ -186,6 +186,7 @@ frames::CalculatorParams screenParams() {
   p.ResultFields = {"Label11", "Label16", "Label18"};
   p.RefusalTitle = kinrido::kHousingMessageTitle.data();
   p.Refusal = frames::RefusalClears::Nothing;
+  p.CalculationErrorTitle = frames::kCalculationErrorTitle;
   return p;
 }
 
@@ -200,20 +201,13 @@ kinrido::HousingCaptions captions(const frames::CalculatorScreen& screen) {
 
 Form17::Form17()
     : CalculatorScreen(QStringLiteral("Form17"), screenParams(), Form17State) {
-  namespace key = platform::key;
-  keyTable = {
-      // All clear also forgets the inputs of the last comparison.
-      {key::kHome,
-       [this] {
-         allClear();
-         HousingInputs = {};
-       }},
-  };
   onClick("Command17", [] { platform::Forms::show(QStringLiteral("Form18")); });
   frames::installCommands(*this, form17Commands());
   // Closed from its title bar, the window hides as when the user moves to another screen.
   setCloseRule(CloseRule::Hide);
 }
+
+void Form17::onAllClear() { HousingInputs = {}; }
 
 bool Form17::checksPass() {
   if (const auto refusal = kinrido::housingChecks(captions(*this)))
@@ -235,25 +229,18 @@ bool Form17::fieldAction(char letter, frames::FieldTrigger trigger) {
   return true;
 }
 
-void Form17::calculate() {
-  if (!kinrido::HousingOverflowGuard(Entered)) {
-    refuse(QString::fromUtf8(kinrido::kHousingGuardMessage), 'A');
-    return;
-  }
-  SONTOKU();
+bool Form17::guardPasses() {
+  if (kinrido::HousingOverflowGuard(Entered)) return true;
+  return refuse(QString::fromUtf8(kinrido::kHousingGuardMessage), 'A');
 }
 
 void Form17::SONTOKU() {
-  try {
-    const kinrido::HousingResults r = kinrido::SONTOKU(Entered);
-    label("Label11")->setCaption(QString::fromStdString(r.RenterBalance));
-    label("Label16")->setForeColor(r.OwnerBalanceRed ? kRed : kButtonText);
-    label("Label16")->setCaption(QString::fromStdString(r.OwnerBalance));
-    label("Label18")->setCaption(QString::fromStdString(r.Difference));
-    HousingInputs = Entered;
-  } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ 5"));
-  }
+  const kinrido::HousingResults r = kinrido::SONTOKU(Entered);
+  label("Label11")->setCaption(QString::fromStdString(r.RenterBalance));
+  label("Label16")->setForeColor(r.OwnerBalanceRed ? kRed : kButtonText);
+  label("Label16")->setCaption(QString::fromStdString(r.OwnerBalance));
+  label("Label18")->setCaption(QString::fromStdString(r.Difference));
+  HousingInputs = Entered;
 }
 
 }  // namespace housing

@@ -17,14 +17,17 @@ class Form17 : public frames::CalculatorScreen {
   Form17();
 
   // The comparison of the inputs read from the fields: its three results, then the inputs kept
-  // for the year table. A run-time error shows its box and changes nothing.
+  // for the year table. A run-time error (the frame's trap) shows its box and changes nothing.
   void SONTOKU();
 
  protected:
-  // The guard, then the comparison (the checks ran before the fields were read).
-  void calculate() override;
+  // The comparison (the checks ran before the fields were read, the guard after).
+  void calculate() override { SONTOKU(); }
+  bool guardPasses() override;
   bool checksPass() override;
   bool fieldAction(char letter, frames::FieldTrigger trigger) override;
+  // All clear also forgets the inputs of the last comparison.
+  void onAllClear() override;
 };
 
 }  // namespace housing

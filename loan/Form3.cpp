@@ -27,6 +27,7 @@ std::string RecalcOnly;
 namespace {
 
 using namespace frames::layout;
+namespace key = platform::key;
 
 using platform::colors::kBlue;
 using platform::colors::kYellow;
@@ -185,6 +186,7 @@ frames::RecordListParams recordList() {
   p.Off.caption = "しない";
   p.DetailForm = "Form5";
   p.DeleteErrorTitle = "エラーメッセージ 1";
+  p.Keys = {.Switch = key::kF5, .Detail = key::kF6, .RecordClear = key::kF8, .Delete = key::kF9};
   return p;
 }
 
@@ -203,6 +205,9 @@ frames::CalculatorParams screenParams() {
   p.KeyDownErrorTitle = "エラーメッセージ 2";
   p.KeyPressErrorTitle = "エラーメッセージ 3";
   p.LoadErrorTitle = "エラーメッセージ 4";
+  // A run-time error in the calculation empties every entry but the bonus part.
+  p.CalculationErrorTitle = frames::kCalculationErrorTitle;
+  p.CalculationErrorClears = "ACD";
   p.RecordList = recordList();
   return p;
 }
@@ -211,17 +216,12 @@ frames::CalculatorParams screenParams() {
 
 Form3::Form3()
     : CalculatorScreen(QStringLiteral("Form3"), screenParams(), Form3State) {
-  namespace key = platform::key;
-  // Home, Delete, F1 and F10 are the frame's.
+  // Home, Delete, F1 and F10 are the frame's, F5, F6, F8 and F9 the record list's.
   keyTable = {
       {key::kF2, [this] { openTable(QStringLiteral("Form4")); }},
       {key::kF3, [this] { openTable(QStringLiteral("Form15")); }},
       {key::kF4, [this] { switchRemainderMode(); }},
-      {key::kF5, [this] { records()->toggleSwitch(); }},
-      {key::kF6, [this] { records()->showDetail(); }},
       {key::kF7, [this] { openTable(QStringLiteral("Form4")); }},
-      {key::kF8, [this] { records()->recordClear(); }},
-      {key::kF9, [this] { records()->recordDelete(); }},
   };
 
   onClick("xCmdBtn1", [this] { switchPeriodUnit(); });
@@ -269,46 +269,35 @@ bool Form3::fieldAction(char letter, frames::FieldTrigger trigger) {
 // ---- calculation ----
 
 void Form3::Hensaikeisan() {
-  try {
-    kinrido::LoanInputs in;
-    in.LoanAmount = LoanAmount;
-    in.LoanBonusPart = LoanBonusPart;
-    in.LoanRate = LoanRate;
-    in.LoanPeriod = LoanPeriod;
-    in.LoanPeriodUnit = LoanPeriodUnit;
-    in.LoanFirstBonusMonth = LoanFirstBonusMonth;
-    in.RepaymentKind = std::string(1, Form3State.Kind);
-    in.LoanRemainderMode = LoanRemainderMode;
-    const kinrido::LoanResult r = kinrido::Hensaikeisan(in);
+  kinrido::LoanInputs in;
+  in.LoanAmount = LoanAmount;
+  in.LoanBonusPart = LoanBonusPart;
+  in.LoanRate = LoanRate;
+  in.LoanPeriod = LoanPeriod;
+  in.LoanPeriodUnit = LoanPeriodUnit;
+  in.LoanFirstBonusMonth = LoanFirstBonusMonth;
+  in.RepaymentKind = std::string(1, Form3State.Kind);
+  in.LoanRemainderMode = LoanRemainderMode;
+  const kinrido::LoanResult r = kinrido::Hensaikeisan(in);
 
-    switch (r.outcome) {
-      case kinrido::LoanOutcome::Exceeded:
-        platform::showCheckMessage(QStringLiteral("計算値が超過しました"), frames::errorMessageTitle());
-        clearEntries();
-        RecalcOnly.clear();
-        return;
-      case kinrido::LoanOutcome::ZeroInput:
-        label("Label7")->setCaption(QStringLiteral("０"));
-        label("Label8")->setCaption(QStringLiteral("０"));
-        label("Label18")->setCaption(QStringLiteral("０"));
-        label("Label9")->setCaption(QStringLiteral("＊＊＊＊＊＊"));
-        break;
-      case kinrido::LoanOutcome::Calculated:
-        label("Label7")->setCaption(Module1::fullWidthNumber(r.firstPayment));
-        label("Label8")->setCaption(Module1::fullWidthNumber(r.firstBonusPayment));
-        label("Label18")->setCaption(Module1::fullWidthNumber(r.total));
-        label("Label9")->setCaption(Module1::fullWidthNumber(r.ratio));
-        break;
-    }
-    if (RecalcOnly != "A") records()->append(r.row);
-  } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), QStringLiteral("エラーメッセージ 5"));
-    // The bonus part keeps its text.
-    clearField('A');
-    clearField('C');
-    clearField('D');
+  switch (r.outcome) {
+    case kinrido::LoanOutcome::Exceeded:
+      refuseCalculation(QStringLiteral("計算値が超過しました"));
+      return;
+    case kinrido::LoanOutcome::ZeroInput:
+      label("Label7")->setCaption(QStringLiteral("０"));
+      label("Label8")->setCaption(QStringLiteral("０"));
+      label("Label18")->setCaption(QStringLiteral("０"));
+      label("Label9")->setCaption(QStringLiteral("＊＊＊＊＊＊"));
+      break;
+    case kinrido::LoanOutcome::Calculated:
+      label("Label7")->setCaption(Module1::fullWidthNumber(r.firstPayment));
+      label("Label8")->setCaption(Module1::fullWidthNumber(r.firstBonusPayment));
+      label("Label18")->setCaption(Module1::fullWidthNumber(r.total));
+      label("Label9")->setCaption(Module1::fullWidthNumber(r.ratio));
+      break;
   }
-  RecalcOnly.clear();
+  if (RecalcOnly != "A") records()->append(r.row);
 }
 
 // ---- choices ----
@@ -322,8 +311,7 @@ void Form3::switchPeriodUnit() {
 
 void Form3::chooseFirstBonusMonth(int month) {
   LoanFirstBonusMonth = static_cast<std::int16_t>(month);
-  for (int m = 1; m <= 6; ++m)
-    button(kMonthButtons[m - 1])->setBackColor(m == month ? colors::kCyan : colors::kLightGrey);
+  showChoice(kMonthButtons, kMonthButtons[month - 1]);
   clearResults();
 }
 
@@ -352,7 +340,8 @@ void Form3::switchRemainderMode() {
     label("Label19")->setCaption(QString::fromUtf8(kFirstInstalment));
   }
   RecalcOnly = "A";
-  Hensaikeisan();
+  runCalculation();
+  RecalcOnly.clear();
 }
 
 }  // namespace loan

@@ -25,6 +25,7 @@ kinrido::Currency FieldCValue;
 namespace {
 
 using namespace frames::layout;
+namespace key = platform::key;
 
 // Digits line up under the ruler: ten places over the field's 2415 twips.
 const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true, 240, 30};
@@ -134,10 +135,8 @@ const ModeDisplay& modeDisplay(char mode) {
   return kModes[0];
 }
 
-char nextMode(char mode) { return mode == 'A' ? 'B' : mode == 'B' ? 'C' : 'A'; }
-
 // Field C's longest entry: years in modes A and B, a ten-digit principal in mode C.
-int fieldCLimit(char mode) { return mode == 'C' ? 10 : 3; }
+int fieldCLimit() { return Form9State.Kind == 'C' ? 10 : 3; }
 
 const char* const kResultTicks[] = {"Line1(0)", "Line2", "Line3"};
 const char* const kFieldCTicks[] = {"Line7", "Line16", "Line17"};
@@ -179,6 +178,7 @@ frames::RecordListParams recordList() {
   };
   // The year table has a command of its own.
   p.DetailButton = nullptr;
+  p.Keys = {.Switch = key::kF5, .ListClear = key::kF7, .Delete = key::kF8};
   return p;
 }
 
@@ -190,9 +190,9 @@ frames::CalculatorParams screenParams() {
       // letter, entry, cursor bar, advance length, limit, point, value
       {'A', "Label13", "Line13", 10, 0, false, &FieldAValue},
       {'B', "Label14", "Line14", 6, 0, true, &FieldBValue},
-      // The limit of field C depends on the mode (fieldCFull).
-      {'C', "Label15", "Line15", 0, 0, false, &FieldCValue},
+      {'C', "Label15", "Line15", 0, fieldCLimit, false, &FieldCValue},
   };
+  for (const ModeDisplay& d : kModes) p.KindCycle.push_back({d.mode, d.button, nullptr});
   p.ResultFields = {"Label7", "Label8", "Label9"};
   p.KeypadActsDirectly = true;
   // The load neither shows the window nor takes the focus (the activation does).
@@ -206,26 +206,14 @@ frames::CalculatorParams screenParams() {
 
 Form9::Form9()
     : CalculatorScreen(QStringLiteral("Form9"), screenParams(), Form9State) {
-  namespace key = platform::key;
+  // F5, F7 and F8 are the record list's.
   keyTable = {
-      {key::kF5, [this] { records()->toggleSwitch(); }},
       {key::kF6,
        [this] {
          if (PensionMode() == 'A') showYearTable();
        }},
-      {key::kF7, [this] { records()->listClear(); }},
-      {key::kF8, [this] { records()->recordDelete(); }},
   };
-  setCharacterKey('+', [this] {
-    SwitchPensionMode(nextMode(PensionMode()));
-    return false;
-  });
-  for (int digit = '0'; digit <= '9'; ++digit) setCharacterKey(digit, [this] { return fieldCFull(); });
-
-  for (const ModeDisplay& d : kModes) {
-    const char mode = d.mode;
-    onClick(d.button, [this, mode] { SwitchPensionMode(mode); });
-  }
+  // The mode buttons and "+" are the frame's kind cycle (kindChanged).
   onClick("Command19", [this] { showYearTable(); });
 
   // The menu bar and the buttons of toolbar() are the screen-commands frame's.
@@ -233,22 +221,11 @@ Form9::Form9()
 }
 
 void Form9::screenLoad() {
-  Form9State.Kind = 'A';
   // Field C starts narrow, without its ticks; everything else is as designed (mode A).
   placeModeDisplay('A');
 }
 
 QWidget* Form9::control(const char* name) const { return client()->findChild<QWidget*>(QString::fromUtf8(name)); }
-
-// A digit for a full field C is dropped.
-bool Form9::fieldCFull() {
-  if (activeField() != 'C') return false;
-  int& length = Form9State.EntryLength[2];
-  const int limit = fieldCLimit(PensionMode());
-  if (length < limit) return false;
-  length = limit;
-  return true;
-}
 
 // ---- checks ----
 
@@ -268,31 +245,19 @@ bool Form9::fieldAction(char letter, frames::FieldTrigger trigger) {
 
 // ---- calculation ----
 
-void Form9::calculate() {
-  const kinrido::PensionFieldValues v{FieldAValue, FieldBValue, FieldCValue};
-  // An overflow here is the key handler's: its error box, and the key's work ends.
-  if (kinrido::receiptsGuardRefuses(PensionMode(), v)) {
-    platform::showCheckMessage(QString::fromUtf8(kinrido::kReceiptsGuardMessage.data()), frames::errorMessageTitle());
-    clearEntries();
-    FieldAValue = {};
-    FieldBValue = 0;
-    FieldCValue = {};
-    setActiveField('A');
-    return;
-  }
-  Nenkin();
+// An overflow here is the key handler's: its error box, and the key's work ends.
+bool Form9::guardPasses() {
+  if (!kinrido::receiptsGuardRefuses(PensionMode(), {FieldAValue, FieldBValue, FieldCValue})) return true;
+  refuseCalculation(QString::fromUtf8(kinrido::kReceiptsGuardMessage.data()), true);
+  return false;
 }
 
 void Form9::Nenkin() {
-  try {
-    const kinrido::PensionResult r = kinrido::Nenkin(PensionMode(), {FieldAValue, FieldBValue, FieldCValue});
-    label("Label7")->setCaption(text(r.Label7));
-    label("Label8")->setCaption(text(r.Label8));
-    label("Label9")->setCaption(text(r.Label9));
-    std::visit([this](const auto& record) { records()->append(record); }, r.record);
-  } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), frames::errorMessageTitle());
-  }
+  const kinrido::PensionResult r = kinrido::Nenkin(PensionMode(), {FieldAValue, FieldBValue, FieldCValue});
+  label("Label7")->setCaption(text(r.Label7));
+  label("Label8")->setCaption(text(r.Label8));
+  label("Label9")->setCaption(text(r.Label9));
+  std::visit([this](const auto& record) { records()->append(record); }, r.record);
 }
 
 // ---- modes ----
@@ -306,11 +271,9 @@ void Form9::placeModeDisplay(char mode) {
   for (const char* tick : kFieldCTicks) control(tick)->setVisible(d.wideFieldC);
 }
 
-void Form9::SwitchPensionMode(char mode) {
+void Form9::kindChanged() {
+  const char mode = PensionMode();
   const ModeDisplay& d = modeDisplay(mode);
-  Form9State.Kind = d.mode;
-  for (const ModeDisplay& other : kModes)
-    button(other.button)->setBackColor(other.mode == d.mode ? colors::kCyan : colors::kLightGrey);
   button("Command19")->setEnabled(d.yearTable);
   label("xLabel1(0)")->setCaption(QString::fromUtf8(d.fieldA));
   label("xLabel1(2)")->setCaption(QString::fromUtf8(d.fieldC));
@@ -328,7 +291,6 @@ void Form9::SwitchPensionMode(char mode) {
   records()->showRing(static_cast<std::size_t>(d.mode - 'A'));
   // Entries and results start afresh.
   clearEntries();
-  clearResults();
   setActiveField('A');
 }
 

@@ -27,20 +27,20 @@ class Form9 : public frames::CalculatorScreen {
   char PensionMode() const { return Form9State.Kind; }
   // The calculation on the field values: result fields, then the record of the mode.
   void Nenkin();
-  // Mode 'A', 'B' or 'C': captions, places, the list of that mode; entries and results emptied.
-  void SwitchPensionMode(char mode);
   // 期間状況: the year table of the chosen row of the receipt list.
   void showYearTable();
 
  protected:
-  void calculate() override;
+  void calculate() override { Nenkin(); }
+  bool guardPasses() override;
   bool checksPass() override;
   bool fieldAction(char letter, frames::FieldTrigger trigger) override;
   void screenLoad() override;
+  // The mode chosen (its button or "+"): captions, places, the list of that mode; entries emptied.
+  void kindChanged() override;
 
  private:
   QWidget* control(const char* name) const;
-  bool fieldCFull();
   void placeModeDisplay(char mode);
 };
 

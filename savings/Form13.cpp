@@ -3,7 +3,6 @@
 #include "core/savings.h"
 #include "frames/CalculatorStyles.h"
 #include "frames/CellText.h"
-#include "frames/module1.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -26,6 +25,7 @@ kinrido::Currency FieldCValue;
 namespace {
 
 using namespace frames::layout;
+namespace key = platform::key;
 
 using platform::colors::kBlue;
 using platform::colors::kYellow;
@@ -159,8 +159,11 @@ frames::RecordListParams recordList() {
   };
   // 積立状況 is the screen's own: it refuses a row without a plan.
   p.DetailButton = nullptr;
+  p.Keys = {.Switch = key::kF5, .RecordClear = key::kF7, .Delete = key::kF8};
   return p;
 }
+
+int fieldCLimit() { return kinrido::fieldCLimit(SavingsMode); }
 
 frames::CalculatorParams screenParams() {
   frames::CalculatorParams p;
@@ -170,9 +173,12 @@ frames::CalculatorParams screenParams() {
       // letter, entry, cursor bar, full length, limit, point, value
       {'A', "Label13", "Line13", 10, 0, false, &FieldAValue},
       {'B', "Label14", "Line14", 6, 0, true, &AnnualRate},
-      {'C', "Label15", "Line15", 0, 10, false, &FieldCValue},
+      // A period of three digits, or an instalment of ten in mode "C".
+      {'C', "Label15", "Line15", 0, fieldCLimit, false, &FieldCValue},
   };
   p.ResultFields = {"Label4", "Label6", "Label8", "Label10"};
+  // Field C's bar goes at once after a calculation, whichever key started it.
+  p.CalculationHidesLastBar = true;
   p.RecordList = recordList();
   return p;
 }
@@ -202,14 +208,11 @@ QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 }  // namespace
 
 Form13::Form13() : CalculatorScreen(QStringLiteral("Form13"), screenParams(), Form13State) {
-  namespace key = platform::key;
-  // Home, Delete, F1 and F10 are the frame's; the shift state plays no part.
+  // Home, Delete, F1 and F10 are the frame's, F5, F7 and F8 the record list's; the shift state
+  // plays no part.
   keyTable = {
       {key::kF2, [this] { PeriodUnitCycle(); }},
-      {key::kF5, [this] { records()->toggleSwitch(); }},
       {key::kF6, [this] { openTable(); }},
-      {key::kF7, [this] { records()->recordClear(); }},
-      {key::kF8, [this] { records()->recordDelete(); }},
   };
   // "*" and "+" switch, then the key goes on to the active field as any other key.
   setCharacterKey(key::kAsterisk, [this] {
@@ -220,11 +223,6 @@ Form13::Form13() : CalculatorScreen(QStringLiteral("Form13"), screenParams(), Fo
     FrequencyCycle();
     return false;
   });
-  // Field C takes a period of three digits, or an instalment of ten in mode "C".
-  for (int digit = '0'; digit <= '9'; ++digit)
-    setCharacterKey(digit, [this] {
-      return activeField() == 'C' && entryLength('C') >= kinrido::fieldCLimit(SavingsMode);
-    });
 
   onClick("xCmdBtn1", [this] {
     formKeyPress(key::kAsterisk);
@@ -273,49 +271,37 @@ bool Form13::fieldAction(char letter, frames::FieldTrigger trigger) {
 // ---- calculation ----
 
 void Form13::display(const char* name, const std::string& text) {
-  Module1::DisplayBuffer = text;
-  label(name)->setCaption(QString::fromStdString(Module1::DisplayBuffer));
+  label(name)->setCaption(QString::fromStdString(text));
 }
 
 void Form13::Tumitatekeisan() {
-  try {
-    const kinrido::SavingsResult r =
-        kinrido::Tumitatekeisan({SavingsMode, FrequencyCode, PeriodUnitCode, FieldAValue, AnnualRate, FieldCValue});
-    if (r.outcome != kinrido::SavingsOutcome::Calculated) {
-      // Refused: the three fields start again, the results shown so far stay (mode "C" empties
-      // its period results).
-      platform::showCheckMessage(utf8(r.refusal), frames::errorMessageTitle());
-      clearEntries();
-      setActiveField('A');
-      FieldAValue = {};
-      AnnualRate = 0;
-      FieldCValue = {};
-      if (r.outcome == kinrido::SavingsOutcome::TermExceeded)
-        for (const char* name : {"Label6", "Label8", "Label10"}) label(name)->setCaption(QString());
-      return;
-    }
-    switch (SavingsMode) {
-      case 'A':
-        display("Label4", r.amountText);
-        records()->append(r.maturity);
-        break;
-      case 'B':
-        display("Label4", r.amountText);
-        records()->append(r.targetInstalment);
-        break;
-      default:
-        display("Label6", r.countText);
-        label("Label7")->setCaption(utf8(r.countUnit));
-        display("Label8", r.yearsText);
-        label("Label10")->setCaption(QString::fromStdString(r.monthsText));
-        records()->append(r.targetPeriod);
-        break;
-    }
-  } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), frames::errorMessageTitle());
+  const kinrido::SavingsResult r =
+      kinrido::Tumitatekeisan({SavingsMode, FrequencyCode, PeriodUnitCode, FieldAValue, AnnualRate, FieldCValue});
+  if (r.outcome != kinrido::SavingsOutcome::Calculated) {
+    // Refused: the three fields start again, the results shown so far stay (mode "C" empties
+    // its period results).
+    refuseCalculation(utf8(r.refusal), true);
+    if (r.outcome == kinrido::SavingsOutcome::TermExceeded)
+      for (const char* name : {"Label6", "Label8", "Label10"}) label(name)->setCaption(QString());
+    return;
   }
-  // Field A is active again; field C's bar goes at once.
-  if (QWidget* bar = client()->findChild<QWidget*>(QStringLiteral("Line15"))) bar->hide();
+  switch (SavingsMode) {
+    case 'A':
+      display("Label4", r.amountText);
+      records()->append(r.maturity);
+      break;
+    case 'B':
+      display("Label4", r.amountText);
+      records()->append(r.targetInstalment);
+      break;
+    default:
+      display("Label6", r.countText);
+      label("Label7")->setCaption(utf8(r.countUnit));
+      display("Label8", r.yearsText);
+      label("Label10")->setCaption(QString::fromStdString(r.monthsText));
+      records()->append(r.targetPeriod);
+      break;
+  }
 }
 
 // ---- switches ----
@@ -351,7 +337,7 @@ void Form13::ModeCycle() {
 }
 
 void Form13::FrequencyCycle() {
-  for (const char* name : {"Label4", "Label6", "Label8", "Label10"}) label(name)->setCaption(QString());
+  clearResults();
   const kinrido::FrequencyStep step = kinrido::nextFrequency(FrequencyCode, PeriodUnitCode);
   FrequencyCode = step.frequency;
   PeriodUnitCode = step.unit;

@@ -177,6 +177,7 @@ frames::RecordListParams recordList() {
                   recordColumn("利益率(％)", 1000, 5),
               }}};
   p.DetailForm = "Form7";
+  p.Keys = {.Switch = key::kF5, .Detail = key::kF6, .RecordClear = key::kF8, .Delete = key::kF9};
   return p;
 }
 
@@ -195,6 +196,7 @@ frames::CalculatorParams screenParams() {
       {'I', "Label22", "Line27", 6, 0, false, &v[8]}, {'J', "Label26", "Line28", 0, 0, false, &v[9]},
   };
   p.EscRunsFieldStep = false;
+  p.EqualsKeepsField = true;
   p.ResultFields = {"Label7", "Label8", "Label18", "Label24", "Label9"};
   p.RecordList = recordList();
   return p;
@@ -204,23 +206,11 @@ frames::CalculatorParams screenParams() {
 
 Form6::Form6()
     : CalculatorScreen(QStringLiteral("Form6"), screenParams(), Form6State) {
-  // F1 and F10 are the frame's.
+  // Home (with onAllClear), Delete, F1 and F10 are the frame's, F5, F6, F8 and F9 the record
+  // list's.
   keyTable = {
-      {key::kHome,
-       [this] {
-         allClear();
-         StockInputs = kinrido::StockInputs{};
-       }},
-      {key::kF5, [this] { records()->toggleSwitch(); }},
-      {key::kF6, [] { platform::Forms::show(QStringLiteral("Form7")); }},
       {key::kF7, [] { platform::Forms::show(QStringLiteral("Form8")); }},
-      {key::kF8, [this] { records()->recordClear(); }},
-      {key::kF9, [this] { records()->recordDelete(); }},
   };
-  setCharacterKey('=', [this] {
-    calculationPath();
-    return true;
-  });
   // "+" changes the era; with an era code of no era it is an ordinary key.
   setCharacterKey('+', [this] {
     if (kinrido::stockEraName(Module1::ActiveSettings.StockEra).empty()) return false;
@@ -238,6 +228,8 @@ void Form6::screenLoad() {
   for (const char* name : {"xLabel2", "xLabel3"}) label(name)->setCaption(QString());
   showEraCaptions();
 }
+
+void Form6::onAllClear() { StockInputs = kinrido::StockInputs{}; }
 
 void Form6::formActivate() {
   CalculatorScreen::formActivate();
@@ -279,7 +271,7 @@ bool Form6::passesChecks(std::span<const int> checks) {
 bool Form6::fieldAction(char letter, frames::FieldTrigger trigger) {
   const bool enter = trigger == frames::FieldTrigger::Enter;
   if (letter == 'J' && enter) {
-    if (calculationPath()) setActiveField('A');
+    calculationTrigger();
     return true;
   }
   if (!passesChecks(enter ? kinrido::enterChecks(letter) : kinrido::fullLengthChecks(letter))) return true;
@@ -290,29 +282,26 @@ bool Form6::fieldAction(char letter, frames::FieldTrigger trigger) {
   return true;
 }
 
-bool Form6::calculationPath() {
+bool Form6::checksPass() {
   const kinrido::StockFieldValues values = fieldValues();
   const char era = Module1::ActiveSettings.StockEra;
   // The years first, so that a year beyond its field's length fails before any check.
   StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(values['A'], era));
   StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(values['F'], era));
-  if (!passesChecks(kinrido::calculationChecks())) return false;
-  StockInputs = kinrido::stockInputs(values, era);
+  return passesChecks(kinrido::calculationChecks());
+}
+
+void Form6::calculate() {
+  StockInputs = kinrido::stockInputs(fieldValues(), Module1::ActiveSettings.StockEra);
   Kabukeisan();
-  return true;
 }
 
 void Form6::Kabukeisan() {
-  try {
-    const kinrido::StockCalculation c = kinrido::Kabukeisan(StockInputs, Module1::ActiveSettings);
-    HoldingDays = c.HoldingDays;
-    const char* const results[] = {"Label7", "Label8", "Label18", "Label24", "Label9"};
-    for (std::size_t i = 0; i < c.Captions.size(); ++i)
-      label(results[i])->setCaption(QString::fromStdString(c.Captions[i]));
-    records()->append(c.Record);
-  } catch (const kinrido::RuntimeError& e) {
-    platform::showErrorBox(e.number(), frames::errorMessageTitle());
-  }
+  const kinrido::StockCalculation c = kinrido::Kabukeisan(StockInputs, Module1::ActiveSettings);
+  HoldingDays = c.HoldingDays;
+  for (std::size_t i = 0; i < c.Captions.size(); ++i)
+    label(params().ResultFields[i])->setCaption(QString::fromStdString(c.Captions[i]));
+  records()->append(c.Record);
 }
 
 }  // namespace stock

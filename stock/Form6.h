@@ -25,16 +25,19 @@ class Form6 : public frames::CalculatorScreen {
   void changeEra();
 
  protected:
-  void calculate() override { Kabukeisan(); }
+  // Enter in field J and "=" (which leaves the active field): the inputs, then Kabukeisan.
+  void calculate() override;
+  // The years, then every check.
+  bool checksPass() override;
   bool fieldAction(char letter, frames::FieldTrigger trigger) override;
   void screenLoad() override;
+  // All clear also forgets the inputs of the last calculation.
+  void onAllClear() override;
 
  private:
   kinrido::StockFieldValues fieldValues() const;
   // The first failing check refuses its field; false then.
   bool passesChecks(std::span<const int> checks);
-  // Enter in field J and "=": the years, every check, the inputs, the calculation.
-  bool calculationPath();
   void showEraCaptions();
 };
 
