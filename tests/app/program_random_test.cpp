@@ -444,8 +444,8 @@ void ProgramRandom::checkInvariants(const QString& where) {
   // A print runs to its end within the step: its progress window does not stay behind.
   ASSERT_FALSE(names.contains(QStringLiteral("Form19")) && Forms::find(QStringLiteral("Form19"))->isVisible())
       << "print progress window left after " << at;
-  ASSERT_GE(deposit::DepositRecordCount, 0) << at;
-  ASSERT_LE(deposit::DepositRecordCount, 10) << at;
+  ASSERT_GE(deposit::State.DepositRecordCount(), 0) << at;
+  ASSERT_LE(deposit::State.DepositRecordCount(), 10) << at;
   ASSERT_GE(loan::LoanListCount, 0) << at;
   ASSERT_LE(loan::LoanListCount, 10) << at;
   ASSERT_GE(loan::LoanSelectedRow, 0) << at;
