@@ -13,11 +13,6 @@
 
 namespace deposit {
 
-frames::CalculatorState Form1State;
-kinrido::Currency EnteredPrincipal;
-double EnteredRate = 0;
-std::int16_t EnteredPeriods = 0;
-
 namespace {
 
 using namespace frames::layout;
@@ -109,7 +104,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 using frames::money;
 using frames::plain;
 
-const DepositRecord& slot(int i) { return DepositRecords[static_cast<std::size_t>(i)]; }
+const DepositRecord& slot(int i) { return State.DepositRecords[static_cast<std::size_t>(i)]; }
 
 std::vector<frames::RecordColumn> recordColumns() {
   return {
@@ -126,7 +121,7 @@ std::vector<frames::RecordColumn> recordColumns() {
 
 frames::RecordListParams recordList() {
   frames::RecordListParams p;
-  p.Rings = {{&DepositRecords, recordColumns()}};
+  p.Rings = {{&State.DepositRecords, recordColumns()}};
   p.DetailForm = "Form2";
   p.Keys = {.Switch = key::kF5, .Detail = key::kF6, .ListClear = key::kF7, .Delete = key::kF8};
   return p;
@@ -137,9 +132,9 @@ frames::CalculatorParams screenParams() {
   p.Layout = layout();
   p.FieldTable = {
       // letter, entry, cursor bar, advance length, limit, point, value
-      {'A', "Label13", "Line13", 10, 0, false, &EnteredPrincipal},
-      {'B', "Label14", "Line14", 6, 0, true, &EnteredRate},
-      {'C', "Label15", "Line15", 0, 3, false, &EnteredPeriods},
+      {'A', "Label13", "Line13", 10, 0, false, &State.EnteredPrincipal},
+      {'B', "Label14", "Line14", 6, 0, true, &State.EnteredRate},
+      {'C', "Label15", "Line15", 0, 3, false, &State.EnteredPeriods},
   };
   static const char* const kKindButtons[] = {"xCmdBtn1", "xCmdBtn2", "xCmdBtn3", "xCmdBtn4",
                                              "xCmdBtn5", "xCmdBtn6", "xCmdBtn7", "xCmdBtn8"};
@@ -159,30 +154,30 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form1::Form1()
-    : CalculatorScreen(QStringLiteral("Form1"), screenParams(), Form1State) {
+    : CalculatorScreen(QStringLiteral("Form1"), screenParams(), State.Form1State) {
   // Home, Delete, F1 and F10 are the frame's, F5 to F8 the record list's.
   // The menu bar and the buttons of toolbar() are the screen-commands frame's.
   frames::installCommands(*this, form1Commands());
 }
 
 void Form1::Yokinkeisan() {
-  const char kind = Form1State.Kind;
+  const char kind = State.Form1State.Kind;
   const kinrido::DepositKind& k = kinrido::depositKind(kind);
-  const kinrido::DepositResult r = kinrido::calculateDeposit(kind, EnteredPrincipal, EnteredRate, EnteredPeriods);
+  const kinrido::DepositResult r = kinrido::calculateDeposit(kind, State.EnteredPrincipal, State.EnteredRate, State.EnteredPeriods);
   if (r.LimitExceeded) {
     refuseCalculation(QStringLiteral("計算値が超過しました"));
     return;
   }
   if (r.ZeroInput) {
     label("Label7")->setCaption(QStringLiteral("０"));
-    label("Label8")->setCaption(Module1::fullWidthNumber(EnteredPrincipal.toDouble()));
+    label("Label8")->setCaption(Module1::fullWidthNumber(State.EnteredPrincipal.toDouble()));
     label("Label9")->setCaption(QStringLiteral("＊＊＊＊＊＊"));
   } else {
     label("Label7")->setCaption(Module1::fullWidthNumber(r.Interest));
     label("Label8")->setCaption(Module1::fullWidthNumber(r.Total));
     label("Label9")->setCaption(Module1::fullWidthNumber(r.Ratio));
   }
-  records()->append(DepositRecord{std::string(k.KindText), EnteredPrincipal.toDouble(), EnteredRate, EnteredPeriods,
+  records()->append(DepositRecord{std::string(k.KindText), State.EnteredPrincipal.toDouble(), State.EnteredRate, State.EnteredPeriods,
                                   r.ZeroInput ? 0 : r.Interest});
 }
 

@@ -3,19 +3,10 @@
 // ratio in whole yen; each result goes to the deposit record list while recording is on.
 #pragma once
 
-#include <cstdint>
-
-#include "core/numbers.h"
+#include "deposit/records.h"
 #include "frames/CalculatorScreen.h"
 
 namespace deposit {
-
-// The screen's state; it outlives the window (the load resets it, the values excepted).
-extern frames::CalculatorState Form1State;
-// The narrow values of the three fields, read at each calculation.
-extern kinrido::Currency EnteredPrincipal;
-extern double EnteredRate;
-extern std::int16_t EnteredPeriods;
 
 class Form1 : public frames::CalculatorScreen {
   Q_OBJECT

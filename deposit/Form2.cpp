@@ -7,9 +7,6 @@
 
 namespace deposit {
 
-std::array<double, 11> RecordTotal{};
-frames::ComparisonState Form2State;
-
 namespace {
 
 std::size_t slot(int i) { return static_cast<std::size_t>(i); }
@@ -19,33 +16,33 @@ frames::ComparisonParameters form2Parameters() {
   p.formName = QStringLiteral("Form2");
   p.caption = QStringLiteral("Kinrido　　　預　金　計　算（複利、単利）結 果 の 詳 細");
 
-  p.state = &Form2State;
-  p.recordCount = [] { return DepositRecordCount; };
-  p.comparedValue = [] { return frames::slotValues([](int i) { return DepositRecords[slot(i)].Interest; }); };
+  p.state = &State.Form2State;
+  p.recordCount = [] { return State.DepositRecordCount(); };
+  p.comparedValue = [] { return frames::slotValues([](int i) { return State.DepositRecords[slot(i)].Interest; }); };
   p.beforeComparison = [](int i) {
     // RecordTotal(i) = Principal(i) + Interest(i)
-    RecordTotal[slot(i)] = kinrido::checked(DepositRecords[slot(i)].Principal + DepositRecords[slot(i)].Interest);
+    State.RecordTotal[slot(i)] = kinrido::checked(State.DepositRecords[slot(i)].Principal + State.DepositRecords[slot(i)].Interest);
   };
   using frames::CellFormat;
   using frames::number;
   frames::addTable(p, {750, 465, 8430, 2595}, 270).columns = {
       {.heading = "", .width = 250, .format = CellFormat::RowNumber},
       {.heading = "種別 ", .width = 500, .format = CellFormat::Text,
-       .value = [](int i) { return frames::text(QString::fromStdString(DepositRecords[slot(i)].KindText)); }},
+       .value = [](int i) { return frames::text(QString::fromStdString(State.DepositRecords[slot(i)].KindText)); }},
       {.heading = "  元 金（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
-       .value = [](int i) { return number(DepositRecords[slot(i)].Principal); }},
+       .value = [](int i) { return number(State.DepositRecords[slot(i)].Principal); }},
       {.heading = "年利（％）", .width = 870, .copyPad = 10, .format = CellFormat::Plain,
-       .value = [](int i) { return number(DepositRecords[slot(i)].AnnualRate); }},
+       .value = [](int i) { return number(State.DepositRecords[slot(i)].AnnualRate); }},
       {.heading = " 期 間", .width = 700, .copyPad = 6, .format = CellFormat::Plain,
-       .value = [](int i) { return number(DepositRecords[slot(i)].Periods); }},
+       .value = [](int i) { return number(State.DepositRecords[slot(i)].Periods); }},
       {.heading = "  利 息（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
-       .value = [](int i) { return number(DepositRecords[slot(i)].Interest); }},
+       .value = [](int i) { return number(State.DepositRecords[slot(i)].Interest); }},
       {.heading = "元利合計（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
-       .value = [](int i) { return number(RecordTotal[slot(i)]); }},
+       .value = [](int i) { return number(State.RecordTotal[slot(i)]); }},
       {.heading = "比較（％）", .width = 870, .copyPad = 10, .format = CellFormat::Money,
-       .value = frames::percentOfBase(Form2State)},
+       .value = frames::percentOfBase(State.Form2State)},
       {.heading = "　 比 較（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
-       .value = frames::yenAgainstBase(Form2State)},
+       .value = frames::yenAgainstBase(State.Form2State)},
   };
   p.options = {300, {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2550, 2790}};
 

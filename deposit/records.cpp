@@ -2,7 +2,6 @@
 
 namespace deposit {
 
-kinrido::RecordRing<DepositRecord> DepositRecords;
-int& DepositRecordCount = DepositRecords.count();
+DepositState State;
 
 }  // namespace deposit

@@ -1,10 +1,16 @@
-// The deposit calculator's last ten results: a program-wide ring of records (slots 1 to 10;
-// slot 0 unused) and the slot written last.
+// The deposit calculator's program-wide state: the ring of its last ten results (slots 1 to 10;
+// slot 0 unused) with the slot written last, the values of the last calculation, and the screen
+// states of Form1 and Form2. All of it outlives the windows; the reset assigns `{}`.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "core/numbers.h"
 #include "core/records.h"
+#include "frames/CalculatorScreen.h"
+#include "frames/ComparisonScreen.h"
 
 namespace deposit {
 
@@ -16,8 +22,24 @@ struct DepositRecord {
   double Interest = 0;
 };
 
-extern kinrido::RecordRing<DepositRecord> DepositRecords;
-// The ring's count under its program-wide name.
-extern int& DepositRecordCount;
+struct DepositState {
+  kinrido::RecordRing<DepositRecord> DepositRecords;
+  // The slot written last, 0 to 10.
+  int DepositRecordCount() const { return DepositRecords.count(); }
+
+  // Form1's screen state (the load resets it, the values excepted).
+  frames::CalculatorState Form1State;
+  // The narrow values of the three fields, read at each calculation.
+  kinrido::Currency EnteredPrincipal;
+  double EnteredRate = 0;
+  std::int16_t EnteredPeriods = 0;
+
+  // Principal plus interest of each record, as Form2's last rebuild computed it (index 1 to 10).
+  std::array<double, 11> RecordTotal{};
+  // Chart mode, base record and comparisons of Form2.
+  frames::ComparisonState Form2State;
+};
+
+extern DepositState State;
 
 }  // namespace deposit

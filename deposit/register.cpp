@@ -11,15 +11,7 @@ namespace deposit {
 void registerWindows() {
   platform::Forms::define(QStringLiteral("Form1"), [] { return new Form1; });
   platform::Forms::define(QStringLiteral("Form2"), [] { return new Form2; });
-  frames::registerProgramState("deposit", [] {
-    DepositRecords = {};
-    Form1State = {};
-    EnteredPrincipal = {};
-    EnteredRate = 0;
-    EnteredPeriods = 0;
-    RecordTotal = {};
-    Form2State = {};
-  });
+  frames::registerProgramState("deposit", [] { State = {}; });
 }
 
 }  // namespace deposit

@@ -163,11 +163,11 @@ struct FieldControls {
   frames::ValueVariable value;
 };
 const FieldControls kFieldControls[] = {
-    {"Label4", "Line11", &Entered.AnnualIncome},   {"Label19", "Line12", &Entered.IncomeGrowthPct},
-    {"Label5", "Line13", &Entered.AllotmentPct},   {"Label6", "Line14", &Entered.SavingsRatePct},
-    {"Label1", "Line15", &Entered.AnnualRent},     {"Label2", "Line18", &Entered.RentGrowthPct},
-    {"Label13", "Line19", &Entered.PurchasePrice}, {"Label14", "Line20", &Entered.LoanRatePct},
-    {"Label15", "Line30", &Entered.LoanYears},
+    {"Label4", "Line11", &State.Entered.AnnualIncome},   {"Label19", "Line12", &State.Entered.IncomeGrowthPct},
+    {"Label5", "Line13", &State.Entered.AllotmentPct},   {"Label6", "Line14", &State.Entered.SavingsRatePct},
+    {"Label1", "Line15", &State.Entered.AnnualRent},     {"Label2", "Line18", &State.Entered.RentGrowthPct},
+    {"Label13", "Line19", &State.Entered.PurchasePrice}, {"Label14", "Line20", &State.Entered.LoanRatePct},
+    {"Label15", "Line30", &State.Entered.LoanYears},
 };
 
 frames::CalculatorParams screenParams() {
@@ -200,14 +200,14 @@ kinrido::HousingCaptions captions(const frames::CalculatorScreen& screen) {
 }  // namespace
 
 Form17::Form17()
-    : CalculatorScreen(QStringLiteral("Form17"), screenParams(), Form17State) {
+    : CalculatorScreen(QStringLiteral("Form17"), screenParams(), State.Form17State) {
   onClick("Command17", [] { platform::Forms::show(QStringLiteral("Form18")); });
   frames::installCommands(*this, form17Commands());
   // Closed from its title bar, the window hides as when the user moves to another screen.
   setCloseRule(CloseRule::Hide);
 }
 
-void Form17::onAllClear() { HousingInputs = {}; }
+void Form17::onAllClear() { State.HousingInputs = {}; }
 
 bool Form17::checksPass() {
   if (const auto refusal = kinrido::housingChecks(captions(*this)))
@@ -230,17 +230,17 @@ bool Form17::fieldAction(char letter, frames::FieldTrigger trigger) {
 }
 
 bool Form17::guardPasses() {
-  if (kinrido::HousingOverflowGuard(Entered)) return true;
+  if (kinrido::HousingOverflowGuard(State.Entered)) return true;
   return refuse(QString::fromUtf8(kinrido::kHousingGuardMessage), 'A');
 }
 
 void Form17::SONTOKU() {
-  const kinrido::HousingResults r = kinrido::SONTOKU(Entered);
+  const kinrido::HousingResults r = kinrido::SONTOKU(State.Entered);
   label("Label11")->setCaption(QString::fromStdString(r.RenterBalance));
   label("Label16")->setForeColor(r.OwnerBalanceRed ? kRed : kButtonText);
   label("Label16")->setCaption(QString::fromStdString(r.OwnerBalance));
   label("Label18")->setCaption(QString::fromStdString(r.Difference));
-  HousingInputs = Entered;
+  State.HousingInputs = State.Entered;
 }
 
 }  // namespace housing

@@ -87,7 +87,7 @@ constexpr Column kColumns[] = {
     {"資産(賃－持) ", 1100, 1050, 14, 177, 11.5, true},
 };
 
-const kinrido::HousingYear& year(int k) { return HousingYearTable.Years.at(static_cast<std::size_t>(k)); }
+const kinrido::HousingYear& year(int k) { return State.HousingYearTable.Years.at(static_cast<std::size_t>(k)); }
 
 // The table's columns: headings, widths and copy pads of the year table, cells of each year, and
 // the print's places.
@@ -117,7 +117,7 @@ frames::TableColumns columns() {
     } else if (c == 1) {
       column.format = CellFormat::Text;
       column.value = [](int k) {
-        return frames::text(QString::fromStdString(kinrido::housingYearLabel(HousingFirstYear + k - 1)));
+        return frames::text(QString::fromStdString(kinrido::housingYearLabel(State.HousingFirstYear + k - 1)));
       };
       column.print = frames::PrintColumn{Kind::Label, h.printX, h.printWidth};
     } else {
@@ -139,7 +139,7 @@ std::vector<frames::SummaryValue> summary() {
   for (std::size_t i = 0; i < std::size(kSummary); ++i) {
     const SummaryPlace& at = kSummary[i];
     values.push_back(frames::summaryText(QString::fromUtf8(at.label), frames::SummaryWhen::AfterComputation,
-                                         [i] { return kinrido::housingSummaryCaptions(HousingInputs)[i]; },
+                                         [i] { return kinrido::housingSummaryCaptions(State.HousingInputs)[i]; },
                                          frames::PrintSummaryItem{at.printX, at.printWidth, frames::PrintMeasure::Number}));
   }
   return values;
@@ -165,13 +165,13 @@ frames::TableScreenParameters form18Parameters() {
   // The model of the last comparison's inputs, with the loan's remainder written off; a period
   // of 0 years gives no row, whatever the price.
   p.computation = [](int firstYear, int) {
-    HousingYearTable = kinrido::housingModel(HousingInputs, true);
-    HousingFirstYear = firstYear;
-    return HousingYearTable.yearCount();
+    State.HousingYearTable = kinrido::housingModel(State.HousingInputs, true);
+    State.HousingFirstYear = firstYear;
+    return State.HousingYearTable.yearCount();
   };
   p.columns = columns();
   p.summary = summary();
-  p.keptRowCount = &HousingTableRows;
+  p.keptRowCount = &State.HousingTableRows;
 
   frames::TablePrintLayout& print = p.print.emplace();
   print.title = QStringLiteral(" Kinrido  年別「住宅の賃貸・持家損得」一覧");

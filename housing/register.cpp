@@ -11,14 +11,7 @@ namespace housing {
 void registerWindows() {
   platform::Forms::define(QStringLiteral("Form17"), [] { return new Form17; });
   platform::Forms::define(QStringLiteral("Form18"), [] { return new Form18; });
-  frames::registerProgramState("housing", [] {
-    HousingInputs = {};
-    Entered = {};
-    Form17State = {};
-    HousingYearTable = {};
-    HousingFirstYear = 0;
-    HousingTableRows = 0;
-  });
+  frames::registerProgramState("housing", [] { State = {}; });
 }
 
 }  // namespace housing

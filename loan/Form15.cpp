@@ -8,15 +8,11 @@
 
 namespace loan {
 
-std::vector<kinrido::ScheduleRow> Form15Schedule;
-std::vector<kinrido::YearlySummaryRow> YearlySummaryRows;
-std::int16_t SummaryRowCount = 0;
-
 namespace {
 
 using namespace frames::tableLayout;
 
-const kinrido::YearlySummaryRow& year(int y) { return YearlySummaryRows[static_cast<std::size_t>(y - 1)]; }
+const kinrido::YearlySummaryRow& year(int y) { return State.YearlySummaryRows[static_cast<std::size_t>(y - 1)]; }
 
 const Style kStartCaption{Face::PGothic, 9.75};
 const Style kCaptionSmallRight{Face::PGothic, 8.25, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
@@ -53,11 +49,11 @@ frames::TableScreenParameters form15Parameters() {
 
   p.computation = [](int startYear, int startMonth) {
     const kinrido::LoanListRow& row = selectedLoan();
-    auto schedule = kinrido::RepaymentSchedule(row, LoanRemainderMode, startYear, startMonth);
+    auto schedule = kinrido::RepaymentSchedule(row, State.LoanRemainderMode, startYear, startMonth);
     auto years = kinrido::YearlySummary(schedule, row.Amount);
-    Form15Schedule = std::move(schedule);
-    YearlySummaryRows = std::move(years);
-    return static_cast<int>(YearlySummaryRows.size());
+    State.Form15Schedule = std::move(schedule);
+    State.YearlySummaryRows = std::move(years);
+    return static_cast<int>(State.YearlySummaryRows.size());
   };
   p.maxRows = kinrido::kMaxSummaryYears;
 
@@ -87,7 +83,7 @@ frames::TableScreenParameters form15Parameters() {
        .value = [](int y) { return number(year(y).CalendarYear); }},
   };
 
-  p.keptRowCount = &SummaryRowCount;
+  p.keptRowCount = &State.SummaryRowCount;
 
   frames::TablePrintLayout& print = p.print.emplace();
   print.title = QStringLiteral(" Kinrido   返済年集計一覧表");

@@ -7,14 +7,9 @@
 
 #include "core/schedule.h"
 #include "frames/TableScreen.h"
+#include "loan/LoanState.h"
 
 namespace loan {
-
-// The schedule and the yearly summary of the last recompute, and the grid row count kept for the
-// whole-grid copy. They belong to the screen, not to its window: they outlive an unload.
-extern std::vector<kinrido::ScheduleRow> Form15Schedule;
-extern std::vector<kinrido::YearlySummaryRow> YearlySummaryRows;
-extern std::int16_t SummaryRowCount;
 
 class Form15 : public frames::TableScreen {
   Q_OBJECT

@@ -15,15 +15,6 @@
 
 namespace loan {
 
-frames::CalculatorState Form3State;
-kinrido::Currency LoanAmount;
-kinrido::Currency LoanBonusPart;
-double LoanRate = 0;
-std::int16_t LoanPeriod = 0;
-std::string LoanPeriodUnit;
-std::int16_t LoanFirstBonusMonth = 0;
-std::string RecalcOnly;
-
 namespace {
 
 using namespace frames::layout;
@@ -155,7 +146,7 @@ const char* const kMonthButtons[] = {"xCmdBtn6", "xCmdBtn7", "xCmdBtn8", "xCmdBt
 QString text(const std::string& s) { return QString::fromStdString(s); }
 using frames::money;
 using frames::plain;
-const kinrido::LoanListRow& slot(int i) { return LoanList[static_cast<std::size_t>(i)]; }
+const kinrido::LoanListRow& slot(int i) { return State.LoanList[static_cast<std::size_t>(i)]; }
 
 // The period column as a result writes it: with its unit, except in the row of a zero result
 // (loan or period 0), which shows the bare period.
@@ -181,7 +172,7 @@ std::vector<frames::RecordColumn> recordColumns() {
 
 frames::RecordListParams recordList() {
   frames::RecordListParams p;
-  p.Rings = {{&LoanList, recordColumns()}};
+  p.Rings = {{&State.LoanList, recordColumns()}};
   p.On.caption = kSwitchOnCaption;
   p.Off.caption = "しない";
   p.DetailForm = "Form5";
@@ -195,10 +186,10 @@ frames::CalculatorParams screenParams() {
   p.Layout = layout();
   p.FieldTable = {
       // letter, entry, cursor bar, advance length, limit, point, value
-      {'A', "Label13", "Line12", 10, 0, false, &LoanAmount},
-      {'B', "Label1", "Line13", 10, 0, false, &LoanBonusPart},
-      {'C', "Label14", "Line14", 6, 0, true, &LoanRate},
-      {'D', "Label15", "Line15", 0, 3, false, &LoanPeriod},
+      {'A', "Label13", "Line12", 10, 0, false, &State.LoanAmount},
+      {'B', "Label1", "Line13", 10, 0, false, &State.LoanBonusPart},
+      {'C', "Label14", "Line14", 6, 0, true, &State.LoanRate},
+      {'D', "Label15", "Line15", 0, 3, false, &State.LoanPeriod},
   };
   p.KindCycle = {{'A', "xCmdBtn2", nullptr}, {'B', "xCmdBtn3", nullptr}, {'C', "xCmdBtn4", nullptr}};
   p.ResultFields = {"Label7", "Label8", "Label18", "Label9"};
@@ -215,7 +206,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form3::Form3()
-    : CalculatorScreen(QStringLiteral("Form3"), screenParams(), Form3State) {
+    : CalculatorScreen(QStringLiteral("Form3"), screenParams(), State.Form3State) {
   // Home, Delete, F1 and F10 are the frame's, F5, F6, F8 and F9 the record list's.
   keyTable = {
       {key::kF2, [this] { openTable(QStringLiteral("Form4")); }},
@@ -237,10 +228,10 @@ Form3::Form3()
 }
 
 void Form3::screenLoad() {
-  LoanPeriodUnit = "A";
-  LoanFirstBonusMonth = 6;
+  State.LoanPeriodUnit = "A";
+  State.LoanFirstBonusMonth = 6;
   // The indicator shows the mode in force, which outlives the window.
-  label("Label19")->setCaption(QString::fromUtf8(LoanRemainderMode == "A" ? kFirstInstalment : kLastInstalment));
+  label("Label19")->setCaption(QString::fromUtf8(State.LoanRemainderMode == "A" ? kFirstInstalment : kLastInstalment));
 }
 
 // ---- checks ----
@@ -253,8 +244,8 @@ bool Form3::refuse(char letter) { return CalculatorScreen::refuse(QStringLiteral
 bool Form3::checksPass() {
   if (!bonusPartFits()) return refuse('B');
   const double period = entryValue('D');
-  if ((LoanPeriodUnit == "A" && period > 50) || (LoanPeriodUnit == "B" && period > 600)) return refuse('D');
-  if (LoanPeriodUnit == "B" && period < LoanFirstBonusMonth) return refuse('D');
+  if ((State.LoanPeriodUnit == "A" && period > 50) || (State.LoanPeriodUnit == "B" && period > 600)) return refuse('D');
+  if (State.LoanPeriodUnit == "B" && period < State.LoanFirstBonusMonth) return refuse('D');
   return true;
 }
 
@@ -270,14 +261,14 @@ bool Form3::fieldAction(char letter, frames::FieldTrigger trigger) {
 
 void Form3::Hensaikeisan() {
   kinrido::LoanInputs in;
-  in.LoanAmount = LoanAmount;
-  in.LoanBonusPart = LoanBonusPart;
-  in.LoanRate = LoanRate;
-  in.LoanPeriod = LoanPeriod;
-  in.LoanPeriodUnit = LoanPeriodUnit;
-  in.LoanFirstBonusMonth = LoanFirstBonusMonth;
-  in.RepaymentKind = std::string(1, Form3State.Kind);
-  in.LoanRemainderMode = LoanRemainderMode;
+  in.LoanAmount = State.LoanAmount;
+  in.LoanBonusPart = State.LoanBonusPart;
+  in.LoanRate = State.LoanRate;
+  in.LoanPeriod = State.LoanPeriod;
+  in.LoanPeriodUnit = State.LoanPeriodUnit;
+  in.LoanFirstBonusMonth = State.LoanFirstBonusMonth;
+  in.RepaymentKind = std::string(1, State.Form3State.Kind);
+  in.LoanRemainderMode = State.LoanRemainderMode;
   const kinrido::LoanResult r = kinrido::Hensaikeisan(in);
 
   switch (r.outcome) {
@@ -297,20 +288,20 @@ void Form3::Hensaikeisan() {
       label("Label9")->setCaption(Module1::fullWidthNumber(r.ratio));
       break;
   }
-  if (RecalcOnly != "A") records()->append(r.row);
+  if (State.RecalcOnly != "A") records()->append(r.row);
 }
 
 // ---- choices ----
 
 void Form3::switchPeriodUnit() {
-  const bool years = LoanPeriodUnit == "A";
-  LoanPeriodUnit = years ? "B" : "A";
+  const bool years = State.LoanPeriodUnit == "A";
+  State.LoanPeriodUnit = years ? "B" : "A";
   button("xCmdBtn1")->setCaption(years ? QStringLiteral("（月）") : QStringLiteral("（年）"));
   clearResults();
 }
 
 void Form3::chooseFirstBonusMonth(int month) {
-  LoanFirstBonusMonth = static_cast<std::int16_t>(month);
+  State.LoanFirstBonusMonth = static_cast<std::int16_t>(month);
   showChoice(kMonthButtons, kMonthButtons[month - 1]);
   clearResults();
 }
@@ -318,11 +309,11 @@ void Form3::chooseFirstBonusMonth(int month) {
 // ---- list commands of the screen's own ----
 
 void Form3::openTable(const QString& form) {
-  LoanSelectedRow = records()->grid()->rowSel();
+  State.LoanSelectedRow = records()->grid()->rowSel();
   const kinrido::LoanListRow& row = selectedLoan();
   // No beep with these two. A row the list does not show (emptied by a delete or a reload)
   // has no loan, whatever its slot still holds.
-  if (!records()->chosenRecord(LoanSelectedRow, [&row] { return !row.Kind.empty(); }))
+  if (!records()->chosenRecord(State.LoanSelectedRow, [&row] { return !row.Kind.empty(); }))
     return;
   if (row.Period == 0)
     platform::host().messageBox(frames::errorMessageTitle(), QStringLiteral("期間が０です"), platform::MsgIcon::Exclamation,
@@ -332,16 +323,16 @@ void Form3::openTable(const QString& form) {
 }
 
 void Form3::switchRemainderMode() {
-  if (LoanRemainderMode == "A") {
-    LoanRemainderMode = " ";
+  if (State.LoanRemainderMode == "A") {
+    State.LoanRemainderMode = " ";
     label("Label19")->setCaption(QString::fromUtf8(kLastInstalment));
   } else {
-    LoanRemainderMode = "A";
+    State.LoanRemainderMode = "A";
     label("Label19")->setCaption(QString::fromUtf8(kFirstInstalment));
   }
-  RecalcOnly = "A";
+  State.RecalcOnly = "A";
   runCalculation();
-  RecalcOnly.clear();
+  State.RecalcOnly.clear();
 }
 
 }  // namespace loan

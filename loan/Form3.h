@@ -13,22 +13,10 @@
 
 #include "core/numbers.h"
 #include "frames/CalculatorScreen.h"
+#include "loan/LoanState.h"
 
 namespace loan {
 
-// The screen's state; it outlives the window (the load resets it). Kind is `RepaymentKind`.
-extern frames::CalculatorState Form3State;
-// The narrow values of the four fields, set only when a calculation passes its checks; the load
-// leaves them as they are, so a recalculation after a reload uses the last request's inputs.
-extern kinrido::Currency LoanAmount;
-extern kinrido::Currency LoanBonusPart;
-extern double LoanRate;
-extern std::int16_t LoanPeriod;
-// "A" years, "B" months; the month (1 to 6) of the first bonus instalment. Only Form3 writes them.
-extern std::string LoanPeriodUnit;
-extern std::int16_t LoanFirstBonusMonth;
-// "A" while the remainder-mode command recalculates (nothing is recorded then); empty otherwise.
-extern std::string RecalcOnly;
 
 class Form3 : public frames::CalculatorScreen {
   Q_OBJECT

@@ -8,14 +8,11 @@
 
 namespace loan {
 
-std::vector<kinrido::ScheduleRow> Form4Schedule;
-std::int16_t ScheduleRowCount = 0;
-
 namespace {
 
 using namespace frames::tableLayout;
 
-const kinrido::ScheduleRow& payment(int k) { return Form4Schedule[static_cast<std::size_t>(k - 1)]; }
+const kinrido::ScheduleRow& payment(int k) { return State.Form4Schedule[static_cast<std::size_t>(k - 1)]; }
 
 const Style kCaption{Face::PGothic, 9};
 const Style kCaptionSmall{Face::PGothic, 8.25};
@@ -56,8 +53,8 @@ frames::TableScreenParameters form4Parameters() {
   p.back = {7950, 5775, 885, 405};
 
   p.computation = [](int startYear, int startMonth) {
-    Form4Schedule = kinrido::RepaymentSchedule(selectedLoan(), LoanRemainderMode, startYear, startMonth);
-    return static_cast<int>(Form4Schedule.size());
+    State.Form4Schedule = kinrido::RepaymentSchedule(selectedLoan(), State.LoanRemainderMode, startYear, startMonth);
+    return static_cast<int>(State.Form4Schedule.size());
   };
   p.maxRows = kinrido::kMaxPayments;
 
@@ -95,12 +92,12 @@ frames::TableScreenParameters form4Parameters() {
   using frames::PrintMeasure;
   // Row N's running total and number; row 0 (no payments) holds zeros.
   p.summary.push_back({QStringLiteral("xLabel1(6)"), after,
-                       [] { return std::optional(money(Form4Schedule.empty() ? 0 : Form4Schedule.back().CumulativeRepaid)); },
+                       [] { return std::optional(money(State.Form4Schedule.empty() ? 0 : State.Form4Schedule.back().CumulativeRepaid)); },
                        frames::PrintSummaryItem{113, 14, PrintMeasure::Number}});
   p.summary.push_back({QStringLiteral("xLabel1(7)"), after,
-                       [] { return std::optional(plain(Form4Schedule.empty() ? 0 : Form4Schedule.back().PaymentNo)); },
+                       [] { return std::optional(plain(State.Form4Schedule.empty() ? 0 : State.Form4Schedule.back().PaymentNo)); },
                        frames::PrintSummaryItem{144, 4, PrintMeasure::Number}});
-  p.keptRowCount = &ScheduleRowCount;
+  p.keptRowCount = &State.ScheduleRowCount;
 
   frames::TablePrintLayout& print = p.print.emplace();
   print.title = QStringLiteral(" Kinrido  月別返済額・借入金残高一覧表");

@@ -8,13 +8,9 @@
 
 #include "core/schedule.h"
 #include "frames/TableScreen.h"
+#include "loan/LoanState.h"
 
 namespace loan {
-
-// The schedule of the last recompute and the grid row count kept for the whole-grid copy. They
-// belong to the screen, not to its window: they outlive an unload.
-extern std::vector<kinrido::ScheduleRow> Form4Schedule;
-extern std::int16_t ScheduleRowCount;
 
 class Form4 : public frames::TableScreen {
   Q_OBJECT

@@ -8,11 +8,9 @@
 
 namespace loan {
 
-frames::ComparisonState Form5State;
-
 namespace {
 
-const kinrido::LoanListRow& row(int i) { return LoanList[static_cast<std::size_t>(i)]; }
+const kinrido::LoanListRow& row(int i) { return State.LoanList[static_cast<std::size_t>(i)]; }
 
 // The period with its unit: "35年", "420月"; empty for a unit that is neither.
 QString period(int i) { return periodText(row(i).Period, row(i).PeriodUnit).value_or(QString()); }
@@ -24,8 +22,8 @@ frames::ComparisonParameters form5Parameters() {
   p.clientWidth = 9405;
   p.fontPoints = 10.5;
 
-  p.state = &Form5State;
-  p.recordCount = [] { return LoanListCount; };
+  p.state = &State.Form5State;
+  p.recordCount = [] { return State.LoanListCount(); };
   p.comparedValue = [] { return frames::slotValues([](int i) { return row(i).Total; }); };
   using frames::CellFormat;
   using frames::number;
@@ -50,9 +48,9 @@ frames::ComparisonParameters form5Parameters() {
       {.heading = "総返済金(円)", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
        .value = [](int i) { return number(row(i).Total); }},
       {.heading = "比較(％)", .width = 800, .copyPad = 8, .format = CellFormat::Money,
-       .value = frames::percentOfBase(Form5State)},
+       .value = frames::percentOfBase(State.Form5State)},
       {.heading = " 比 較(円) ", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
-       .value = frames::yenAgainstBase(Form5State)},
+       .value = frames::yenAgainstBase(State.Form5State)},
   };
   p.options = {375, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}};
 

@@ -3,11 +3,9 @@
 #pragma once
 
 #include "frames/ComparisonScreen.h"
+#include "loan/LoanState.h"
 
 namespace loan {
-
-// Chart mode, base row and comparisons of Form5; they outlive its window.
-extern frames::ComparisonState Form5State;
 
 class Form5 : public frames::ComparisonScreen {
   Q_OBJECT

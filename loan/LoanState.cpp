@@ -2,14 +2,11 @@
 
 namespace loan {
 
-kinrido::RecordRing<kinrido::LoanListRow> LoanList;
-int& LoanListCount = LoanList.count();
-int LoanSelectedRow = 0;
-std::string LoanRemainderMode;
+LoanState State;
 
 const kinrido::LoanListRow& selectedLoan() {
-  if (LoanSelectedRow < 0 || LoanSelectedRow > kLoanListSlots) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
-  return LoanList[static_cast<std::size_t>(LoanSelectedRow)];
+  if (State.LoanSelectedRow < 0 || State.LoanSelectedRow > kLoanListSlots) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
+  return State.LoanList[static_cast<std::size_t>(State.LoanSelectedRow)];
 }
 
 }  // namespace loan

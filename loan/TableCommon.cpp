@@ -54,7 +54,7 @@ std::vector<frames::SummaryValue> loanSummary() {
        PrintSummaryItem{82, 4, PrintMeasure::Text}},
       {QStringLiteral("xLabel1(5)"), before, [] { return std::optional(plain(selectedLoan().FirstBonusMonth)); },
        PrintSummaryItem{92, 4, PrintMeasure::Text}},
-      {QStringLiteral("xLabel2"), before, [] { return std::optional(remainderText(LoanRemainderMode)); },
+      {QStringLiteral("xLabel2"), before, [] { return std::optional(remainderText(State.LoanRemainderMode)); },
        PrintSummaryItem{100, 4, PrintMeasure::Text}},
   };
 }

@@ -15,25 +15,7 @@ void registerWindows() {
   platform::Forms::define(QStringLiteral("Form4"), [] { return new Form4; });
   platform::Forms::define(QStringLiteral("Form5"), [] { return new Form5; });
   platform::Forms::define(QStringLiteral("Form15"), [] { return new Form15; });
-  frames::registerProgramState("loan", [] {
-    LoanList = {};
-    LoanSelectedRow = 0;
-    LoanRemainderMode.clear();
-    Form3State = {};
-    LoanAmount = {};
-    LoanBonusPart = {};
-    LoanRate = 0;
-    LoanPeriod = 0;
-    LoanPeriodUnit.clear();
-    LoanFirstBonusMonth = 0;
-    RecalcOnly.clear();
-    Form4Schedule.clear();
-    ScheduleRowCount = 0;
-    Form5State = {};
-    Form15Schedule.clear();
-    YearlySummaryRows.clear();
-    SummaryRowCount = 0;
-  });
+  frames::registerProgramState("loan", [] { State = {}; });
 }
 
 }  // namespace loan

@@ -5,14 +5,11 @@
 
 namespace pension {
 
-std::vector<kinrido::PensionYearRow> PensionYearTable;
-std::int16_t PlanYearCount = 0;
-
 namespace {
 
 using namespace frames::tableLayout;
 
-const kinrido::PensionYearRow& year(int k) { return PensionYearTable[static_cast<std::size_t>(k - 1)]; }
+const kinrido::PensionYearRow& year(int k) { return State.PensionYearTable[static_cast<std::size_t>(k - 1)]; }
 
 const Style kCaptionSmallRight{Face::Gothic, 8.25, false, frames::kDefaultColor, frames::kDefaultColor, Align::Right};
 
@@ -58,8 +55,8 @@ frames::TableScreenParameters form10Parameters() {
   p.ownerCalculator = QStringLiteral("Form9");
   p.startDateUse = frames::StartDateUse::Year;
   p.computation = [](int firstYear, int) {
-    PensionYearTable = kinrido::pensionYearRows(selectedPlan(), firstYear);
-    return static_cast<int>(PensionYearTable.size());
+    State.PensionYearTable = kinrido::pensionYearRows(selectedPlan(), firstYear);
+    return static_cast<int>(State.PensionYearTable.size());
   };
   p.maxRows = kinrido::kMaxPlanYears;
 
@@ -84,7 +81,7 @@ frames::TableScreenParameters form10Parameters() {
   };
 
   p.summary = summary();
-  p.keptRowCount = &PlanYearCount;
+  p.keptRowCount = &State.PlanYearCount;
 
   frames::TablePrintLayout& print = p.print.emplace();
   print.title = QStringLiteral(" Kinrido  年金（毎年受領・年複利運用）");

@@ -8,13 +8,9 @@
 
 #include "core/pension.h"
 #include "frames/TableScreen.h"
+#include "pension/PensionState.h"
 
 namespace pension {
-
-// The rows of the last rebuild and the row count kept for the whole-grid copy. They belong to the
-// screen, not to its window: they outlive an unload.
-extern std::vector<kinrido::PensionYearRow> PensionYearTable;
-extern std::int16_t PlanYearCount;
 
 class Form10 : public frames::TableScreen {
   Q_OBJECT

@@ -17,11 +17,6 @@
 
 namespace pension {
 
-frames::CalculatorState Form9State;
-kinrido::Currency FieldAValue;
-double FieldBValue = 0;
-kinrido::Currency FieldCValue;
-
 namespace {
 
 using namespace frames::layout;
@@ -136,7 +131,7 @@ const ModeDisplay& modeDisplay(char mode) {
 }
 
 // Field C's longest entry: years in modes A and B, a ten-digit principal in mode C.
-int fieldCLimit() { return Form9State.Kind == 'C' ? 10 : 3; }
+int fieldCLimit() { return State.Form9State.Kind == 'C' ? 10 : 3; }
 
 const char* const kResultTicks[] = {"Line1(0)", "Line2", "Line3"};
 const char* const kFieldCTicks[] = {"Line7", "Line16", "Line17"};
@@ -172,9 +167,9 @@ frames::RecordListParams recordList() {
   static const int kPeriodWidths[5] = {1000, 700, 1000, 800, 700};
   frames::RecordListParams p;
   p.Rings = {
-      ringView(PensionReceiptList, kReceiptHeadings, kYearsWidths),
-      ringView(PensionPrincipalList, kPrincipalHeadings, kYearsWidths),
-      ringView(PensionPeriodList, kPeriodHeadings, kPeriodWidths),
+      ringView(State.PensionReceiptList, kReceiptHeadings, kYearsWidths),
+      ringView(State.PensionPrincipalList, kPrincipalHeadings, kYearsWidths),
+      ringView(State.PensionPeriodList, kPeriodHeadings, kPeriodWidths),
   };
   // The year table has a command of its own.
   p.DetailButton = nullptr;
@@ -188,9 +183,9 @@ frames::CalculatorParams screenParams() {
   p.Layout = layout();
   p.FieldTable = {
       // letter, entry, cursor bar, advance length, limit, point, value
-      {'A', "Label13", "Line13", 10, 0, false, &FieldAValue},
-      {'B', "Label14", "Line14", 6, 0, true, &FieldBValue},
-      {'C', "Label15", "Line15", 0, fieldCLimit, false, &FieldCValue},
+      {'A', "Label13", "Line13", 10, 0, false, &State.FieldAValue},
+      {'B', "Label14", "Line14", 6, 0, true, &State.FieldBValue},
+      {'C', "Label15", "Line15", 0, fieldCLimit, false, &State.FieldCValue},
   };
   for (const ModeDisplay& d : kModes) p.KindCycle.push_back({d.mode, d.button, nullptr});
   p.ResultFields = {"Label7", "Label8", "Label9"};
@@ -205,7 +200,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form9::Form9()
-    : CalculatorScreen(QStringLiteral("Form9"), screenParams(), Form9State) {
+    : CalculatorScreen(QStringLiteral("Form9"), screenParams(), State.Form9State) {
   // F5, F7 and F8 are the record list's.
   keyTable = {
       {key::kF6,
@@ -247,13 +242,13 @@ bool Form9::fieldAction(char letter, frames::FieldTrigger trigger) {
 
 // An overflow here is the key handler's: its error box, and the key's work ends.
 bool Form9::guardPasses() {
-  if (!kinrido::receiptsGuardRefuses(PensionMode(), {FieldAValue, FieldBValue, FieldCValue})) return true;
+  if (!kinrido::receiptsGuardRefuses(PensionMode(), {State.FieldAValue, State.FieldBValue, State.FieldCValue})) return true;
   refuseCalculation(QString::fromUtf8(kinrido::kReceiptsGuardMessage.data()), true);
   return false;
 }
 
 void Form9::Nenkin() {
-  const kinrido::PensionResult r = kinrido::Nenkin(PensionMode(), {FieldAValue, FieldBValue, FieldCValue});
+  const kinrido::PensionResult r = kinrido::Nenkin(PensionMode(), {State.FieldAValue, State.FieldBValue, State.FieldCValue});
   label("Label7")->setCaption(text(r.Label7));
   label("Label8")->setCaption(text(r.Label8));
   label("Label9")->setCaption(text(r.Label9));
@@ -297,9 +292,9 @@ void Form9::kindChanged() {
 // ---- list commands ----
 
 void Form9::showYearTable() {
-  SelectedPensionRow = records()->grid()->rowSel();
+  State.SelectedPensionRow = records()->grid()->rowSel();
   // Only a row that the receipt list shows filled, whose slot holds a plan.
-  if (records()->chosenRecord(SelectedPensionRow, [this] {
+  if (records()->chosenRecord(State.SelectedPensionRow, [this] {
         return records()->ringIndex() == 0 && selectedPlan().PensionPrincipal != 0;
       }))
     platform::Forms::show(QStringLiteral("Form10"));

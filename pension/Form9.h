@@ -8,15 +8,9 @@
 
 #include "core/numbers.h"
 #include "frames/CalculatorScreen.h"
+#include "pension/PensionState.h"
 
 namespace pension {
-
-// The screen's state (Kind is `PensionMode`); it outlives the window and the load resets it.
-extern frames::CalculatorState Form9State;
-// The values of fields A, B and C, set when a calculation passes its checks.
-extern kinrido::Currency FieldAValue;
-extern double FieldBValue;
-extern kinrido::Currency FieldCValue;
 
 class Form9 : public frames::CalculatorScreen {
   Q_OBJECT
@@ -24,7 +18,7 @@ class Form9 : public frames::CalculatorScreen {
  public:
   Form9();
 
-  char PensionMode() const { return Form9State.Kind; }
+  char PensionMode() const { return State.Form9State.Kind; }
   // The calculation on the field values: result fields, then the record of the mode.
   void Nenkin();
   // 期間状況: the year table of the chosen row of the receipt list.

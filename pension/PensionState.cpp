@@ -2,14 +2,11 @@
 
 namespace pension {
 
-kinrido::RecordRing<kinrido::PensionReceiptRecord> PensionReceiptList;
-kinrido::RecordRing<kinrido::PensionPrincipalRecord> PensionPrincipalList;
-kinrido::RecordRing<kinrido::PensionPeriodRecord> PensionPeriodList;
-int SelectedPensionRow = 0;
+PensionState State;
 
 const kinrido::PensionReceiptRecord& selectedPlan() {
-  if (SelectedPensionRow < 0) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
-  return PensionReceiptList[static_cast<std::size_t>(SelectedPensionRow)];
+  if (State.SelectedPensionRow < 0) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
+  return State.PensionReceiptList[static_cast<std::size_t>(State.SelectedPensionRow)];
 }
 
 }  // namespace pension

@@ -11,18 +11,7 @@ namespace pension {
 void registerWindows() {
   platform::Forms::define(QStringLiteral("Form9"), [] { return new Form9; });
   platform::Forms::define(QStringLiteral("Form10"), [] { return new Form10; });
-  frames::registerProgramState("pension", [] {
-    PensionReceiptList = {};
-    PensionPrincipalList = {};
-    PensionPeriodList = {};
-    SelectedPensionRow = 0;
-    Form9State = {};
-    FieldAValue = {};
-    FieldBValue = 0;
-    FieldCValue = {};
-    PensionYearTable.clear();
-    PlanYearCount = 0;
-  });
+  frames::registerProgramState("pension", [] { State = {}; });
 }
 
 }  // namespace pension

@@ -14,14 +14,6 @@
 
 namespace savings {
 
-frames::CalculatorState Form13State;
-char SavingsMode = 'A';
-char FrequencyCode = 'A';
-char PeriodUnitCode = 'C';
-kinrido::Currency FieldAValue;
-double AnnualRate = 0;
-kinrido::Currency FieldCValue;
-
 namespace {
 
 using namespace frames::layout;
@@ -146,15 +138,15 @@ std::vector<frames::RecordColumn> listColumns(const kinrido::RecordRing<Record>&
 frames::RecordListParams recordList() {
   frames::RecordListParams p;
   p.Rings = {
-      {&MaturityList,
-       listColumns(MaturityList, {" 積 立 金(円)", " 年利(%)", "期   間", "満期積立金(円)"}, {1300, 800, 800, 1300}),
+      {&State.MaturityList,
+       listColumns(State.MaturityList, {" 積 立 金(円)", " 年利(%)", "期   間", "満期積立金(円)"}, {1300, 800, 800, 1300}),
        true},
-      {&TargetInstalmentList,
-       listColumns(TargetInstalmentList, {" 満 期 額(円)", " 年利(%)", "期   間", "毎回積立金(円)"},
+      {&State.TargetInstalmentList,
+       listColumns(State.TargetInstalmentList, {" 満 期 額(円)", " 年利(%)", "期   間", "毎回積立金(円)"},
                    {1300, 800, 800, 1300}),
        false},
-      {&TargetPeriodList,
-       listColumns(TargetPeriodList, {" 満 期 額(円)", " 年利(%)", " 積 立 金(円)", "達成期間"}, {1300, 800, 1300, 830}),
+      {&State.TargetPeriodList,
+       listColumns(State.TargetPeriodList, {" 満 期 額(円)", " 年利(%)", " 積 立 金(円)", "達成期間"}, {1300, 800, 1300, 830}),
        false},
   };
   // 積立状況 is the screen's own: it refuses a row without a plan.
@@ -163,7 +155,7 @@ frames::RecordListParams recordList() {
   return p;
 }
 
-int fieldCLimit() { return kinrido::fieldCLimit(SavingsMode); }
+int fieldCLimit() { return kinrido::fieldCLimit(State.SavingsMode); }
 
 frames::CalculatorParams screenParams() {
   frames::CalculatorParams p;
@@ -171,10 +163,10 @@ frames::CalculatorParams screenParams() {
   p.Layout = layout();
   p.FieldTable = {
       // letter, entry, cursor bar, full length, limit, point, value
-      {'A', "Label13", "Line13", 10, 0, false, &FieldAValue},
-      {'B', "Label14", "Line14", 6, 0, true, &AnnualRate},
+      {'A', "Label13", "Line13", 10, 0, false, &State.FieldAValue},
+      {'B', "Label14", "Line14", 6, 0, true, &State.AnnualRate},
       // A period of three digits, or an instalment of ten in mode "C".
-      {'C', "Label15", "Line15", 0, fieldCLimit, false, &FieldCValue},
+      {'C', "Label15", "Line15", 0, fieldCLimit, false, &State.FieldCValue},
   };
   p.ResultFields = {"Label4", "Label6", "Label8", "Label10"};
   // Field C's bar goes at once after a calculation, whichever key started it.
@@ -207,7 +199,7 @@ QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 }  // namespace
 
-Form13::Form13() : CalculatorScreen(QStringLiteral("Form13"), screenParams(), Form13State) {
+Form13::Form13() : CalculatorScreen(QStringLiteral("Form13"), screenParams(), State.Form13State) {
   // Home, Delete, F1 and F10 are the frame's, F5, F7 and F8 the record list's; the shift state
   // plays no part.
   keyTable = {
@@ -236,10 +228,10 @@ Form13::Form13() : CalculatorScreen(QStringLiteral("Form13"), screenParams(), Fo
 }
 
 void Form13::screenLoad() {
-  SavingsMode = 'A';
-  FrequencyCode = 'A';
-  PeriodUnitCode = 'C';
-  label("Label2")->setCaption(utf8(kinrido::frequencyCaption(FrequencyCode)));
+  State.SavingsMode = 'A';
+  State.FrequencyCode = 'A';
+  State.PeriodUnitCode = 'C';
+  label("Label2")->setCaption(utf8(kinrido::frequencyCaption(State.FrequencyCode)));
   dress(false);
 }
 
@@ -250,7 +242,7 @@ bool Form13::refuse(const kinrido::EntryRefusal& refusal) {
 }
 
 bool Form13::checksPass() {
-  if (auto refusal = kinrido::equalsCheck(SavingsMode, PeriodUnitCode, entryValue('A'), entryValue('C')))
+  if (auto refusal = kinrido::equalsCheck(State.SavingsMode, State.PeriodUnitCode, entryValue('A'), entryValue('C')))
     return refuse(*refusal);
   return true;
 }
@@ -260,9 +252,9 @@ bool Form13::checksPass() {
 bool Form13::fieldAction(char letter, frames::FieldTrigger trigger) {
   if (trigger != frames::FieldTrigger::Enter) return false;
   std::optional<kinrido::EntryRefusal> refusal;
-  if (letter == 'A') refusal = kinrido::fieldAEnterCheck(SavingsMode, entryValue('A'));
+  if (letter == 'A') refusal = kinrido::fieldAEnterCheck(State.SavingsMode, entryValue('A'));
   else if (letter == 'C')
-    refusal = kinrido::fieldCEnterCheck(SavingsMode, PeriodUnitCode, entryValue('A'), entryValue('C'));
+    refusal = kinrido::fieldCEnterCheck(State.SavingsMode, State.PeriodUnitCode, entryValue('A'), entryValue('C'));
   if (!refusal) return false;
   refuse(*refusal);
   return true;
@@ -276,7 +268,7 @@ void Form13::display(const char* name, const std::string& text) {
 
 void Form13::Tumitatekeisan() {
   const kinrido::SavingsResult r =
-      kinrido::Tumitatekeisan({SavingsMode, FrequencyCode, PeriodUnitCode, FieldAValue, AnnualRate, FieldCValue});
+      kinrido::Tumitatekeisan({State.SavingsMode, State.FrequencyCode, State.PeriodUnitCode, State.FieldAValue, State.AnnualRate, State.FieldCValue});
   if (r.outcome != kinrido::SavingsOutcome::Calculated) {
     // Refused: the three fields start again, the results shown so far stay (mode "C" empties
     // its period results).
@@ -285,7 +277,7 @@ void Form13::Tumitatekeisan() {
       for (const char* name : {"Label6", "Label8", "Label10"}) label(name)->setCaption(QString());
     return;
   }
-  switch (SavingsMode) {
+  switch (State.SavingsMode) {
     case 'A':
       display("Label4", r.amountText);
       records()->append(r.maturity);
@@ -311,45 +303,45 @@ void Form13::showControl(const char* name, bool visible) {
 }
 
 void Form13::dress(bool switched) {
-  const ModeDress& d = dressOf(SavingsMode);
-  const bool count = SavingsMode == 'C';
+  const ModeDress& d = dressOf(State.SavingsMode);
+  const bool count = State.SavingsMode == 'C';
   if (switched) label("Label1")->setCaption(QString::fromUtf8(d.title));
   label("xLabel1(0)")->setCaption(QString::fromUtf8(d.fieldA));
   label("xLabel1(7)")->setCaption(QString::fromUtf8(d.fieldC));
   label("Label15")->setGeometry(count ? platform::twipsRect(1800, 1680, 2370, 255) : platform::twipsRect(3390, 1680, 795, 255));
   for (const char* line : {"Line7", "Line16", "Line17"}) showControl(line, count);
   showControl("xCmdBtn4", !count);
-  button("Command19")->setEnabled(SavingsMode == 'A');
+  button("Command19")->setEnabled(State.SavingsMode == 'A');
   if (d.amount) label("xLabel2")->setCaption(QString::fromUtf8(d.amount));
   for (const char* name : {"xLabel2", "Label4", "Label5"}) showControl(name, !count);
   for (const char* name : {"xLabel3", "Label6", "Label7", "xLabel4", "Label8", "Label9", "Label10", "Label11"})
     showControl(name, count);
-  label("Label7")->setCaption(utf8(kinrido::unitText(FrequencyCode)));
+  label("Label7")->setCaption(utf8(kinrido::unitText(State.FrequencyCode)));
 }
 
 void Form13::ModeCycle() {
   label("Label4")->setCaption(QString());
-  SavingsMode = SavingsMode == 'A' ? 'B' : SavingsMode == 'B' ? 'C' : 'A';
+  State.SavingsMode = State.SavingsMode == 'A' ? 'B' : State.SavingsMode == 'B' ? 'C' : 'A';
   // An instalment typed in mode "C" is no period: a field C longer than a period starts again.
-  if (SavingsMode == 'A' && entryText('C').size() > kinrido::fieldCLimit('A')) clearField('C');
+  if (State.SavingsMode == 'A' && entryText('C').size() > kinrido::fieldCLimit('A')) clearField('C');
   dress(true);
-  records()->showRing(ringOf(SavingsMode));
+  records()->showRing(ringOf(State.SavingsMode));
 }
 
 void Form13::FrequencyCycle() {
   clearResults();
-  const kinrido::FrequencyStep step = kinrido::nextFrequency(FrequencyCode, PeriodUnitCode);
-  FrequencyCode = step.frequency;
-  PeriodUnitCode = step.unit;
-  label("Label2")->setCaption(utf8(kinrido::frequencyCaption(FrequencyCode)));
-  if (step.unitChanged) button("xCmdBtn4")->setCaption(utf8(kinrido::unitButtonCaption(PeriodUnitCode)));
-  label("Label7")->setCaption(utf8(kinrido::unitText(FrequencyCode)));
+  const kinrido::FrequencyStep step = kinrido::nextFrequency(State.FrequencyCode, State.PeriodUnitCode);
+  State.FrequencyCode = step.frequency;
+  State.PeriodUnitCode = step.unit;
+  label("Label2")->setCaption(utf8(kinrido::frequencyCaption(State.FrequencyCode)));
+  if (step.unitChanged) button("xCmdBtn4")->setCaption(utf8(kinrido::unitButtonCaption(State.PeriodUnitCode)));
+  label("Label7")->setCaption(utf8(kinrido::unitText(State.FrequencyCode)));
 }
 
 void Form13::PeriodUnitCycle() {
   label("Label4")->setCaption(QString());
-  PeriodUnitCode = kinrido::nextPeriodUnit(FrequencyCode, PeriodUnitCode);
-  button("xCmdBtn4")->setCaption(utf8(kinrido::unitButtonCaption(PeriodUnitCode)));
+  State.PeriodUnitCode = kinrido::nextPeriodUnit(State.FrequencyCode, State.PeriodUnitCode);
+  button("xCmdBtn4")->setCaption(utf8(kinrido::unitButtonCaption(State.PeriodUnitCode)));
 }
 
 // ---- instalment table ----
@@ -359,10 +351,10 @@ void Form13::PeriodUnitCycle() {
 void Form13::openTable() {
   const int row = records()->grid()->rowSel();
   if (!records()->chosenRecord(row, [row] {
-        return SavingsMode == 'A' && kinrido::holdsPlan(MaturityList[static_cast<std::size_t>(row)]);
+        return State.SavingsMode == 'A' && kinrido::holdsPlan(State.MaturityList[static_cast<std::size_t>(row)]);
       }))
     return;
-  SelectedSavingsRow = row;
+  State.SelectedSavingsRow = row;
   platform::Forms::show(QStringLiteral("Form14"));
 }
 

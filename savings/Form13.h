@@ -10,24 +10,13 @@
 
 #include "core/numbers.h"
 #include "frames/CalculatorScreen.h"
+#include "savings/SavingsState.h"
 
 namespace kinrido {
 struct EntryRefusal;
 }
 
 namespace savings {
-
-// The screen's state; it outlives the window (the load resets it).
-extern frames::CalculatorState Form13State;
-// 'A', 'B', 'C' as above; the frequency 'A' monthly, 'B' half-yearly, 'C' yearly; the unit of the
-// typed period 'A' months, 'B' half-years, 'C' years. The load sets 'A', 'A', 'C'.
-extern char SavingsMode;
-extern char FrequencyCode;
-extern char PeriodUnitCode;
-// The values of the three fields, read when a calculation passes its checks.
-extern kinrido::Currency FieldAValue;
-extern double AnnualRate;
-extern kinrido::Currency FieldCValue;
 
 class Form13 : public frames::CalculatorScreen {
   Q_OBJECT

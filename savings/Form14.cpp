@@ -6,14 +6,11 @@
 
 namespace savings {
 
-kinrido::InstalmentTable Form14Table;
-std::int16_t InstalmentRowCount = 0;
-
 namespace {
 
 using namespace frames::tableLayout;
 
-const kinrido::InstalmentRow& instalment(int i) { return Form14Table.rows[static_cast<std::size_t>(i - 1)]; }
+const kinrido::InstalmentRow& instalment(int i) { return State.Form14Table.rows[static_cast<std::size_t>(i - 1)]; }
 
 // The summary: headings at top 525, each value under its heading.
 const ControlSpec kControls[] = {
@@ -35,7 +32,7 @@ const ControlSpec kControls[] = {
 frames::SummaryValue summaryValue(const char* label, std::string kinrido::InstalmentTable::*caption,
                                   frames::PrintSummaryItem print) {
   return frames::summaryText(QString::fromLatin1(label), frames::SummaryWhen::AfterComputation,
-                             [caption] { return Form14Table.*caption; }, print);
+                             [caption] { return State.Form14Table.*caption; }, print);
 }
 
 frames::TableScreenParameters form14Parameters() {
@@ -56,9 +53,9 @@ frames::TableScreenParameters form14Parameters() {
   p.startDateUse = frames::StartDateUse::YearAndMonth;
   // A slot the list no longer holds (emptied, or left behind by a delete) gives an empty table.
   p.computation = [](int startYear, int startMonth) {
-    const bool held = MaturityList.holds(SelectedSavingsRow);
-    Form14Table = held ? kinrido::instalmentTable(selectedPlan(), startYear, startMonth) : kinrido::InstalmentTable{};
-    return static_cast<int>(Form14Table.rows.size());
+    const bool held = State.MaturityList.holds(State.SelectedSavingsRow);
+    State.Form14Table = held ? kinrido::instalmentTable(selectedPlan(), startYear, startMonth) : kinrido::InstalmentTable{};
+    return static_cast<int>(State.Form14Table.rows.size());
   };
 
   using frames::CellFormat;
@@ -89,7 +86,7 @@ frames::TableScreenParameters form14Parameters() {
       summaryValue("xLabel1(4)", &T::CountText, {103, 6, PrintMeasure::Number}),
       summaryValue("xLabel1(5)", &T::MaturityText, {117, 14, PrintMeasure::Number}),
   };
-  p.keptRowCount = &InstalmentRowCount;
+  p.keptRowCount = &State.InstalmentRowCount;
 
   frames::TablePrintLayout& print = p.print.emplace();
   print.title = QStringLiteral("  Kinrido  積立金の回数別状況");

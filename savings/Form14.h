@@ -7,13 +7,9 @@
 
 #include "core/savings.h"
 #include "frames/TableScreen.h"
+#include "savings/SavingsState.h"
 
 namespace savings {
-
-// The table as the last build left it; the print and the copies read it.
-extern kinrido::InstalmentTable Form14Table;
-// N, the instalment rows of the last build.
-extern std::int16_t InstalmentRowCount;
 
 class Form14 : public frames::TableScreen {
   Q_OBJECT

@@ -1,26 +1,52 @@
 // Program-wide state of the savings calculator: one record list per calculation mode (slots 1
-// to 10; slot 0 is never used) and the maturity record chosen for the instalment table. Only the
-// savings calculator writes them; the instalment table reads the chosen maturity record at every
-// activation. They live as long as the program.
+// to 10; slot 0 is never used), the maturity record chosen for the instalment table, the modes and
+// values of the last calculation, and the states of the calculator and instalment-table screens.
+// Only the savings calculator writes the lists; the instalment table reads the chosen maturity
+// record at every activation. All of it lives as long as the program; the reset assigns `{}`.
 #pragma once
 
+#include <cstdint>
+
+#include "core/numbers.h"
 #include "core/records.h"
 #include "core/savings.h"
+#include "frames/CalculatorScreen.h"
 
 namespace savings {
 
-// Mode "A": maturity amounts of given instalments.
-extern kinrido::RecordRing<kinrido::MaturityRecord> MaturityList;
-// Mode "B": instalments that reach a target amount.
-extern kinrido::RecordRing<kinrido::TargetInstalmentRecord> TargetInstalmentList;
-// Mode "C": numbers of instalments that reach a target amount.
-extern kinrido::RecordRing<kinrido::TargetPeriodRecord> TargetPeriodList;
-// The slot written last of each list, 0 to 10: the rings' counts under their program-wide names.
-extern int& MaturityCount;
-extern int& TargetInstalmentCount;
-extern int& TargetPeriodCount;
-// The `MaturityList` slot the instalment table shows, 0 to 10.
-extern int SelectedSavingsRow;
+struct SavingsState {
+  // Mode "A": maturity amounts of given instalments.
+  kinrido::RecordRing<kinrido::MaturityRecord> MaturityList;
+  // Mode "B": instalments that reach a target amount.
+  kinrido::RecordRing<kinrido::TargetInstalmentRecord> TargetInstalmentList;
+  // Mode "C": numbers of instalments that reach a target amount.
+  kinrido::RecordRing<kinrido::TargetPeriodRecord> TargetPeriodList;
+  // The slot written last of each list, 0 to 10.
+  int MaturityCount() const { return MaturityList.count(); }
+  int TargetInstalmentCount() const { return TargetInstalmentList.count(); }
+  int TargetPeriodCount() const { return TargetPeriodList.count(); }
+  // The `MaturityList` slot the instalment table shows, 0 to 10.
+  int SelectedSavingsRow = 0;
+
+  // Form13's screen state (the load resets it).
+  frames::CalculatorState Form13State;
+  // The mode 'A', 'B', 'C'; the frequency 'A' monthly, 'B' half-yearly, 'C' yearly; the unit of
+  // the typed period 'A' months, 'B' half-years, 'C' years. The load sets 'A', 'A', 'C'.
+  char SavingsMode = 'A';
+  char FrequencyCode = 'A';
+  char PeriodUnitCode = 'C';
+  // The values of the three fields, read when a calculation passes its checks.
+  kinrido::Currency FieldAValue;
+  double AnnualRate = 0;
+  kinrido::Currency FieldCValue;
+
+  // Form14: the table as the last build left it (the print and the copies read it), and N, the
+  // instalment rows of the last build.
+  kinrido::InstalmentTable Form14Table;
+  std::int16_t InstalmentRowCount = 0;
+};
+
+extern SavingsState State;
 
 // The record at SelectedSavingsRow; subscript out of range (9) outside the slots 0 to 10.
 const kinrido::MaturityRecord& selectedPlan();

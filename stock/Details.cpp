@@ -10,9 +10,6 @@
 
 namespace stock {
 
-frames::ComparisonState Form7State;
-frames::ComparisonState Form8State;
-
 namespace {
 
 using frames::CellFormat;
@@ -21,7 +18,7 @@ using SR = kinrido::StockRecord;
 // A record's amount: one of its fields, or a function of it.
 using Value = std::function<double(const SR&)>;
 
-const SR& record(int i) { return StockRecordTable[static_cast<std::size_t>(i)]; }
+const SR& record(int i) { return State.StockRecordTable[static_cast<std::size_t>(i)]; }
 
 // A column `width` twips wide; with `narrow`, that wide in the first preset and `width` wide in the
 // second.
@@ -67,7 +64,7 @@ frames::ComparisonParameters detailScreen(const char* form, const char* caption,
   p.formName = QString::fromUtf8(form);
   p.caption = QString::fromUtf8(caption);
   p.state = &state;
-  p.recordCount = [] { return StockRecordIndex; };
+  p.recordCount = [] { return State.StockRecordIndex(); };
   p.comparedValue = [] { return frames::slotValues([](int i) { return record(i).NetProfit; }); };
   p.calculator = QStringLiteral("Form6");
   return p;
@@ -75,8 +72,8 @@ frames::ComparisonParameters detailScreen(const char* form, const char* caption,
 
 frames::ComparisonParameters form7Parameters() {
   frames::ComparisonParameters p =
-      detailScreen("Form7", "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細１", Form7State);
-  const frames::ComparisonState& s = Form7State;
+      detailScreen("Form7", "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細１", State.Form7State);
+  const frames::ComparisonState& s = State.Form7State;
   frames::ComparisonTableParameters& t = frames::addTable(p, {825, 420, 7935, 2820}, 285);
   t.columns = {
       rowNumber("", 250),
@@ -156,8 +153,8 @@ const frames::ControlSpec kForm8Lines[] = {
 
 frames::ComparisonParameters form8Parameters() {
   frames::ComparisonParameters p =
-      detailScreen("Form8", "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細２", Form8State);
-  const frames::ComparisonState& s = Form8State;
+      detailScreen("Form8", "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細２", State.Form8State);
+  const frames::ComparisonState& s = State.Form8State;
   // Narrow widths first (the preset at load), the wide ones second.
   frames::addTable(p, {720, 435, 8430, 2850}, 285).columns = {
       rowNumber("", 250, 200),

@@ -4,12 +4,9 @@
 #pragma once
 
 #include "frames/ComparisonScreen.h"
+#include "stock/StockState.h"
 
 namespace stock {
-
-// The screens' own variables; the comparisons outlive the windows.
-extern frames::ComparisonState Form7State;
-extern frames::ComparisonState Form8State;
 
 class Form7 : public frames::ComparisonScreen {
   Q_OBJECT

@@ -158,7 +158,7 @@ std::vector<frames::ControlSpec> layout() {
 // deletion shows them as plain text.
 frames::RecordColumn recordColumn(const char* heading, int width, std::size_t cell) {
   const auto record = [](int i) -> const kinrido::StockRecord& {
-    return StockRecordTable[static_cast<std::size_t>(i)];
+    return State.StockRecordTable[static_cast<std::size_t>(i)];
   };
   return {heading, width,
           [record, cell](int i) { return QString::fromStdString(kinrido::appendedRowCells(record(i))[cell]); },
@@ -167,7 +167,7 @@ frames::RecordColumn recordColumn(const char* heading, int width, std::size_t ce
 
 frames::RecordListParams recordList() {
   frames::RecordListParams p;
-  p.Rings = {{&StockRecordTable,
+  p.Rings = {{&State.StockRecordTable,
               {
                   recordColumn("  購 入 日", 1300, 0),
                   recordColumn("保有日数", 800, 1),
@@ -186,7 +186,7 @@ frames::CalculatorParams screenParams() {
   p.BackColor = colors::kLightGrey;
   p.Layout = layout();
   // The values variables only receive the all clear; the calculation reads the fields itself.
-  auto* v = FieldValues.Values.data();
+  auto* v = State.FieldValues.Values.data();
   p.FieldTable = {
       // letter, entry, cursor bar, full length, limit, point, value
       {'A', "Label13", "Line12", 2, 0, false, &v[0]}, {'B', "Label1", "Line13", 2, 0, false, &v[1]},
@@ -205,7 +205,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form6::Form6()
-    : CalculatorScreen(QStringLiteral("Form6"), screenParams(), Form6State) {
+    : CalculatorScreen(QStringLiteral("Form6"), screenParams(), State.Form6State) {
   // Home (with onAllClear), Delete, F1 and F10 are the frame's, F5, F6, F8 and F9 the record
   // list's.
   keyTable = {
@@ -229,7 +229,7 @@ void Form6::screenLoad() {
   showEraCaptions();
 }
 
-void Form6::onAllClear() { StockInputs = kinrido::StockInputs{}; }
+void Form6::onAllClear() { State.StockInputs = kinrido::StockInputs{}; }
 
 void Form6::formActivate() {
   CalculatorScreen::formActivate();
@@ -276,8 +276,8 @@ bool Form6::fieldAction(char letter, frames::FieldTrigger trigger) {
   }
   if (!passesChecks(enter ? kinrido::enterChecks(letter) : kinrido::fullLengthChecks(letter))) return true;
   const char era = Module1::ActiveSettings.StockEra;
-  if (letter == 'A') StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['A'], era));
-  if (letter == 'F') StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['F'], era));
+  if (letter == 'A') State.StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['A'], era));
+  if (letter == 'F') State.StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['F'], era));
   setActiveField(static_cast<char>(letter + 1));
   return true;
 }
@@ -286,19 +286,19 @@ bool Form6::checksPass() {
   const kinrido::StockFieldValues values = fieldValues();
   const char era = Module1::ActiveSettings.StockEra;
   // The years first, so that a year beyond its field's length fails before any check.
-  StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(values['A'], era));
-  StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(values['F'], era));
+  State.StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(values['A'], era));
+  State.StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(values['F'], era));
   return passesChecks(kinrido::calculationChecks());
 }
 
 void Form6::calculate() {
-  StockInputs = kinrido::stockInputs(fieldValues(), Module1::ActiveSettings.StockEra);
+  State.StockInputs = kinrido::stockInputs(fieldValues(), Module1::ActiveSettings.StockEra);
   Kabukeisan();
 }
 
 void Form6::Kabukeisan() {
-  const kinrido::StockCalculation c = kinrido::Kabukeisan(StockInputs, Module1::ActiveSettings);
-  HoldingDays = c.HoldingDays;
+  const kinrido::StockCalculation c = kinrido::Kabukeisan(State.StockInputs, Module1::ActiveSettings);
+  State.HoldingDays = c.HoldingDays;
   for (std::size_t i = 0; i < c.Captions.size(); ++i)
     label(params().ResultFields[i])->setCaption(QString::fromStdString(c.Captions[i]));
   records()->append(c.Record);

@@ -12,15 +12,7 @@ void registerWindows() {
   platform::Forms::define(QStringLiteral("Form6"), [] { return new Form6; });
   platform::Forms::define(QStringLiteral("Form7"), [] { return new Form7; });
   platform::Forms::define(QStringLiteral("Form8"), [] { return new Form8; });
-  frames::registerProgramState("stock", [] {
-    Form6State = {};
-    StockRecordTable = {};
-    StockInputs = {};
-    HoldingDays = 0;
-    FieldValues = {};
-    Form7State = {};
-    Form8State = {};
-  });
+  frames::registerProgramState("stock", [] { State = {}; });
 }
 
 }  // namespace stock

@@ -363,9 +363,9 @@ QString ProgramRandom::act(platform::Window* window) {
       !frames::tablePrintRunning() && chance(6))
     return printWithInputWaiting(window);
   // A recorded loan's schedule or yearly summary, so that the table screens get their share.
-  if (window->formName() == QLatin1String("Form3") && loan::LoanListCount > 0 && chance(6)) {
+  if (window->formName() == QLatin1String("Form3") && loan::State.LoanListCount() > 0 && chance(6)) {
     auto* grid = window->findChild<platform::Grid*>(QStringLiteral("MSFlexGrid1"));
-    const int row = std::uniform_int_distribution<int>(1, loan::LoanListCount)(random_);
+    const int row = std::uniform_int_distribution<int>(1, loan::State.LoanListCount())(random_);
     const QString button = chance(2) ? QStringLiteral("Command21") : QStringLiteral("Command22");
     if (grid && grid->isVisible() && row < grid->rows()) {
       const QPointer<platform::Window> alive = window;  // input on its way may close it
@@ -444,12 +444,12 @@ void ProgramRandom::checkInvariants(const QString& where) {
   // A print runs to its end within the step: its progress window does not stay behind.
   ASSERT_FALSE(names.contains(QStringLiteral("Form19")) && Forms::find(QStringLiteral("Form19"))->isVisible())
       << "print progress window left after " << at;
-  ASSERT_GE(deposit::DepositRecordCount, 0) << at;
-  ASSERT_LE(deposit::DepositRecordCount, 10) << at;
-  ASSERT_GE(loan::LoanListCount, 0) << at;
-  ASSERT_LE(loan::LoanListCount, 10) << at;
-  ASSERT_GE(loan::LoanSelectedRow, 0) << at;
-  ASSERT_LE(loan::LoanSelectedRow, 10) << at;
+  ASSERT_GE(deposit::State.DepositRecordCount(), 0) << at;
+  ASSERT_LE(deposit::State.DepositRecordCount(), 10) << at;
+  ASSERT_GE(loan::State.LoanListCount(), 0) << at;
+  ASSERT_LE(loan::State.LoanListCount(), 10) << at;
+  ASSERT_GE(loan::State.LoanSelectedRow, 0) << at;
+  ASSERT_LE(loan::State.LoanSelectedRow, 10) << at;
   ASSERT_TRUE(Module1::PrintCancelled == 0 || Module1::PrintCancelled == -1) << Module1::PrintCancelled << " after " << at;
   ASSERT_FALSE(frames::tablePrintRunning()) << at;
   // A print leaves a whole file or none.

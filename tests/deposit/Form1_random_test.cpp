@@ -38,7 +38,7 @@ TEST_F(DepositRandom, SurvivesLongRandomUse) {
   // The deposit screen's own: the chosen kind's button alone is cyan, Label2 shows its unit,
   // and the switch label matches RecordSwitch.
   plan.extraInvariants = [this](frames::CalculatorScreen* screen) {
-    const char kind = deposit::Form1State.Kind;
+    const char kind = deposit::State.Form1State.Kind;
     ASSERT_TRUE(kind >= 'A' && kind <= 'H');
     for (int i = 0; i < 8; ++i) {
       auto* b = control<platform::KitButton>(QStringLiteral("Form1"), QStringLiteral("xCmdBtn%1").arg(i + 1));
@@ -47,7 +47,7 @@ TEST_F(DepositRandom, SurvivesLongRandomUse) {
     ASSERT_EQ(screen->label("Label2")->caption(),
               QString::fromUtf8(screen->params().KindCycle[static_cast<std::size_t>(kind - 'A')].unitCaption));
     ASSERT_EQ(screen->label("Label12")->caption(),
-              deposit::Form1State.RecordSwitch == 'A' ? QStringLiteral("記 録") : QStringLiteral("無記録"));
+              deposit::State.Form1State.RecordSwitch == 'A' ? QStringLiteral("記 録") : QStringLiteral("無記録"));
   };
   runMonkey(plan);
 }

@@ -80,7 +80,7 @@ TEST_F(DepositScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
 TEST_F(DepositScreen, GridHasItsHeadingRowAndRowLabels) {
   ASSERT_NO_FATAL_FAILURE(expectRecordGrid(6));
   EXPECT_EQ(grid()->cellAlignment(10, 0), Grid::Align::Left);
-  EXPECT_EQ(deposit::DepositRecordCount, 0);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 0);
 }
 
 // ---- entry ----
@@ -189,7 +189,7 @@ TEST_F(DepositScreen, KindButtonsAndPlusChooseTheKind) {
   for (const Case& c : cases) {
     play(QStringLiteral("="));  // results shown again, then emptied by the kind change
     play(QString::fromUtf8(c.steps));
-    EXPECT_EQ(deposit::Form1State.Kind, c.kind) << c.steps;
+    EXPECT_EQ(deposit::State.Form1State.Kind, c.kind) << c.steps;
     EXPECT_EQ(cap("Label2"), QString::fromUtf8(c.unit)) << c.steps;
     for (int i = 0; i < 8; ++i) {
       auto* b = control<KitButton>(QStringLiteral("Form1"), QStringLiteral("xCmdBtn%1").arg(i + 1));
@@ -224,9 +224,9 @@ TEST_F(DepositScreen, CursorBarBlinksUnderTheActiveField) {
   EXPECT_EQ(screen()->activeField(), 'A');
   // The real timer ticks every 300 ms.
   EXPECT_EQ(timer->interval(), 300);
-  const char before = deposit::Form1State.BlinkPhase;
+  const char before = deposit::State.Form1State.BlinkPhase;
   timer->start();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return deposit::Form1State.BlinkPhase != before; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return deposit::State.Form1State.BlinkPhase != before; }, 2000));
 }
 
 // ---- calculation ----
@@ -260,9 +260,9 @@ TEST_F(DepositScreen, EnterInThePeriodFieldCalculates) {
   expectResults(fullWidth(QStringLiteral(" 75000")), fullWidth(QStringLiteral(" 1075000")),
                 fullWidth(QStringLiteral(" 107.5")));
   EXPECT_EQ(screen()->activeField(), 'A');
-  EXPECT_EQ(deposit::EnteredPrincipal, kinrido::Currency::fromDouble(1000000));
-  EXPECT_EQ(deposit::EnteredRate, 2.5);
-  EXPECT_EQ(deposit::EnteredPeriods, 3);
+  EXPECT_EQ(deposit::State.EnteredPrincipal, kinrido::Currency::fromDouble(1000000));
+  EXPECT_EQ(deposit::State.EnteredRate, 2.5);
+  EXPECT_EQ(deposit::State.EnteredPeriods, 3);
 }
 
 TEST_F(DepositScreen, ZeroEntriesGiveTheZeroResult) {
@@ -270,10 +270,10 @@ TEST_F(DepositScreen, ZeroEntriesGiveTheZeroResult) {
   expectResults(QStringLiteral("０"), QStringLiteral(" ０"), QStringLiteral("＊＊＊＊＊＊"));
   play(QStringLiteral("1000 Enter Enter 5 ="));
   expectResults(QStringLiteral("０"), fullWidth(QStringLiteral(" 1000")), QStringLiteral("＊＊＊＊＊＊"));
-  EXPECT_EQ(deposit::DepositRecordCount, 2);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 2);
   EXPECT_EQ(cell(2, 2), QStringLiteral("1,000"));
   EXPECT_EQ(cell(2, 5), QString());  // interest 0 in money format
-  EXPECT_EQ(deposit::DepositRecords[2].Interest, 0);
+  EXPECT_EQ(deposit::State.DepositRecords[2].Interest, 0);
 }
 
 TEST_F(DepositScreen, TotalAboveTheLimitIsRefused) {
@@ -286,7 +286,7 @@ TEST_F(DepositScreen, TotalAboveTheLimitIsRefused) {
   for (char f : {'A', 'B', 'C'}) EXPECT_EQ(screen()->entryLength(f), 0);
   // The kind button emptied the results; nothing new is shown and nothing recorded.
   expectResults(QString(), QString(), QString());
-  EXPECT_EQ(deposit::DepositRecordCount, 1);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 1);
   EXPECT_EQ(screen()->activeField(), 'A');
 }
 
@@ -301,7 +301,7 @@ TEST_F(DepositScreen, RefusedCalculationKeepsTheShownResults) {
   EXPECT_EQ(takeEvents().size(), 2);
   expectResults(fullWidth(QStringLiteral(" 76890")), fullWidth(QStringLiteral(" 1076890")),
                 fullWidth(QStringLiteral(" 107.68")));
-  EXPECT_EQ(deposit::DepositRecordCount, 2);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 2);
 }
 
 TEST_F(DepositScreen, RunTimeErrorsAreTrapped) {
@@ -313,7 +313,7 @@ TEST_F(DepositScreen, RunTimeErrorsAreTrapped) {
                                        QStringLiteral("msgbox \"エラーメッセージ\" \"エラー発生　番号＝6\" exclamation -> OK")}));
   for (const char* name : {"Label13", "Label14", "Label15"}) EXPECT_EQ(cap(name), QString()) << name;
   EXPECT_EQ(screen()->activeField(), 'A');
-  EXPECT_EQ(deposit::DepositRecordCount, 1);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 1);
 
   // A principal beyond a currency number fails while the entries are read: the key handler's
   // trap reports it, nothing is calculated and the active field stays.
@@ -322,7 +322,7 @@ TEST_F(DepositScreen, RunTimeErrorsAreTrapped) {
                                        QStringLiteral("msgbox \"エラーメッセージ\" \"エラー発生　番号＝6\" exclamation -> OK")}));
   EXPECT_EQ(cap("Label13"), fullWidth(QStringLiteral("12345678901234567")));
   EXPECT_EQ(screen()->activeField(), 'B');
-  EXPECT_EQ(deposit::DepositRecordCount, 1);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 1);
 }
 
 // ---- record list ----
@@ -332,21 +332,21 @@ TEST_F(DepositScreen, ResultsAreRecordedInTheGrid) {
   const QStringList row1 = {QStringLiteral("年複"), QStringLiteral("1,000,000"), QStringLiteral("2.5"),
                             QStringLiteral("3"), QStringLiteral("76,890")};
   for (int c = 1; c <= 5; ++c) EXPECT_EQ(cell(1, c), row1[c - 1]);
-  EXPECT_EQ(deposit::DepositRecordCount, 1);
-  EXPECT_EQ(deposit::DepositRecords[1].KindText, "年複");
-  EXPECT_EQ(deposit::DepositRecords[1].Principal, 1000000);
-  EXPECT_EQ(deposit::DepositRecords[1].AnnualRate, 2.5);
-  EXPECT_EQ(deposit::DepositRecords[1].Periods, 3);
-  EXPECT_EQ(deposit::DepositRecords[1].Interest, 76890);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 1);
+  EXPECT_EQ(deposit::State.DepositRecords[1].KindText, "年複");
+  EXPECT_EQ(deposit::State.DepositRecords[1].Principal, 1000000);
+  EXPECT_EQ(deposit::State.DepositRecords[1].AnnualRate, 2.5);
+  EXPECT_EQ(deposit::State.DepositRecords[1].Periods, 3);
+  EXPECT_EQ(deposit::State.DepositRecords[1].Interest, 76890);
   EXPECT_EQ(grid()->row(), 1);
 }
 
 TEST_F(DepositScreen, EleventhResultOverwritesRowOne) {
   for (int i = 1; i <= 11; ++i) calculate(5, QString::number(i * 1000), QStringLiteral("1"), QStringLiteral("1"));
-  EXPECT_EQ(deposit::DepositRecordCount, 1);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 1);
   EXPECT_EQ(cell(1, 2), QStringLiteral("11,000"));
   for (int r = 2; r <= 10; ++r) EXPECT_EQ(cell(r, 2), QStringLiteral("%1,000").arg(r)) << r;
-  EXPECT_EQ(deposit::DepositRecords[1].Principal, 11000);
+  EXPECT_EQ(deposit::State.DepositRecords[1].Principal, 11000);
   EXPECT_EQ(grid()->row(), 1);
 }
 
@@ -357,34 +357,34 @@ TEST_F(DepositScreen, RecordingSwitchStopsAndResumesRecording) {
   EXPECT_EQ(control<Label>(QStringLiteral("Form1"), QStringLiteral("Label12"))->backColor(), 0x0080FF80u);
   calculate(5, QStringLiteral("2000"), QStringLiteral("1"), QStringLiteral("1"));
   EXPECT_EQ(cap("Label8"), fullWidth(QStringLiteral(" 2020")));
-  EXPECT_EQ(deposit::DepositRecordCount, 1);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 1);
   EXPECT_EQ(cell(2, 2), QString());
-  EXPECT_EQ(deposit::DepositRecords[2].Principal, 0);
+  EXPECT_EQ(deposit::State.DepositRecords[2].Principal, 0);
   click(QStringLiteral("Form1"), QStringLiteral("Command17"));
   EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));
   EXPECT_EQ(control<Label>(QStringLiteral("Form1"), QStringLiteral("Label12"))->backColor(), 0x00FFFF80u);
   calculate(5, QStringLiteral("3000"), QStringLiteral("1"), QStringLiteral("1"));
-  EXPECT_EQ(deposit::DepositRecordCount, 2);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 2);
   EXPECT_EQ(cell(2, 2), QStringLiteral("3,000"));
 }
 
 TEST_F(DepositScreen, ListClearKeepsTheRecordsAndClearEmptiesThem) {
   for (int i = 1; i <= 3; ++i) calculate(5, QString::number(i * 1000), QStringLiteral("1"), QStringLiteral("1"));
   play(QStringLiteral("F7"));
-  EXPECT_EQ(deposit::DepositRecordCount, 0);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 0);
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 5; ++c) EXPECT_EQ(cell(r, c), QString());
-  EXPECT_EQ(deposit::DepositRecords[3].Principal, 3000);
+  EXPECT_EQ(deposit::State.DepositRecords[3].Principal, 3000);
   calculate(5, QStringLiteral("4000"), QStringLiteral("1"), QStringLiteral("1"));
   EXPECT_EQ(cell(1, 2), QStringLiteral("4,000"));
 
   click(QStringLiteral("Form1"), QStringLiteral("Command18"));
-  EXPECT_EQ(deposit::DepositRecordCount, 0);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 0);
   EXPECT_EQ(cell(1, 2), QString());
   for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(deposit::DepositRecords[i].KindText, "");
-    EXPECT_EQ(deposit::DepositRecords[i].Principal, 0);
-    EXPECT_EQ(deposit::DepositRecords[i].Periods, 0);
+    EXPECT_EQ(deposit::State.DepositRecords[i].KindText, "");
+    EXPECT_EQ(deposit::State.DepositRecords[i].Principal, 0);
+    EXPECT_EQ(deposit::State.DepositRecords[i].Periods, 0);
   }
   // Column 0 and the headings stay.
   EXPECT_EQ(cell(0, 1), QStringLiteral("種別"));
@@ -432,7 +432,7 @@ TEST_F(DepositDelete, DeletesExactlyTheSelectedRecords) {
     selectRows(c.from, c.to);
     click(QStringLiteral("Form1"), QStringLiteral("Command20"));
     EXPECT_EQ(shown(), c.rows);
-    EXPECT_EQ(deposit::DepositRecordCount, c.count);
+    EXPECT_EQ(deposit::State.DepositRecordCount(), c.count);
     EXPECT_EQ(cell(0, 2), QStringLiteral(" 元 金（円）"));
     EXPECT_EQ(grid()->row(), 1);
     EXPECT_EQ(grid()->rowSel(), 1);
@@ -447,7 +447,7 @@ TEST_F(DepositDelete, MovedRowsShowPlainTextAndF8DeletesLikeTheButton) {
   click(QStringLiteral("Form1"), QStringLiteral("Command17"));  // back to the keyboard (switch off)
   click(QStringLiteral("Form1"), QStringLiteral("Command17"));  // and on again
   play(QStringLiteral("F8"));
-  EXPECT_EQ(deposit::DepositRecordCount, 2);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 2);
   const QStringList row1 = {QStringLiteral("年単"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")};
   const QStringList row2 = {QStringLiteral("年単"), QStringLiteral("3000"), QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("90")};
   for (int c = 1; c <= 5; ++c) {
@@ -462,7 +462,7 @@ TEST_F(DepositDelete, EmptyListIgnoresTheDelete) {
   click(QStringLiteral("Form1"), QStringLiteral("Command20"));
   EXPECT_EQ(grid()->row(), 3);
   EXPECT_EQ(grid()->rowSel(), 5);
-  EXPECT_EQ(deposit::DepositRecordCount, 0);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 0);
 }
 
 // ---- leaving the screen ----
@@ -490,12 +490,12 @@ TEST_F(DepositScreen, F1ShowsTheMainMenuAndUnloadsTheCalculator) {
   EXPECT_EQ(cap("Label13"), QString());
   EXPECT_EQ(cap("Label14"), QString());
   EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));
-  EXPECT_EQ(deposit::Form1State.RecordSwitch, 'A');
-  EXPECT_EQ(deposit::Form1State.Kind, 'A');
+  EXPECT_EQ(deposit::State.Form1State.RecordSwitch, 'A');
+  EXPECT_EQ(deposit::State.Form1State.Kind, 'A');
   EXPECT_EQ(screen()->activeField(), 'A');
-  EXPECT_EQ(deposit::DepositRecordCount, 0);
+  EXPECT_EQ(deposit::State.DepositRecordCount(), 0);
   EXPECT_EQ(cell(1, 2), QString());
-  EXPECT_EQ(deposit::DepositRecords[1].Principal, 1000);
+  EXPECT_EQ(deposit::State.DepositRecords[1].Principal, 1000);
   calculate(1, QStringLiteral("2000"), QStringLiteral("1"), QStringLiteral("1"));
   EXPECT_EQ(cell(1, 2), QStringLiteral("2,000"));
 }

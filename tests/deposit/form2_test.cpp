@@ -14,9 +14,6 @@
 
 namespace {
 
-using deposit::DepositRecordCount;
-using deposit::DepositRecords;
-
 struct Record {
   const char* kind;
   double principal, rate;
@@ -35,13 +32,13 @@ class Form2Test : public UiTest {
     int slot = 0;
     for (const Record& r : records) {
       ++slot;
-      DepositRecords[slot].KindText = r.kind;
-      DepositRecords[slot].Principal = r.principal;
-      DepositRecords[slot].AnnualRate = r.rate;
-      DepositRecords[slot].Periods = r.periods;
-      DepositRecords[slot].Interest = r.interest;
+      deposit::State.DepositRecords[slot].KindText = r.kind;
+      deposit::State.DepositRecords[slot].Principal = r.principal;
+      deposit::State.DepositRecords[slot].AnnualRate = r.rate;
+      deposit::State.DepositRecords[slot].Periods = r.periods;
+      deposit::State.DepositRecords[slot].Interest = r.interest;
     }
-    DepositRecordCount = slot;
+    deposit::State.DepositRecords.count() = slot;
   }
 
   // The main menu, the deposit calculator (whose load empties its list), the records, then the
@@ -125,7 +122,7 @@ TEST_F(Form2Test, ThreeRecordsInEachChartMode) {
   EXPECT_EQ(scale(), (QStringList{"［ ％ ］", "200", "100"}));
   EXPECT_FALSE(shown("Label8(2)"));
   EXPECT_FLOAT_EQ(f->bars()[2].Height, height(112, 200));
-  EXPECT_EQ(deposit::Form2State.ChartMode, kinrido::ChartMode::Percent);
+  EXPECT_EQ(deposit::State.Form2State.ChartMode, kinrido::ChartMode::Percent);
 }
 
 TEST_F(Form2Test, TheTableShowsAllTenRowsEachBesideItsOption) {
@@ -157,13 +154,13 @@ TEST_F(Form2Test, FullScaleBarReachesTheTopLine) {
 TEST_F(Form2Test, BaseChoiceByClickAndByDigitKey) {
   open(three);
   click("Form2", "Option2");
-  EXPECT_EQ(deposit::Form2State.BaseRecord, 2);
+  EXPECT_EQ(deposit::State.Form2State.BaseRecord, 2);
   EXPECT_EQ(greenOptions(), QStringList{"Option2"});
   EXPECT_EQ(row(1)[7], "746");  // 280,084 against 37,500
   EXPECT_EQ(backColor("Label3(1)"), 0x0000FF00u);
 
   key("3");
-  EXPECT_EQ(deposit::Form2State.BaseRecord, 3);
+  EXPECT_EQ(deposit::State.Form2State.BaseRecord, 3);
   EXPECT_EQ(greenOptions(), QStringList{"Option3"});
   EXPECT_TRUE(control<QRadioButton>("Form2", "Option3")->isChecked());
   EXPECT_EQ(row(2)[8], "-277,441");
@@ -171,13 +168,13 @@ TEST_F(Form2Test, BaseChoiceByClickAndByDigitKey) {
   // Not a digit: the base stays, but no option is green any more.
   for (const char* k : {"a", "Return"}) {
     key(k);
-    EXPECT_EQ(deposit::Form2State.BaseRecord, 3) << k;
+    EXPECT_EQ(deposit::State.Form2State.BaseRecord, 3) << k;
     EXPECT_TRUE(greenOptions().isEmpty()) << k;
   }
 
   // "0" is record 10, beyond the records: the comparisons of the last valid base stay.
   key("0");
-  EXPECT_EQ(deposit::Form2State.BaseRecord, 10);
+  EXPECT_EQ(deposit::State.Form2State.BaseRecord, 10);
   EXPECT_EQ(greenOptions(), QStringList{"Option10"});
   EXPECT_EQ(row(2)[8], "-277,441");
   EXPECT_FALSE(shown("Label3(9)"));
@@ -191,9 +188,9 @@ TEST_F(Form2Test, RebuildsWhenActivatedAndLoadResetsModeAndBase) {
   // A fourth result recorded while the calculator is active shows when Form2 is active again.
   form("Form1")->activateWindow();
   settle();
-  DepositRecords[4].KindText = "日単";
-  DepositRecords[4].Interest = 100;
-  DepositRecordCount = 4;
+  deposit::State.DepositRecords[4].KindText = "日単";
+  deposit::State.DepositRecords[4].Interest = 100;
+  deposit::State.DepositRecords.count() = 4;
   EXPECT_EQ(row(4)[1], "");
   form("Form2")->activateWindow();
   settle();
@@ -202,11 +199,11 @@ TEST_F(Form2Test, RebuildsWhenActivatedAndLoadResetsModeAndBase) {
   // Unloaded and shown again: mode "A", base 1, and the comparisons survive the window.
   click("Form2", "Command1");
   EXPECT_EQ(visibleWindows(), QStringList{"Form1"});
-  const double kept = deposit::Form2State.comparison.CompareYen[1];
+  const double kept = deposit::State.Form2State.comparison.CompareYen[1];
   EXPECT_EQ(kept, 280084 - 37500);
   key("F6");
-  EXPECT_EQ(deposit::Form2State.ChartMode, kinrido::ChartMode::ComparedValue);
-  EXPECT_EQ(deposit::Form2State.BaseRecord, 1);
+  EXPECT_EQ(deposit::State.Form2State.ChartMode, kinrido::ChartMode::ComparedValue);
+  EXPECT_EQ(deposit::State.Form2State.BaseRecord, 1);
   EXPECT_EQ(greenOptions(), QStringList{"Option1"});
   EXPECT_EQ(backColor("xCmdBtn1"), 0x0000FFFFu);
 }
@@ -263,7 +260,7 @@ TEST_F(Form2Test, RingWrapDrawsAllTenSlots) {
   start();
   key("1");
   record(ten);
-  DepositRecordCount = 1;  // the eleventh result went to slot 1
+  deposit::State.DepositRecords.count() = 1;  // the eleventh result went to slot 1
   key("F6");
   auto* f = qobject_cast<deposit::Form2*>(form("Form2"));
   EXPECT_EQ(row(1)[5], "1,000");

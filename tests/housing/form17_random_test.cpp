@@ -14,7 +14,7 @@ namespace {
 class HousingRandom : public CalculatorMonkey {};
 
 TEST_F(HousingRandom, SurvivesLongRandomUse) {
-  housing::HousingInputs = {};
+  housing::State.HousingInputs = {};
   ASSERT_NO_FATAL_FAILURE(openFromMenu("6", QStringLiteral("Form17")));
 
   MonkeyPlan plan;
@@ -37,9 +37,9 @@ TEST_F(HousingRandom, SurvivesLongRandomUse) {
     for (const QString& r : results) ASSERT_TRUE(r.isEmpty() || plainWhole.match(r).hasMatch()) << r.toStdString();
     // The inputs kept are those of the results shown, or none after all clear.
     if (results == QStringList(3, QString())) {
-      ASSERT_EQ(housing::HousingInputs, kinrido::HousingInputs{});
+      ASSERT_EQ(housing::State.HousingInputs, kinrido::HousingInputs{});
     } else {
-      const kinrido::HousingResults expected = kinrido::SONTOKU(housing::HousingInputs);
+      const kinrido::HousingResults expected = kinrido::SONTOKU(housing::State.HousingInputs);
       ASSERT_EQ(results, (QStringList{QString::fromStdString(expected.RenterBalance),
                                       QString::fromStdString(expected.OwnerBalance),
                                       QString::fromStdString(expected.Difference)}));

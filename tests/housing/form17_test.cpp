@@ -47,7 +47,7 @@ class HousingScreen : public CalculatorScreenTest<housing::Form17> {
   HousingScreen() : CalculatorScreenTest(kForm) {}
   void SetUp() override {
     CalculatorScreenTest::SetUp();
-    housing::HousingInputs = {};
+    housing::State.HousingInputs = {};
     openFromMenu("6");
   }
 
@@ -117,7 +117,7 @@ TEST_F(HousingScreen, ExampleComparison) {
   EXPECT_EQ(takeEvents(), QStringList());
   EXPECT_EQ(results(), (QStringList{"21484879", "17309256", "4175623"}));
   EXPECT_EQ(ownerColour(), QColor(0, 0, 0));
-  EXPECT_EQ(housing::HousingInputs, exampleInputs());
+  EXPECT_EQ(housing::State.HousingInputs, exampleInputs());
   // Field A is active again and every caption is kept.
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(cap("Label15"), fullWidth(QStringLiteral("30")));
@@ -166,15 +166,15 @@ TEST_F(HousingScreen, TheRedFlagColoursTheOwnersTextOnly) {
 TEST_F(HousingScreen, NoYears) {
   enterAll({"5000000", "2", "30", "1", "1200000", "1", "0", "3", "0"});
   EXPECT_EQ(results(), (QStringList{"0", "0", "0"}));
-  EXPECT_EQ(housing::HousingInputs.LoanYears, 0);
+  EXPECT_EQ(housing::State.HousingInputs.LoanYears, 0);
 
   // With a price the instalment would divide by zero: the box, and nothing changes.
   enterExample();
-  const kinrido::HousingInputs before = housing::HousingInputs;
+  const kinrido::HousingInputs before = housing::State.HousingInputs;
   play(QStringLiteral("#Label15 Del 0 Enter"));
   EXPECT_EQ(takeEvents(), (QStringList{"beep", errorBox(11, QStringLiteral("エラーメッセージ 5"))}));
   EXPECT_EQ(results(), (QStringList{"21484879", "17309256", "4175623"}));
-  EXPECT_EQ(housing::HousingInputs, before);
+  EXPECT_EQ(housing::State.HousingInputs, before);
   EXPECT_EQ(screen()->activeField(), 'A');
 }
 
@@ -185,27 +185,27 @@ TEST_F(HousingScreen, Guard) {
   calculateWith({"500000000", "", "20", "1", "1200000", "1", "30000000", "3", "1"});
   EXPECT_EQ(takeEvents(), (QStringList{"beep", refusal(QStringLiteral("計算結果が１０桁超過です。"))}));
   EXPECT_EQ(screen()->activeField(), 'A');
-  EXPECT_EQ(housing::HousingInputs, exampleInputs());
+  EXPECT_EQ(housing::State.HousingInputs, exampleInputs());
   EXPECT_EQ(results(), (QStringList{"21484879", "17309256", "4175623"}));
 
   calculateWith({"499999999", "", "20", "1", "1200000", "1", "30000000", "3", "1"});
   EXPECT_EQ(takeEvents(), QStringList());
-  EXPECT_EQ(housing::HousingInputs.AnnualIncome.toDouble(), 499999999.0);
+  EXPECT_EQ(housing::State.HousingInputs.AnnualIncome.toDouble(), 499999999.0);
 
   // With 10 % growth the last year decides: six years pass, seven are refused.
   calculateWith({"300000000", "10", "20", "1", "1200000", "1", "30000000", "3", "6"});
   EXPECT_EQ(takeEvents(), QStringList());
   play(QStringLiteral("#Label15 Del 7 Enter"));
   EXPECT_EQ(takeEvents(), (QStringList{"beep", refusal(QStringLiteral("計算結果が１０桁超過です。"))}));
-  EXPECT_EQ(housing::HousingInputs.LoanYears, 6);
+  EXPECT_EQ(housing::State.HousingInputs.LoanYears, 6);
 }
 
 TEST_F(HousingScreen, DecimalsAreReadAsTyped) {
   enterAll({"5000000", "12.5", "30", "1", "1200000", "1", "30000000", ".5", "30"});
   EXPECT_EQ(takeEvents(), QStringList());
-  EXPECT_EQ(housing::HousingInputs.IncomeGrowthPct, 12.5);
-  EXPECT_EQ(housing::HousingInputs.LoanRatePct, 0.5);
-  EXPECT_EQ(housing::HousingInputs.PurchasePrice.toDouble(), 30000000);
+  EXPECT_EQ(housing::State.HousingInputs.IncomeGrowthPct, 12.5);
+  EXPECT_EQ(housing::State.HousingInputs.LoanRatePct, 0.5);
+  EXPECT_EQ(housing::State.HousingInputs.PurchasePrice.toDouble(), 30000000);
 }
 
 TEST_F(HousingScreen, MoneyBeyondTheCurrencyRangeIsAnError) {
@@ -213,7 +213,7 @@ TEST_F(HousingScreen, MoneyBeyondTheCurrencyRangeIsAnError) {
   // A label click lets field G grow past its length, here to 922,337,203,685,478 yen.
   play(QStringLiteral("#Label13 Del 9223372036 #Label13 85478 ="));
   EXPECT_EQ(takeEvents(), (QStringList{"beep", errorBox(6, QStringLiteral("エラーメッセージ"))}));
-  EXPECT_EQ(housing::HousingInputs, exampleInputs());
+  EXPECT_EQ(housing::State.HousingInputs, exampleInputs());
   EXPECT_EQ(results(), (QStringList{"21484879", "17309256", "4175623"}));
 }
 
@@ -268,11 +268,11 @@ TEST_F(HousingScreen, PeriodCalculatesFromItsThirdCharacter) {
   play(QStringLiteral("Home"));
   enterAll({"5000000", "2", "30", "1", "1200000", "1", "30000000", "3"});
   play(QStringLiteral("030"));
-  EXPECT_EQ(housing::HousingInputs.LoanYears, 30);
+  EXPECT_EQ(housing::State.HousingInputs.LoanYears, 30);
   EXPECT_EQ(screen()->activeField(), 'A');
-  housing::HousingInputs = {};
+  housing::State.HousingInputs = {};
   play(QStringLiteral("Esc"));
-  EXPECT_EQ(housing::HousingInputs.LoanYears, 30);
+  EXPECT_EQ(housing::State.HousingInputs.LoanYears, 30);
   EXPECT_EQ(takeEvents(), QStringList());
 }
 
@@ -285,14 +285,14 @@ TEST_F(HousingScreen, AllClearAndClear) {
   play(QStringLiteral("Del"));
   EXPECT_EQ(cap("Label13"), QString());
   EXPECT_EQ(cap("Label4"), fullWidth(QStringLiteral("5000000")));
-  EXPECT_EQ(housing::HousingInputs, exampleInputs());
+  EXPECT_EQ(housing::State.HousingInputs, exampleInputs());
   EXPECT_EQ(cap("xLabel2"), QStringLiteral("  持家の購入金額をインプットして下さい。"));
 
   click(kForm, QStringLiteral("Command13"));  // AC
   EXPECT_EQ(entries(), QStringList(9, QString()));
   EXPECT_EQ(results(), QStringList(3, QString()));
   EXPECT_EQ(cap("xLabel2"), QStringLiteral("  あなたの年収をインプットして下さい。"));
-  EXPECT_EQ(housing::HousingInputs, kinrido::HousingInputs{});
+  EXPECT_EQ(housing::State.HousingInputs, kinrido::HousingInputs{});
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(screen()->entryLength('G'), 0);
 }

@@ -26,7 +26,7 @@ class YearTableRandom : public CalculatorTest {};
 TEST_F(YearTableRandom, SurvivesLongRandomUse) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  housing::HousingInputs = {};
+  housing::State.HousingInputs = {};
   start();
   key(QStringLiteral("6"));
   std::mt19937 random(20261218);
@@ -97,11 +97,11 @@ TEST_F(YearTableRandom, SurvivesLongRandomUse) {
     table = qobject_cast<frames::TableScreen*>(form(kTable));
     if (!table) continue;
     // The table as its last fill left it, which is the last comparison's when it is shown.
-    const int rows = housing::HousingTableRows;
+    const int rows = housing::State.HousingTableRows;
     auto* grid = control<platform::Grid>(kTable, QStringLiteral("MSFlexGrid1"));
     ASSERT_EQ(grid->rows(), rows + 1) << at;
     if (table->isVisible()) {
-      ASSERT_EQ(rows, housing::HousingInputs.LoanYears) << at;
+      ASSERT_EQ(rows, housing::State.HousingInputs.LoanYears) << at;
     }
     if (rows > 0) {
       ASSERT_TRUE(grid->textMatrix(rows, 9).isEmpty()) << at;

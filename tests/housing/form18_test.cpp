@@ -44,7 +44,7 @@ class YearTable : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     ASSERT_TRUE(dir.isValid());
-    housing::HousingInputs = {};
+    housing::State.HousingInputs = {};
     start();
     key(QStringLiteral("6"));  // the calculator from the main menu
     takeEvents();
@@ -52,7 +52,7 @@ class YearTable : public UiTest {
 
   // The table as 詳細 opens it, for these inputs of the last comparison.
   void open(const kinrido::HousingInputs& in) {
-    housing::HousingInputs = in;
+    housing::State.HousingInputs = in;
     if (form(kTable) && form(kTable)->isVisible()) click(kTable, QStringLiteral("xCmdBtn1"));
     click(QStringLiteral("Form17"), QStringLiteral("Command17"));
     settle();
@@ -73,7 +73,7 @@ class YearTable : public UiTest {
   std::vector<frames::PrintedPage> layOut() const {
     frames::TablePrintData data;
     data.summary = summary();
-    data.rows = frames::printRows(table()->parameters().columns, housing::HousingTableRows);
+    data.rows = frames::printRows(table()->parameters().columns, housing::State.HousingTableRows);
     return frames::layOutTablePrint(table()->printLayout(), data, [] { return kDigit; }, nullptr, nullptr);
   }
   // The x of every text `text` printed at y, left to right.
@@ -128,7 +128,7 @@ TEST_F(YearTable, AfterAllClearOnlyTheHeadingsRemain) {
   open(example());
   click(kTable, QStringLiteral("xCmdBtn1"));
   key(QStringLiteral("Home"));
-  open(housing::HousingInputs);
+  open(housing::State.HousingInputs);
   EXPECT_EQ(grid()->rows(), 1);
   EXPECT_EQ(summary(), (QStringList{"", "0", "0", "0", "", "0", "", "0", "0"}));
   form(kTable)->findChild<QAction*>(QStringLiteral("m31"))->trigger();
@@ -152,7 +152,7 @@ TEST_F(YearTable, FewerYearsLeaveFewerRows) {
   EXPECT_EQ(grid()->rows(), 41);
   open(example(30));
   EXPECT_EQ(grid()->rows(), 31);
-  EXPECT_EQ(housing::HousingTableRows, 30);
+  EXPECT_EQ(housing::State.HousingTableRows, 30);
 }
 
 TEST_F(YearTable, CopyAllPadsEachColumn) {

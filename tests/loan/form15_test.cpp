@@ -41,13 +41,13 @@ TEST_F(Form15Test, SumsTheScheduleByCalendarYearInBothRemainderModes) {
   };
   open(QStringLiteral("Form15"));
   for (const Case& c : cases) {
-    loan::LoanRemainderMode = c.mode;
+    loan::State.LoanRemainderMode = c.mode;
     startAt(QStringLiteral("Form15"), QStringLiteral("2024/10/01"));
     ASSERT_EQ(grid(QStringLiteral("Form15"))->rows(), 4) << c.mode;
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(gridRow(r), c.rows[r - 1]) << c.mode << " row " << r;
     EXPECT_EQ(caption(QStringLiteral("Form15"), QStringLiteral("xLabel2")), QString::fromUtf8(c.remainder));
   }
-  EXPECT_EQ(loan::SummaryRowCount, 3);
+  EXPECT_EQ(loan::State.SummaryRowCount, 3);
   const QStringList labels{caption(QStringLiteral("Form15"), QStringLiteral("xLabel1(0)")),
                            caption(QStringLiteral("Form15"), QStringLiteral("xLabel1(1)")),
                            caption(QStringLiteral("Form15"), QStringLiteral("xLabel1(2)")),
@@ -67,21 +67,21 @@ TEST_F(Form15Test, TheYearsSumToTheMonthlyScheduleAndTheCalculatorsTotal) {
   open(QStringLiteral("Form15"));
   startAt(QStringLiteral("Form15"), QStringLiteral("2026/11/01"));
 
-  ASSERT_EQ(loan::YearlySummaryRows.size(), 36u);  // November 2026 to October 2061
+  ASSERT_EQ(loan::State.YearlySummaryRows.size(), 36u);  // November 2026 to October 2061
   EXPECT_EQ(cell(QStringLiteral("Form15"), 1, 0), QStringLiteral("2026"));
   EXPECT_EQ(cell(QStringLiteral("Form15"), 36, 9), QStringLiteral("2061"));
   double principal = 0, interest = 0, total = 0;
-  for (const auto& y : loan::YearlySummaryRows) {
+  for (const auto& y : loan::State.YearlySummaryRows) {
     principal += y.MonthlyPrincipalYear + y.PeriodPrincipalYear;
     interest += y.MonthlyInterestYear + y.PeriodInterestYear;
     total += y.YearTotal;
   }
   double monthlyInterest = 0;
-  for (const auto& p : loan::Form4Schedule) monthlyInterest += p.MonthlyInterest + p.PeriodInterest;
+  for (const auto& p : loan::State.Form4Schedule) monthlyInterest += p.MonthlyInterest + p.PeriodInterest;
   EXPECT_EQ(principal, 10000000);
   EXPECT_EQ(interest, monthlyInterest);
   EXPECT_EQ(total, row.Total);
-  EXPECT_EQ(loan::YearlySummaryRows.back().CumulativeRepaid, loan::Form4Schedule.back().CumulativeRepaid);
+  EXPECT_EQ(loan::State.YearlySummaryRows.back().CumulativeRepaid, loan::State.Form4Schedule.back().CumulativeRepaid);
   EXPECT_EQ(cell(QStringLiteral("Form15"), 36, 8), QStringLiteral("16,163,707"));
   EXPECT_EQ(cell(QStringLiteral("Form15"), 36, 6), QString());
 }
@@ -98,7 +98,7 @@ TEST_F(Form15Test, YearCountFollowsTheStartMonth) {
     EXPECT_EQ(grid(QStringLiteral("Form15"))->rows(), c.years + 1) << c.date;
   }
   // From December the first year holds one payment: its total is the first payment alone.
-  EXPECT_EQ(loan::YearlySummaryRows.front().YearTotal, loan::Form15Schedule.front().MonthTotal);
+  EXPECT_EQ(loan::State.YearlySummaryRows.front().YearTotal, loan::State.Form15Schedule.front().MonthTotal);
 }
 
 TEST_F(Form15Test, CopyAllPadsAsTheYearColumnsAsk) {

@@ -30,27 +30,27 @@ TEST_F(LoanRandom, SurvivesLongRandomUse) {
   // button, the switch label and the remainder label show their variables; a recalculation
   // never outlives its command; every record that the grid shows is a calculated one.
   plan.extraInvariants = [this](frames::CalculatorScreen* screen) {
-    const char kind = loan::Form3State.Kind;
+    const char kind = loan::State.Form3State.Kind;
     ASSERT_TRUE(kind >= 'A' && kind <= 'C');
     for (int k = 0; k < 3; ++k) {
       auto* b = control<platform::KitButton>(QStringLiteral("Form3"), QStringLiteral("xCmdBtn%1").arg(k + 2));
       ASSERT_EQ(b->backColor(), k == kind - 'A' ? platform::colors::kCyan : platform::colors::kLightGrey);
     }
-    ASSERT_TRUE(loan::LoanFirstBonusMonth >= 1 && loan::LoanFirstBonusMonth <= 6);
+    ASSERT_TRUE(loan::State.LoanFirstBonusMonth >= 1 && loan::State.LoanFirstBonusMonth <= 6);
     for (int m = 1; m <= 6; ++m) {
       auto* b = control<platform::KitButton>(QStringLiteral("Form3"), QStringLiteral("xCmdBtn%1").arg(m + 5));
-      ASSERT_EQ(b->backColor() == platform::colors::kCyan, m == loan::LoanFirstBonusMonth) << m;
+      ASSERT_EQ(b->backColor() == platform::colors::kCyan, m == loan::State.LoanFirstBonusMonth) << m;
     }
     ASSERT_EQ(screen->button("xCmdBtn1")->caption(),
-              loan::LoanPeriodUnit == "A" ? QStringLiteral("（年）") : QStringLiteral("（月）"));
+              loan::State.LoanPeriodUnit == "A" ? QStringLiteral("（年）") : QStringLiteral("（月）"));
     ASSERT_EQ(screen->label("Label12")->caption(),
-              loan::Form3State.RecordSwitch == 'A' ? QStringLiteral("す　る") : QStringLiteral("しない"));
+              loan::State.Form3State.RecordSwitch == 'A' ? QStringLiteral("す　る") : QStringLiteral("しない"));
     ASSERT_EQ(screen->label("Label19")->caption(),
-              loan::LoanRemainderMode == "A" ? QStringLiteral("初　回") : QStringLiteral("最終回"));
-    ASSERT_TRUE(loan::RecalcOnly.empty());
-    ASSERT_TRUE(loan::LoanSelectedRow >= 0 && loan::LoanSelectedRow <= loan::kLoanListSlots);
-    for (int i = 1; i <= loan::LoanListCount; ++i) {
-      const kinrido::LoanListRow& r = loan::LoanList[static_cast<std::size_t>(i)];
+              loan::State.LoanRemainderMode == "A" ? QStringLiteral("初　回") : QStringLiteral("最終回"));
+    ASSERT_TRUE(loan::State.RecalcOnly.empty());
+    ASSERT_TRUE(loan::State.LoanSelectedRow >= 0 && loan::State.LoanSelectedRow <= loan::kLoanListSlots);
+    for (int i = 1; i <= loan::State.LoanListCount(); ++i) {
+      const kinrido::LoanListRow& r = loan::State.LoanList[static_cast<std::size_t>(i)];
       ASSERT_FALSE(r.Kind.empty()) << "slot " << i;
       ASSERT_LE(r.BonusPart, r.Amount) << "slot " << i;
       ASSERT_LE(r.Total, kinrido::kLoanTotalLimit) << "slot " << i;

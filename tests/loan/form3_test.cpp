@@ -104,10 +104,10 @@ TEST_F(LoanScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 300);
   EXPECT_EQ(screen()->activeField(), 'A');
-  EXPECT_EQ(loan::Form3State.Kind, 'A');
-  EXPECT_EQ(loan::Form3State.RecordSwitch, 'A');
-  EXPECT_EQ(loan::LoanPeriodUnit, "A");
-  EXPECT_EQ(loan::LoanFirstBonusMonth, 6);
+  EXPECT_EQ(loan::State.Form3State.Kind, 'A');
+  EXPECT_EQ(loan::State.Form3State.RecordSwitch, 'A');
+  EXPECT_EQ(loan::State.LoanPeriodUnit, "A");
+  EXPECT_EQ(loan::State.LoanFirstBonusMonth, 6);
   EXPECT_EQ(visibleWindows(), QStringList{kForm});
 }
 
@@ -168,10 +168,10 @@ TEST_F(LoanScreen, KeypadButtonsActAsTheirKeysAndGiveTheKeyboardBack) {
   EXPECT_EQ(cap("Label15"), fullWidth("8"));
   play(QStringLiteral("#Command16"));  // "＝"
   EXPECT_FALSE(cap("Label18").isEmpty());
-  EXPECT_EQ(loan::LoanAmount, kinrido::Currency::fromDouble(12));
-  EXPECT_EQ(loan::LoanBonusPart, kinrido::Currency::fromDouble(3));
-  EXPECT_EQ(loan::LoanRate, 4.5);
-  EXPECT_EQ(loan::LoanPeriod, 8);
+  EXPECT_EQ(loan::State.LoanAmount, kinrido::Currency::fromDouble(12));
+  EXPECT_EQ(loan::State.LoanBonusPart, kinrido::Currency::fromDouble(3));
+  EXPECT_EQ(loan::State.LoanRate, 4.5);
+  EXPECT_EQ(loan::State.LoanPeriod, 8);
   EXPECT_EQ(screen()->activeField(), 'A');
   play(QStringLiteral("#Command13"));  // "AC"
   EXPECT_EQ(entries(), (QStringList{"", "", "", ""}));
@@ -217,7 +217,7 @@ TEST_F(LoanScreen, ChecksRefuseBadInputsAndEmptyTheirField) {
                                fullWidth(QString::fromUtf8(c.c)), fullWidth(QString::fromUtf8(c.d))};
     EXPECT_EQ(entries(), expected) << c.steps;
     EXPECT_EQ(screen()->activeField(), c.active) << c.steps;
-    EXPECT_EQ(loan::LoanListCount, c.recorded) << c.steps;
+    EXPECT_EQ(loan::State.LoanListCount(), c.recorded) << c.steps;
     for (char f : {'A', 'B', 'C', 'D'}) EXPECT_EQ(screen()->entryLength(f), screen()->entryText(f).size()) << c.steps;
   }
 }
@@ -228,9 +228,9 @@ TEST_F(LoanScreen, ARefusedCheckChangesNoResultChoiceOrValue) {
   play(QStringLiteral("#Label15 Del 51 ="));
   EXPECT_EQ(takeEvents(), (QStringList{"beep", kCheckBox}));
   EXPECT_EQ(results(), before);
-  EXPECT_EQ(loan::LoanListCount, 1);
-  EXPECT_EQ(loan::LoanPeriod, 1);  // the values keep the last calculation's
-  EXPECT_EQ(loan::LoanAmount, kinrido::Currency::fromDouble(1000000));
+  EXPECT_EQ(loan::State.LoanListCount(), 1);
+  EXPECT_EQ(loan::State.LoanPeriod, 1);  // the values keep the last calculation's
+  EXPECT_EQ(loan::State.LoanAmount, kinrido::Currency::fromDouble(1000000));
 }
 
 // ---- calculation ----
@@ -269,7 +269,7 @@ TEST_F(LoanScreen, CalculatesEveryKindInBothRemainderModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choices << " " << c.amount << " " << c.rate << " " << c.period);
     reload();  // unit and month back to years and 6
-    loan::LoanRemainderMode.clear();
+    loan::State.LoanRemainderMode.clear();
     play(QString::fromUtf8(c.choices));
     calculate(QString::fromUtf8(c.amount), QString::fromUtf8(c.bonus), QString::fromUtf8(c.rate), QString::fromUtf8(c.period));
     EXPECT_EQ(takeEvents(), QStringList());
@@ -278,25 +278,25 @@ TEST_F(LoanScreen, CalculatesEveryKindInBothRemainderModes) {
     EXPECT_EQ(screen()->activeField(), 'A');
     EXPECT_EQ(cap("Label13"), fullWidth(QString::fromUtf8(c.amount)));  // entries stay
     EXPECT_TRUE(control(kForm, QStringLiteral("Line15"))->isHidden());
-    const kinrido::LoanListRow& r = loan::LoanList[1];
+    const kinrido::LoanListRow& r = loan::State.LoanList[1];
     EXPECT_EQ(r.FirstPayment, QString::fromUtf8(c.first).toDouble());
     EXPECT_EQ(r.FirstBonusPayment, QString::fromUtf8(c.firstBonus).toDouble());
     EXPECT_EQ(r.Total, QString::fromUtf8(c.total).toDouble());
-    EXPECT_EQ(loan::LoanListCount, 1);
+    EXPECT_EQ(loan::State.LoanListCount(), 1);
     ++slot;
 
     if (!c.modeFirst) continue;
     // "端数処理": the first-instalment mode, recalculated and not recorded; twice brings it back.
     play(QStringLiteral("F4"));
     EXPECT_EQ(cap("Label19"), QStringLiteral("初　回"));
-    EXPECT_EQ(loan::LoanRemainderMode, "A");
+    EXPECT_EQ(loan::State.LoanRemainderMode, "A");
     EXPECT_EQ(results(), (QStringList{shownResult(c.modeFirst), shownResult(c.modeFirstBonus), shownResult(c.total), shownResult(c.ratio)}));
     click(kForm, QStringLiteral("Command23"));
     EXPECT_EQ(cap("Label19"), QStringLiteral("最終回"));
     EXPECT_EQ(results(), (QStringList{shownResult(c.first), shownResult(c.firstBonus), shownResult(c.total), shownResult(c.ratio)}));
-    EXPECT_EQ(loan::LoanListCount, 1);
+    EXPECT_EQ(loan::State.LoanListCount(), 1);
     EXPECT_EQ(cell(2, 1), QString());
-    EXPECT_EQ(loan::RecalcOnly, "");
+    EXPECT_EQ(loan::State.RecalcOnly, "");
     EXPECT_EQ(takeEvents(), QStringList());
   }
   EXPECT_EQ(slot, 9);
@@ -307,24 +307,24 @@ TEST_F(LoanScreen, EnterTypedThroughTheKeyboardCalculates) {
   play(QStringLiteral("10000000 Enter Enter 3 Enter 35 Enter"));
   EXPECT_EQ(results(), (QStringList{fullWidth(" 38485"), fullWidth(" 0"), fullWidth(" 16163707"), fullWidth(" 161")}));
   EXPECT_EQ(cap("Label7"), QStringLiteral(" ３８４８５"));
-  EXPECT_EQ(loan::LoanAmount, kinrido::Currency::fromDouble(10000000));
-  EXPECT_EQ(loan::LoanBonusPart, kinrido::Currency());
-  EXPECT_EQ(loan::LoanRate, 3.0);
-  EXPECT_EQ(loan::LoanPeriod, 35);
+  EXPECT_EQ(loan::State.LoanAmount, kinrido::Currency::fromDouble(10000000));
+  EXPECT_EQ(loan::State.LoanBonusPart, kinrido::Currency());
+  EXPECT_EQ(loan::State.LoanRate, 3.0);
+  EXPECT_EQ(loan::State.LoanPeriod, 35);
   // First-instalment mode, then a new calculation records with it.
   play(QStringLiteral("F4"));
   EXPECT_EQ(cap("Label7"), fullWidth(QStringLiteral(" 38492")));
   play(QStringLiteral("="));
   EXPECT_EQ(cap("Label7"), fullWidth(QStringLiteral(" 38492")));
-  EXPECT_EQ(loan::LoanListCount, 2);
-  EXPECT_EQ(loan::LoanList[2].FirstPayment, 38492);
+  EXPECT_EQ(loan::State.LoanListCount(), 2);
+  EXPECT_EQ(loan::State.LoanList[2].FirstPayment, 38492);
 }
 
 TEST_F(LoanScreen, ZeroInputGivesTheZeroResultAndRecordsIt) {
   play(QStringLiteral("#xCmdBtn4 #Label14 2.5 #Label15 12 ="));
   EXPECT_EQ(results(), (QStringList{"０", "０", "０", "＊＊＊＊＊＊"}));
   EXPECT_EQ(row(1), (QStringList{"ｱﾄﾞｵﾝ", "", "", "2.5", "12", ""}));
-  const kinrido::LoanListRow& r = loan::LoanList[1];
+  const kinrido::LoanListRow& r = loan::State.LoanList[1];
   EXPECT_EQ(r.Amount, 0);
   EXPECT_EQ(r.FirstPayment, 0);
   EXPECT_EQ(r.FirstBonusPayment, 0);
@@ -347,9 +347,9 @@ TEST_F(LoanScreen, TotalAboveTheLimitIsRefused) {
   EXPECT_EQ(entries(), (QStringList{"", "", "", ""}));
   for (char f : {'A', 'B', 'C', 'D'}) EXPECT_EQ(screen()->entryLength(f), 0);
   EXPECT_EQ(results(), (QStringList{"", "", "", ""}));  // Home emptied them; nothing written
-  EXPECT_EQ(loan::LoanListCount, 1);
+  EXPECT_EQ(loan::State.LoanListCount(), 1);
   EXPECT_EQ(screen()->activeField(), 'A');
-  EXPECT_EQ(loan::LoanAmount, kinrido::Currency::fromDouble(9999999999.0));  // inputs kept
+  EXPECT_EQ(loan::State.LoanAmount, kinrido::Currency::fromDouble(9999999999.0));  // inputs kept
 
   // The remainder mode recalculates the refused inputs and refuses again; the next acceptable
   // calculation is recorded.
@@ -359,9 +359,9 @@ TEST_F(LoanScreen, TotalAboveTheLimitIsRefused) {
   takeEvents();
   play(QStringLiteral("F4"));
   EXPECT_EQ(takeEvents(), (QStringList{"beep", kLimitBox}));
-  EXPECT_EQ(loan::RecalcOnly, "");
+  EXPECT_EQ(loan::State.RecalcOnly, "");
   calculate(QStringLiteral("2000000"), QString(), QStringLiteral("2"), QStringLiteral("1"));
-  EXPECT_EQ(loan::LoanListCount, 3);
+  EXPECT_EQ(loan::State.LoanListCount(), 3);
 }
 
 TEST_F(LoanScreen, RunTimeErrorsAreTrappedWithTheirNumberedTitles) {
@@ -370,19 +370,19 @@ TEST_F(LoanScreen, RunTimeErrorsAreTrappedWithTheirNumberedTitles) {
   play(QStringLiteral("1234567890 #Label13 1234567890 Enter Enter 1 Enter 1 Enter"));
   EXPECT_EQ(takeEvents(), (QStringList{"beep", "msgbox \"エラーメッセージ 3\" \"エラー発生　番号＝6\" exclamation -> OK"}));
   EXPECT_EQ(screen()->activeField(), 'D');
-  EXPECT_EQ(loan::LoanListCount, 0);
+  EXPECT_EQ(loan::State.LoanListCount(), 0);
 
   // Inside the calculation: a bonus part without any bonus instalment (1 month from month 6)
   // divides by zero. Fields A, C and D are emptied, field B keeps its text.
   calculate(QStringLiteral("1000"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("1"));
-  ASSERT_EQ(loan::LoanListCount, 1);
+  ASSERT_EQ(loan::State.LoanListCount(), 1);
   click(kForm, QStringLiteral("xCmdBtn1"));  // months: the last inputs now mean 1 month
   play(QStringLiteral("F4"));
   EXPECT_EQ(takeEvents(), (QStringList{"beep", "msgbox \"エラーメッセージ 5\" \"エラー発生　番号＝11\" exclamation -> OK"}));
   EXPECT_EQ(entries(), (QStringList{"", fullWidth("500"), "", ""}));
   EXPECT_EQ(screen()->entryLength('B'), 3);
-  EXPECT_EQ(loan::LoanListCount, 1);
-  EXPECT_EQ(loan::RecalcOnly, "");
+  EXPECT_EQ(loan::State.LoanListCount(), 1);
+  EXPECT_EQ(loan::State.RecalcOnly, "");
 }
 
 // ---- choices ----
@@ -405,10 +405,10 @@ TEST_F(LoanScreen, ChoiceButtonsEmptyTheResultsAndKeepTheEntries) {
     ASSERT_FALSE(cap("Label7").isEmpty()) << c.steps;
     play(QString::fromUtf8(c.steps));
     EXPECT_EQ(results(), (QStringList{"", "", "", ""})) << c.steps;
-    EXPECT_EQ(loan::Form3State.Kind, c.kind) << c.steps;
+    EXPECT_EQ(loan::State.Form3State.Kind, c.kind) << c.steps;
     EXPECT_EQ(cap("xCmdBtn1"), QString::fromUtf8(c.unit)) << c.steps;
-    EXPECT_EQ(loan::LoanPeriodUnit, QString::fromUtf8(c.unit) == QStringLiteral("（年）") ? "A" : "B") << c.steps;
-    EXPECT_EQ(loan::LoanFirstBonusMonth, c.month) << c.steps;
+    EXPECT_EQ(loan::State.LoanPeriodUnit, QString::fromUtf8(c.unit) == QStringLiteral("（年）") ? "A" : "B") << c.steps;
+    EXPECT_EQ(loan::State.LoanFirstBonusMonth, c.month) << c.steps;
     for (int k = 0; k < 3; ++k)
       EXPECT_EQ(colour(QStringLiteral("xCmdBtn%1").arg(k + 2).toUtf8().constData()),
                 c.kind - 'A' == k ? colors::kCyan : colors::kLightGrey) << c.steps << k;
@@ -421,8 +421,8 @@ TEST_F(LoanScreen, ChoiceButtonsEmptyTheResultsAndKeepTheEntries) {
     EXPECT_EQ(colour(QStringLiteral("xCmdBtn%1").arg(m + 5).toUtf8().constData()), m == 6 ? colors::kCyan : colors::kLightGrey);
   // The next calculation uses months and month 6: 12 months give two bonus instalments.
   play(QStringLiteral("#xCmdBtn2 #Label1 200000 ="));
-  EXPECT_EQ(loan::LoanList[loan::LoanListCount].PeriodUnit, "B");
-  EXPECT_EQ(cell(loan::LoanListCount, 5), QStringLiteral("12月"));
+  EXPECT_EQ(loan::State.LoanList[loan::State.LoanListCount()].PeriodUnit, "B");
+  EXPECT_EQ(cell(loan::State.LoanListCount(), 5), QStringLiteral("12月"));
 }
 
 TEST_F(LoanScreen, HomeKeepsTheChoicesAndTheList) {
@@ -431,15 +431,15 @@ TEST_F(LoanScreen, HomeKeepsTheChoicesAndTheList) {
   play(QStringLiteral("F5 Home"));
   EXPECT_EQ(entries(), (QStringList{"", "", "", ""}));
   EXPECT_EQ(results(), (QStringList{"", "", "", ""}));
-  EXPECT_EQ(loan::LoanAmount, kinrido::Currency());
-  EXPECT_EQ(loan::LoanBonusPart, kinrido::Currency());
-  EXPECT_EQ(loan::LoanRate, 0);
-  EXPECT_EQ(loan::LoanPeriod, 0);
-  EXPECT_EQ(loan::Form3State.Kind, 'B');
-  EXPECT_EQ(loan::LoanPeriodUnit, "B");
-  EXPECT_EQ(loan::LoanFirstBonusMonth, 2);
+  EXPECT_EQ(loan::State.LoanAmount, kinrido::Currency());
+  EXPECT_EQ(loan::State.LoanBonusPart, kinrido::Currency());
+  EXPECT_EQ(loan::State.LoanRate, 0);
+  EXPECT_EQ(loan::State.LoanPeriod, 0);
+  EXPECT_EQ(loan::State.Form3State.Kind, 'B');
+  EXPECT_EQ(loan::State.LoanPeriodUnit, "B");
+  EXPECT_EQ(loan::State.LoanFirstBonusMonth, 2);
   EXPECT_EQ(cap("Label12"), QStringLiteral("しない"));
-  EXPECT_EQ(loan::LoanListCount, 1);
+  EXPECT_EQ(loan::State.LoanListCount(), 1);
   EXPECT_EQ(cell(1, 1), QStringLiteral(" 元金"));
 }
 
@@ -447,7 +447,7 @@ TEST_F(LoanScreen, HomeKeepsTheChoicesAndTheList) {
 
 TEST_F(LoanScreen, TheEleventhResultOverwritesRowOne) {
   record(11);
-  EXPECT_EQ(loan::LoanListCount, 1);
+  EXPECT_EQ(loan::State.LoanListCount(), 1);
   EXPECT_EQ(row(1), (QStringList{" 元利", "11,000,000", "", "1", "11年", "11,620,667"}));
   for (int r = 2; r <= 10; ++r) EXPECT_EQ(cell(r, 2), QStringLiteral("%1,000,000").arg(r)) << r;
   EXPECT_EQ(grid()->row(), 1);
@@ -458,59 +458,59 @@ TEST_F(LoanScreen, RecordingSwitchStopsAndResumesRecording) {
   play(QStringLiteral("F5"));
   EXPECT_EQ(cap("Label12"), QStringLiteral("しない"));
   EXPECT_EQ(control<Label>(kForm, QStringLiteral("Label12"))->backColor(), 0x0080FF80u);
-  EXPECT_EQ(loan::Form3State.RecordSwitch, 'B');
+  EXPECT_EQ(loan::State.Form3State.RecordSwitch, 'B');
   calculate(QStringLiteral("2000000"), QString(), QStringLiteral("1"), QStringLiteral("2"));
   EXPECT_FALSE(cap("Label7").isEmpty());
-  EXPECT_EQ(loan::LoanListCount, 1);
+  EXPECT_EQ(loan::State.LoanListCount(), 1);
   EXPECT_EQ(cell(2, 1), QString());
   click(kForm, QStringLiteral("Command17"));
   EXPECT_EQ(cap("Label12"), QStringLiteral("す　る"));
   EXPECT_EQ(control<Label>(kForm, QStringLiteral("Label12"))->backColor(), 0x00FFFF80u);
   calculate(QStringLiteral("3000000"), QString(), QStringLiteral("1"), QStringLiteral("3"));
-  EXPECT_EQ(loan::LoanListCount, 2);
+  EXPECT_EQ(loan::State.LoanListCount(), 2);
   EXPECT_EQ(cell(2, 2), QStringLiteral("3,000,000"));
 }
 
 TEST_F(LoanScreen, ClearEmptiesGridSlotsAndCountByButtonAndF8) {
   for (const char* how : {"#Command18", "F8"}) {
     record(3);
-    loan::LoanSelectedRow = 2;
-    loan::LoanRemainderMode = "A";
+    loan::State.LoanSelectedRow = 2;
+    loan::State.LoanRemainderMode = "A";
     selectRows(2, 2);
     click(kForm, QStringLiteral("Command17"));  // the keyboard back from the grid
     click(kForm, QStringLiteral("Command17"));
     play(QString::fromUtf8(how));
-    EXPECT_EQ(loan::LoanListCount, 0) << how;
+    EXPECT_EQ(loan::State.LoanListCount(), 0) << how;
     for (int r = 1; r <= 10; ++r) {
       EXPECT_EQ(row(r), (QStringList{"", "", "", "", "", ""})) << how << r;
-      EXPECT_TRUE(loan::LoanList[static_cast<std::size_t>(r)].Kind.empty()) << how << r;
-      EXPECT_EQ(loan::LoanList[static_cast<std::size_t>(r)].Total, 0) << how << r;
+      EXPECT_TRUE(loan::State.LoanList[static_cast<std::size_t>(r)].Kind.empty()) << how << r;
+      EXPECT_EQ(loan::State.LoanList[static_cast<std::size_t>(r)].Total, 0) << how << r;
     }
-    EXPECT_EQ(loan::LoanSelectedRow, 2) << how;
-    EXPECT_EQ(loan::LoanRemainderMode, "A") << how;
+    EXPECT_EQ(loan::State.LoanSelectedRow, 2) << how;
+    EXPECT_EQ(loan::State.LoanRemainderMode, "A") << how;
     EXPECT_EQ(grid()->row(), 2) << how;
     EXPECT_EQ(cell(0, 1), QStringLiteral("種別"));
     EXPECT_EQ(cell(1, 0), QStringLiteral("１"));
-    loan::LoanRemainderMode.clear();
+    loan::State.LoanRemainderMode.clear();
   }
 }
 
 TEST_F(LoanScreen, DeleteMovesTheLaterRecordsUpInPlainText) {
   record(5);
-  const kinrido::LoanListRow fourth = loan::LoanList[4];
-  const kinrido::LoanListRow fifth = loan::LoanList[5];
+  const kinrido::LoanListRow fourth = loan::State.LoanList[4];
+  const kinrido::LoanListRow fifth = loan::State.LoanList[5];
   selectRows(2, 3);
   click(kForm, QStringLiteral("Command20"));
-  EXPECT_EQ(loan::LoanListCount, 3);
+  EXPECT_EQ(loan::State.LoanListCount(), 3);
   EXPECT_EQ(row(1), (QStringList{" 元利", "1,000,000", "", "1", "1年", "1,005,424"}));
   EXPECT_EQ(row(2), (QStringList{" 元利", "4000000", "0", "1", "4", "4082199"}));
   EXPECT_EQ(row(3), (QStringList{" 元利", "5000000", "0", "1", "5", "5128124"}));
   EXPECT_EQ(row(4), (QStringList{"", "", "", "", "", ""}));
   EXPECT_EQ(row(5), (QStringList{"", "", "", "", "", ""}));
-  EXPECT_EQ(loan::LoanList[2].Total, fourth.Total);
-  EXPECT_EQ(loan::LoanList[2].FirstPayment, fourth.FirstPayment);
-  EXPECT_EQ(loan::LoanList[3].Period, fifth.Period);
-  EXPECT_EQ(loan::LoanList[5].Total, fifth.Total);  // slots behind the count keep their values
+  EXPECT_EQ(loan::State.LoanList[2].Total, fourth.Total);
+  EXPECT_EQ(loan::State.LoanList[2].FirstPayment, fourth.FirstPayment);
+  EXPECT_EQ(loan::State.LoanList[3].Period, fifth.Period);
+  EXPECT_EQ(loan::State.LoanList[5].Total, fifth.Total);  // slots behind the count keep their values
   EXPECT_EQ(grid()->row(), 1);
   EXPECT_EQ(grid()->rowSel(), 1);
   // A later result is written after the last remaining one.
@@ -546,7 +546,7 @@ TEST_F(LoanScreen, DeleteByF9TakesOnlyTheSelectedRecords) {
       shown.push_back(static_cast<int>(t.toLongLong() / 1000000));
     }
     EXPECT_EQ(shown, c.rows);
-    EXPECT_EQ(loan::LoanListCount, c.count);
+    EXPECT_EQ(loan::State.LoanListCount(), c.count);
     EXPECT_EQ(grid()->row(), c.records ? 1 : c.from);
     EXPECT_EQ(cell(0, 2), QStringLiteral("借入金（円）"));
   }
@@ -567,7 +567,7 @@ TEST_F(LoanScreen, TableCommandsOpenTheirScreenForARecordedRow) {
     click(kForm, QStringLiteral("Command17"));  // keyboard back to the screen
     click(kForm, QStringLiteral("Command17"));
     play(QString::fromUtf8(c.how));
-    EXPECT_EQ(loan::LoanSelectedRow, 2) << c.how;
+    EXPECT_EQ(loan::State.LoanSelectedRow, 2) << c.how;
     EXPECT_EQ(visibleWindows(), (QStringList{kForm, QString::fromUtf8(c.screen)})) << c.how;
     platform::Forms::unload(QString::fromUtf8(c.screen));
     settle();
@@ -598,11 +598,11 @@ TEST_F(LoanScreen, TableCommandsRefuseAnEmptySlotOrAZeroPeriodWithoutABeep) {
     click(kForm, QStringLiteral("Command17"));
     play(QString::fromUtf8(c.how));
     EXPECT_EQ(takeEvents(), QStringList{errorMessageBox(c.text)}) << c.how;
-    EXPECT_EQ(loan::LoanSelectedRow, c.to) << c.how;
+    EXPECT_EQ(loan::State.LoanSelectedRow, c.to) << c.how;
     EXPECT_EQ(visibleWindows(), QStringList{kForm}) << c.how;
   }
   // The test looks at the slot, not at the grid: a slot emptied behind the grid is refused.
-  loan::LoanList[1] = {};
+  loan::State.LoanList[1] = {};
   selectRows(1, 1);
   click(kForm, QStringLiteral("Command21"));
   EXPECT_EQ(takeEvents().size(), 1);
@@ -617,8 +617,8 @@ TEST_F(LoanScreen, TableCommandsActOnlyOnARowTheListShows) {
   record(3);
   selectRows(2, 2);
   click(kForm, QStringLiteral("Command20"));  // 削除: row 3 is emptied, slot 3 keeps its loan
-  ASSERT_EQ(loan::LoanListCount, 2);
-  ASSERT_FALSE(loan::LoanList[3].Kind.empty());
+  ASSERT_EQ(loan::State.LoanListCount(), 2);
+  ASSERT_FALSE(loan::State.LoanList[3].Kind.empty());
   selectRows(3, 3);
   click(kForm, QStringLiteral("Command21"));
   EXPECT_EQ(takeEvents(), QStringList{noData});
@@ -633,13 +633,13 @@ TEST_F(LoanScreen, TableCommandsActOnlyOnARowTheListShows) {
   click(kForm, QStringLiteral("Command17"));  // keyboard back to the screen
   click(kForm, QStringLiteral("Command17"));
   record(11);
-  ASSERT_EQ(loan::LoanListCount, 1);
+  ASSERT_EQ(loan::State.LoanListCount(), 1);
   selectRows(5, 5);
   click(kForm, QStringLiteral("Command21"));
   EXPECT_EQ(takeEvents(), QStringList());
   EXPECT_EQ(visibleWindows(), (QStringList{kForm, QStringLiteral("Form4")}));
-  EXPECT_EQ(loan::LoanSelectedRow, 5);
-  EXPECT_EQ(loan::LoanList[5].Amount, 5000000);  // the fifth loan
+  EXPECT_EQ(loan::State.LoanSelectedRow, 5);
+  EXPECT_EQ(loan::State.LoanList[5].Amount, 5000000);  // the fifth loan
 }
 
 TEST_F(LoanScreen, DetailShowsTheComparisonScreenAndKeepsTheCalculator) {
@@ -672,13 +672,13 @@ TEST_F(LoanScreen, ReloadStartsAfreshKeepsTheListAndShowsTheModeInForce) {
   calculate(QStringLiteral("1000000"), QStringLiteral("100000"), QStringLiteral("2"), QStringLiteral("24"));
   play(QStringLiteral("F4 F5 Enter"));
   const QStringList firstMode = results();
-  ASSERT_EQ(loan::LoanRemainderMode, "A");
+  ASSERT_EQ(loan::State.LoanRemainderMode, "A");
 
   key(QStringLiteral("Ctrl+M"));  // main menu: the calculator is unloaded
   EXPECT_EQ(form(kForm), nullptr);
   key(QStringLiteral("2"));
   ASSERT_NE(screen(), nullptr);
-  EXPECT_EQ(loan::Form3State.Kind, 'A');
+  EXPECT_EQ(loan::State.Form3State.Kind, 'A');
   EXPECT_EQ(colour("xCmdBtn2"), colors::kCyan);
   EXPECT_EQ(colour("xCmdBtn4"), colors::kLightGrey);
   EXPECT_EQ(cap("xCmdBtn1"), QStringLiteral("（年）"));
@@ -686,24 +686,24 @@ TEST_F(LoanScreen, ReloadStartsAfreshKeepsTheListAndShowsTheModeInForce) {
   EXPECT_EQ(colour("xCmdBtn8"), colors::kButtonFace);
   EXPECT_EQ(cap("Label12"), QStringLiteral("す　る"));
   EXPECT_EQ(cap("Label19"), QStringLiteral("初　回"));  // the mode still in force
-  EXPECT_EQ(loan::LoanRemainderMode, "A");
+  EXPECT_EQ(loan::State.LoanRemainderMode, "A");
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(entries(), (QStringList{"", "", "", ""}));
   EXPECT_EQ(results(), (QStringList{"", "", "", ""}));
-  EXPECT_EQ(loan::LoanListCount, 0);
+  EXPECT_EQ(loan::State.LoanListCount(), 0);
   EXPECT_EQ(cell(1, 1), QString());
-  EXPECT_EQ(loan::LoanList[1].Kind, "ｱﾄﾞｵﾝ");
+  EXPECT_EQ(loan::State.LoanList[1].Kind, "ｱﾄﾞｵﾝ");
 
   // "端数処理" recalculates the last request's inputs with the screen's fresh choices.
   play(QStringLiteral("F4"));
   EXPECT_EQ(cap("Label19"), QStringLiteral("最終回"));
-  EXPECT_EQ(loan::LoanPeriod, 24);
+  EXPECT_EQ(loan::State.LoanPeriod, 24);
   EXPECT_FALSE(cap("Label18").isEmpty());
   EXPECT_NE(results(), firstMode);
-  EXPECT_EQ(loan::LoanListCount, 0);
+  EXPECT_EQ(loan::State.LoanListCount(), 0);
   // The first new result goes to row 1.
   calculate(QStringLiteral("2000000"), QString(), QStringLiteral("1"), QStringLiteral("2"));
-  EXPECT_EQ(loan::LoanListCount, 1);
+  EXPECT_EQ(loan::State.LoanListCount(), 1);
   EXPECT_EQ(cell(1, 2), QStringLiteral("2,000,000"));
   EXPECT_EQ(takeEvents(), QStringList());
 }

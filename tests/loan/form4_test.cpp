@@ -46,7 +46,7 @@ TEST_F(Form4Test, ShowsTheWholeScheduleOfTheChosenRow) {
   const QStringList summary{"元利均等", "10,000,000", "", "3", "35年", "6", "最終回"};
   const QStringList names{"xLabel1(0)", "xLabel1(1)", "xLabel1(2)", "xLabel1(3)", "xLabel1(4)", "xLabel1(5)", "xLabel2"};
   for (int i = 0; i < names.size(); ++i) EXPECT_EQ(label(names[i]), summary[i]) << names[i].toStdString();
-  EXPECT_EQ(loan::ScheduleRowCount, 420);
+  EXPECT_EQ(loan::State.ScheduleRowCount, 420);
   // The fill leaves the last cell current.
   EXPECT_EQ(grid(QStringLiteral("Form4"))->row(), 420);
   EXPECT_EQ(grid(QStringLiteral("Form4"))->col(), 10);
@@ -87,7 +87,7 @@ TEST_F(Form4Test, TheStartDateCountsOnlyFromTheNextRecompute) {
 TEST_F(Form4Test, F1KeepsTheScreenWhichShowsTheNewChoiceWhenOpenedAgain) {
   record(1, recorded(1000000, 0, 2.5, 1, "A", 6));
   record(2, recorded(2000000, 500000, 2, 2, "A", 3, "B"));
-  loan::LoanSelectedRow = 1;
+  loan::State.LoanSelectedRow = 1;
   open(QStringLiteral("Form4"));
   startAt(QStringLiteral("Form4"), QStringLiteral("2025/04/01"));
   auto* before = form(QStringLiteral("Form4"));
@@ -96,7 +96,7 @@ TEST_F(Form4Test, F1KeepsTheScreenWhichShowsTheNewChoiceWhenOpenedAgain) {
   EXPECT_EQ(visibleWindows(), (QStringList{"Form3", "Form4"}));
   EXPECT_EQ(QApplication::activeWindow(), form(QStringLiteral("Form3")));
 
-  loan::LoanSelectedRow = 2;
+  loan::State.LoanSelectedRow = 2;
   platform::Forms::show(QStringLiteral("Form4"));
   settle();
   EXPECT_EQ(form(QStringLiteral("Form4")), before);  // not loaded again
@@ -123,7 +123,7 @@ TEST_F(Form4Test, BackUnloadsAndTheNextOpeningStartsFromToday) {
 TEST_F(Form4Test, AnErrorInTheRecomputeShowsItsBoxOnceAndKeepsTheCopyCount) {
   record(1, recorded(1000000, 0, 2.5, 2, "A", 6));
   open(QStringLiteral("Form4"));
-  ASSERT_EQ(loan::ScheduleRowCount, 24);
+  ASSERT_EQ(loan::State.ScheduleRowCount, 24);
 
   // 60 years: 720 payments, more than a schedule holds.
   auto broken = recorded(1000000, 0, 2.5, 2, "A", 6);
@@ -137,7 +137,7 @@ TEST_F(Form4Test, AnErrorInTheRecomputeShowsItsBoxOnceAndKeepsTheCopyCount) {
   EXPECT_EQ(label(QStringLiteral("xLabel1(4)")), QStringLiteral("60年"));
   EXPECT_EQ(label(QStringLiteral("xLabel1(1)")), QStringLiteral("3,000,000"));
   EXPECT_EQ(grid(QStringLiteral("Form4"))->rows(), 25);
-  EXPECT_EQ(loan::ScheduleRowCount, 24);
+  EXPECT_EQ(loan::State.ScheduleRowCount, 24);
   EXPECT_TRUE(form(QStringLiteral("Form4"))->isVisible());
 
   // The copy still takes the 24 rows of the last completed recompute.
@@ -149,13 +149,13 @@ TEST_F(Form4Test, AnErrorInTheRecomputeShowsItsBoxOnceAndKeepsTheCopyCount) {
 TEST_F(Form4Test, AnEmptiedRowShowsAnEmptyTable) {
   record(1, recorded(1000000, 0, 2.5, 2, "A", 6));
   open(QStringLiteral("Form4"));
-  loan::LoanList[1] = {};
+  loan::State.LoanList[1] = {};
   click(QStringLiteral("Form4"), QStringLiteral("xCmdBtn2"));
   EXPECT_TRUE(takeEvents().isEmpty());
   EXPECT_EQ(grid(QStringLiteral("Form4"))->rows(), 1);
   EXPECT_EQ(label(QStringLiteral("xLabel1(7)")), QStringLiteral("0"));
   EXPECT_EQ(label(QStringLiteral("xLabel1(6)")), QString());
-  EXPECT_EQ(loan::ScheduleRowCount, 0);
+  EXPECT_EQ(loan::State.ScheduleRowCount, 0);
 }
 
 TEST_F(Form4Test, CopyAllPadsEachColumnToItsWidth) {

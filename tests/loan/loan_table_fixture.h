@@ -32,9 +32,9 @@ class LoanScreenTest : public UiTest {
 
   // Puts `row` in slot `slot`, chooses it and makes it the slot written last.
   static void record(int slot, const kinrido::LoanListRow& row) {
-    loan::LoanList[static_cast<std::size_t>(slot)] = row;
-    loan::LoanListCount = slot;
-    loan::LoanSelectedRow = slot;
+    loan::State.LoanList[static_cast<std::size_t>(slot)] = row;
+    loan::State.LoanList.count() = slot;
+    loan::State.LoanSelectedRow = slot;
   }
 
   // The screen on top of the calculator, as the calculator's command opens it (the calculator

@@ -32,8 +32,8 @@ class PensionTable : public UiTest {
 
   // The plan in the next slot of the receipt list, chosen for the table, and the table shown.
   void open(double principal, double rate, int years) {
-    const int slot = pension::PensionReceiptList.append({principal, rate, static_cast<std::int16_t>(years), 0, 0});
-    pension::SelectedPensionRow = slot;
+    const int slot = pension::State.PensionReceiptList.append({principal, rate, static_cast<std::int16_t>(years), 0, 0});
+    pension::State.SelectedPensionRow = slot;
     // A table already open is rebuilt by its recompute button, as the calculator's command
     // only brings it to the front.
     if (form(kTable)) click(kTable, QStringLiteral("xCmdBtn2"));

@@ -90,9 +90,9 @@ TEST_F(PensionRandom, SurvivesLongRandomUse) {
                 k == mode - 'A' ? platform::colors::kCyan : platform::colors::kLightGrey);
     ASSERT_EQ(screen->button("Command19")->isEnabled(), mode == 'A');
     ASSERT_EQ(screen->records()->ringIndex(), static_cast<std::size_t>(mode - 'A'));
-    ASSERT_TRUE(pension::SelectedPensionRow >= 0 && pension::SelectedPensionRow <= 10);
-    for (int s = 1; s <= pension::PensionReceiptList.count(); ++s)
-      ASSERT_NE(pension::PensionReceiptList[static_cast<std::size_t>(s)].PensionPrincipal, 0) << "slot " << s;
+    ASSERT_TRUE(pension::State.SelectedPensionRow >= 0 && pension::State.SelectedPensionRow <= 10);
+    for (int s = 1; s <= pension::State.PensionReceiptList.count(); ++s)
+      ASSERT_NE(pension::State.PensionReceiptList[static_cast<std::size_t>(s)].PensionPrincipal, 0) << "slot " << s;
     checkYearTable();
   };
   runMonkey(plan);

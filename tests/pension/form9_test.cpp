@@ -227,14 +227,14 @@ TEST_F(PensionScreen, GuardRefusesTotalsAboveTheLimitAndKeepsTheResults) {
   EXPECT_EQ(entries(), (QStringList{"", "", ""}));
   EXPECT_EQ(results(), before);
   EXPECT_EQ(screen()->activeField(), 'A');
-  EXPECT_EQ(pension::PensionPrincipalList.count(), 1);
-  EXPECT_EQ(pension::FieldAValue, kinrido::Currency());
-  EXPECT_EQ(pension::FieldCValue, kinrido::Currency());
+  EXPECT_EQ(pension::State.PensionPrincipalList.count(), 1);
+  EXPECT_EQ(pension::State.FieldAValue, kinrido::Currency());
+  EXPECT_EQ(pension::State.FieldCValue, kinrido::Currency());
   // An extreme rate overflows in the guard: the error box, nothing calculated.
   play(QStringLiteral("#xCmdBtn1"));
   calculate("1000000", "99999", "100");
   EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox("エラー発生　番号＝6")}));
-  EXPECT_EQ(pension::PensionReceiptList.count(), 1);
+  EXPECT_EQ(pension::State.PensionReceiptList.count(), 1);
 }
 
 // ---- calculation ----
@@ -273,16 +273,16 @@ TEST_F(PensionScreen, CalculatesEachModeAndRecordsIt) {
     EXPECT_EQ(row(grid()->row()), c.row);
     EXPECT_EQ(screen()->activeField(), 'A');
   }
-  EXPECT_EQ(pension::PensionReceiptList.count(), 2);  // a mode switch keeps every count
-  EXPECT_EQ(pension::PensionPrincipalList.count(), 2);
-  EXPECT_EQ(pension::PensionPeriodList.count(), 4);
+  EXPECT_EQ(pension::State.PensionReceiptList.count(), 2);  // a mode switch keeps every count
+  EXPECT_EQ(pension::State.PensionPrincipalList.count(), 2);
+  EXPECT_EQ(pension::State.PensionPeriodList.count(), 4);
 }
 
 TEST_F(PensionScreen, PrincipalThatFloorsToZeroIsError11) {
   play(QStringLiteral("#xCmdBtn2"));
   calculate("1", "5", "1");
   EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox("エラー発生　番号＝11")}));
-  EXPECT_EQ(pension::PensionPrincipalList.count(), 0);
+  EXPECT_EQ(pension::State.PensionPrincipalList.count(), 0);
   EXPECT_EQ(results(), (QStringList{"", "", ""}));
   EXPECT_EQ(screen()->activeField(), 'A');
 }
@@ -291,7 +291,7 @@ TEST_F(PensionScreen, PrincipalThatFloorsToZeroIsError11) {
 
 TEST_F(PensionScreen, EachModeKeepsItsOwnRing) {
   for (int i = 1; i <= 11; ++i) calculate(QString::number(i * 1000000), "1", "10");
-  EXPECT_EQ(pension::PensionReceiptList.count(), 1);
+  EXPECT_EQ(pension::State.PensionReceiptList.count(), 1);
   EXPECT_EQ(cell(1, 1), "11,000,000");
   EXPECT_EQ(cell(2, 1), "2,000,000");  // still painted until a switch
   play(QStringLiteral("#xCmdBtn2"));
@@ -299,8 +299,8 @@ TEST_F(PensionScreen, EachModeKeepsItsOwnRing) {
   play(QStringLiteral("#xCmdBtn3"));
   calculate("100000", "1", "1000000");
   play(QStringLiteral("#xCmdBtn2 #Command18"));  // クリア in mode B
-  EXPECT_EQ(pension::PensionPrincipalList.count(), 0);
-  EXPECT_EQ(pension::PensionPeriodList.count(), 1);
+  EXPECT_EQ(pension::State.PensionPrincipalList.count(), 0);
+  EXPECT_EQ(pension::State.PensionPeriodList.count(), 1);
   play(QStringLiteral("#xCmdBtn1"));
   EXPECT_EQ(cell(1, 1), "11,000,000");
   for (int r = 2; r <= 10; ++r) EXPECT_EQ(cell(r, 1), "") << r;
@@ -309,7 +309,7 @@ TEST_F(PensionScreen, EachModeKeepsItsOwnRing) {
   EXPECT_EQ(cap("Label12"), QStringLiteral("無記録"));
   calculate("5000000", "1", "10");
   EXPECT_FALSE(cap("Label8").isEmpty());
-  EXPECT_EQ(pension::PensionReceiptList.count(), 1);
+  EXPECT_EQ(pension::State.PensionReceiptList.count(), 1);
   key(QStringLiteral("F5"));
   EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));
 }
@@ -318,7 +318,7 @@ TEST_F(PensionScreen, DeleteMovesTheLaterRecordsUp) {
   for (int i = 1; i <= 5; ++i) calculate(QString::number(i * 1000000), "1", "10");
   dragSelect(grid(), 2, 1, 3, 3);
   play(QStringLiteral("#Command20"));
-  EXPECT_EQ(pension::PensionReceiptList.count(), 3);
+  EXPECT_EQ(pension::State.PensionReceiptList.count(), 3);
   EXPECT_EQ(cell(2, 1), "4,000,000");
   EXPECT_EQ(cell(3, 1), "5,000,000");
   EXPECT_EQ(cell(4, 1), "");
@@ -331,7 +331,7 @@ TEST_F(PensionScreen, DeleteMovesTheLaterRecordsUp) {
 TEST_F(PensionScreen, YearTableOnlyForARowShowingAPlan) {
   calculate("1000000", "0", "10");
   key(QStringLiteral("F7"));  // the grid and the count emptied, the slot kept
-  EXPECT_EQ(pension::PensionReceiptList.count(), 0);
+  EXPECT_EQ(pension::State.PensionReceiptList.count(), 0);
   dragSelect(grid(), 1, 1, 1, 1);
   play(QStringLiteral("#Command19"));
   EXPECT_EQ(takeEvents(), (QStringList{errorMessageBox("選択行にはデータがありません")}));
@@ -346,7 +346,7 @@ TEST_F(PensionScreen, YearTableOfTheNewRecord) {
   calculate("1000000", "0", "10");
   key(QStringLiteral("F6"));
   settle();
-  EXPECT_EQ(pension::SelectedPensionRow, 1);
+  EXPECT_EQ(pension::State.SelectedPensionRow, 1);
   EXPECT_TRUE(form(QStringLiteral("Form10"))->isVisible());
   EXPECT_TRUE(screen()->isVisible());
 }
@@ -359,7 +359,7 @@ TEST_F(PensionScreen, ReloadKeepsTheListsButDrawsNone) {
   reload();
   EXPECT_EQ(screen()->PensionMode(), 'A');
   EXPECT_EQ(cell(1, 1), "");
-  EXPECT_EQ(pension::PensionReceiptList.count(), 1);
+  EXPECT_EQ(pension::State.PensionReceiptList.count(), 1);
   calculate("2000000", "0", "10");
   EXPECT_EQ(cell(1, 1), "");
   EXPECT_EQ(cell(2, 1), "2,000,000");

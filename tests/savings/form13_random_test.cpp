@@ -64,12 +64,12 @@ TEST_F(SavingsRandom, SurvivesLongRandomUse) {
     frames::TableScreen* t = table();
     if (!t) return;
     const std::string at = after.toStdString();
-    const int slot = savings::SelectedSavingsRow;
-    if (!savings::MaturityList.holds(slot)) {
+    const int slot = savings::State.SelectedSavingsRow;
+    if (!savings::State.MaturityList.holds(slot)) {
       ASSERT_EQ(t->grid()->rows(), 1) << at;
       return;
     }
-    const kinrido::MaturityRecord& r = savings::MaturityList[static_cast<std::size_t>(slot)];
+    const kinrido::MaturityRecord& r = savings::State.MaturityList[static_cast<std::size_t>(slot)];
     const double n = kinrido::instalmentCount(r.FrequencyCode, r.PeriodUnitCode,
                                               kinrido::Currency::fromDouble(r.PeriodCount)).toDouble();
     ASSERT_EQ(t->grid()->rows(), static_cast<int>(n) + 1) << at;
@@ -121,8 +121,8 @@ TEST_F(SavingsRandom, SurvivesLongRandomUse) {
     if (!t || kind == 0) {
       // Open the table from a random filled row of the maturity list.
       auto* list = control<platform::Grid>(QStringLiteral("Form13"), QStringLiteral("MSFlexGrid1"));
-      if (savings::SavingsMode != 'A' || savings::MaturityCount == 0) return QStringLiteral("table: nothing to open");
-      const int row = std::uniform_int_distribution<int>(1, savings::MaturityCount)(random);
+      if (savings::State.SavingsMode != 'A' || savings::State.MaturityCount() == 0) return QStringLiteral("table: nothing to open");
+      const int row = std::uniform_int_distribution<int>(1, savings::State.MaturityCount())(random);
       dragSelect(list, row, 1, row, 1);
       click(QStringLiteral("Form13"), QStringLiteral("Command19"));
       settle();
@@ -214,41 +214,42 @@ TEST_F(SavingsRandom, SurvivesLongRandomUse) {
   // of the mode, the unit no finer than the frequency, the bars, and every recorded row a result.
   int most[3] = {0, 0, 0};
   plan.extraInvariants = [this, &most](frames::CalculatorScreen* screen) {
-    most[0] = std::max(most[0], savings::MaturityCount);
-    most[1] = std::max(most[1], savings::TargetInstalmentCount);
-    most[2] = std::max(most[2], savings::TargetPeriodCount);
-    const char mode = savings::SavingsMode;
+    most[0] = std::max(most[0], savings::State.MaturityCount());
+    most[1] = std::max(most[1], savings::State.TargetInstalmentCount());
+    most[2] = std::max(most[2], savings::State.TargetPeriodCount());
+    const char mode = savings::State.SavingsMode;
     ASSERT_TRUE(mode >= 'A' && mode <= 'C');
     ASSERT_LE(screen->entryLength('C'), kinrido::fieldCLimit(mode));
-    ASSERT_TRUE(kinrido::isSavingsPlan(savings::FrequencyCode, savings::PeriodUnitCode));
+    ASSERT_TRUE(kinrido::isSavingsPlan(savings::State.FrequencyCode, savings::State.PeriodUnitCode));
     ASSERT_EQ(screen->label("Label2")->caption(),
-              QString::fromUtf8(kinrido::frequencyCaption(savings::FrequencyCode).data()));
+              QString::fromUtf8(kinrido::frequencyCaption(savings::State.FrequencyCode).data()));
     ASSERT_EQ(screen->records()->ringIndex(), static_cast<std::size_t>(mode - 'A'));
     ASSERT_EQ(screen->button("Command19")->isEnabled(), mode == 'A');
     ASSERT_EQ(screen->label("Label12")->caption(),
-              savings::Form13State.RecordSwitch == 'A' ? QStringLiteral("記 録") : QStringLiteral("無記録"));
+              savings::State.Form13State.RecordSwitch == 'A' ? QStringLiteral("記 録") : QStringLiteral("無記録"));
     int barsShown = 0;
     for (const char* bar : {"Line13", "Line14", "Line15"})
       if (screen->client()->findChild<QWidget*>(QString::fromUtf8(bar))->isVisible()) ++barsShown;
     ASSERT_LE(barsShown, 1);
-    for (int i = 1; i <= savings::MaturityCount; ++i) {
-      const kinrido::MaturityRecord& r = savings::MaturityList[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= savings::State.MaturityCount(); ++i) {
+      const kinrido::MaturityRecord& r = savings::State.MaturityList[static_cast<std::size_t>(i)];
       ASSERT_TRUE(kinrido::holdsPlan(r)) << "slot " << i;
       ASSERT_LE(r.MaturityAmount, kinrido::kSavingsMaturityLimit) << "slot " << i;
     }
-    ASSERT_TRUE(savings::SelectedSavingsRow >= 0 && savings::SelectedSavingsRow <= 10);
+    ASSERT_TRUE(savings::State.SelectedSavingsRow >= 0 && savings::State.SelectedSavingsRow <= 10);
     // The instalment table, when open, shows its last build whole: N + 1 rows, the last balance
     // the plan's maturity amount; the heading row alone for a slot without a plan.
     if (auto* table = qobject_cast<frames::TableScreen*>(platform::Forms::find(QStringLiteral("Form14")))) {
-      const auto& built = savings::Form14Table;
+      const auto& built = savings::State.Form14Table;
       ASSERT_EQ(table->grid()->rows(), static_cast<int>(built.rows.size()) + 1);
       if (!built.rows.empty()) {
         ASSERT_EQ(table->grid()->textMatrix(table->grid()->rows() - 1, 5), QString::fromStdString(built.MaturityText));
       }
     }
     ASSERT_EQ(platform::Forms::find(QStringLiteral("Form19")), nullptr);
-    for (auto* count : {&savings::MaturityCount, &savings::TargetInstalmentCount, &savings::TargetPeriodCount})
-      ASSERT_TRUE(*count >= 0 && *count <= 10);
+    const savings::SavingsState& state = savings::State;
+    for (int count : {state.MaturityCount(), state.TargetInstalmentCount(), state.TargetPeriodCount()})
+      ASSERT_TRUE(count >= 0 && count <= 10);
   };
   runMonkey(plan);
   // The run recorded in every list, and the table was opened, printed and cancelled.

@@ -65,7 +65,7 @@ TEST_F(SavingsScreen, DressesEachMode) {
     EXPECT_EQ(place("Label15"), d.fieldCPlace);
     for (const char* line : {"Line7", "Line16", "Line17"}) EXPECT_EQ(visible(line), countMode) << line;
     EXPECT_EQ(visible("xCmdBtn4"), !countMode);
-    EXPECT_EQ(control(kForm, QStringLiteral("Command19"))->isEnabled(), savings::SavingsMode == 'A');
+    EXPECT_EQ(control(kForm, QStringLiteral("Command19"))->isEnabled(), savings::State.SavingsMode == 'A');
     for (const char* name : {"xLabel2", "Label4", "Label5"}) EXPECT_EQ(visible(name), !countMode) << name;
     for (const char* name : {"xLabel3", "Label6", "Label7", "xLabel4", "Label8", "Label9", "Label10", "Label11"})
       EXPECT_EQ(visible(name), countMode) << name;
@@ -126,7 +126,7 @@ TEST_F(SavingsScreen, FieldsTakeTheirLengths) {
 // again; three digits or fewer stay and are read as a period.
 TEST_F(SavingsScreen, InstalmentLongerThanAPeriodIsEmptiedOnReturnToModeA) {
   play(QStringLiteral("** #Label15 123456 *"));
-  EXPECT_EQ(savings::SavingsMode, 'A');
+  EXPECT_EQ(savings::State.SavingsMode, 'A');
   EXPECT_EQ(cap("Label15"), QString());
   EXPECT_EQ(screen()->entryLength('C'), 0);
   play(QStringLiteral("** #Label15 12 *"));
@@ -148,10 +148,10 @@ TEST_F(SavingsScreen, CursorBarFollowsTheActiveField) {
   EXPECT_EQ(entries(), (QStringList{"", "", ""}));
   for (const char* result : {"Label4", "Label6", "Label8", "Label10"}) EXPECT_EQ(cap(result), QString()) << result;
   EXPECT_EQ(barsSeen(), QStringLiteral("Line13"));
-  EXPECT_EQ(savings::SavingsMode, 'B');
-  EXPECT_EQ(savings::FrequencyCode, 'B');
-  EXPECT_EQ(savings::PeriodUnitCode, 'C');
-  EXPECT_EQ(savings::MaturityCount, 1);
+  EXPECT_EQ(savings::State.SavingsMode, 'B');
+  EXPECT_EQ(savings::State.FrequencyCode, 'B');
+  EXPECT_EQ(savings::State.PeriodUnitCode, 'C');
+  EXPECT_EQ(savings::State.MaturityCount(), 1);
   // "C" empties the active field only.
   play(QStringLiteral("5 Enter 5 #Command14"));
   EXPECT_EQ(entries(), (QStringList{fullWidth("5"), "", ""}));
@@ -173,13 +173,13 @@ TEST_F(SavingsScreen, ResultsAcrossSwitches) {
 // After eleven plans the ring starts again at row 1; F6 on row 5 opens the fifth plan.
 TEST_F(SavingsScreen, InstalmentTableOfARowOfTheRing) {
   for (int i = 1; i <= 11; ++i) play(QStringLiteral("Home %1 Enter Enter 1 Enter").arg(i * 1000));
-  EXPECT_EQ(savings::MaturityCount, 1);
+  EXPECT_EQ(savings::State.MaturityCount(), 1);
   auto* grid = control<platform::Grid>(kForm, QStringLiteral("MSFlexGrid1"));
   EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("11,000"));
   EXPECT_EQ(grid->textMatrix(2, 1), QStringLiteral("2,000"));
   dragSelect(grid, 5, 1, 5, 1);
   click(kForm, QStringLiteral("Command19"));
-  EXPECT_EQ(savings::SelectedSavingsRow, 5);
+  EXPECT_EQ(savings::State.SelectedSavingsRow, 5);
   EXPECT_EQ(visibleWindows(), (QStringList{"Form13", "Form14"}));
   EXPECT_EQ(savings::selectedPlan().Instalment, 5000);
 }

@@ -110,7 +110,7 @@ TEST_F(SavingsTable, AmountsAlignOnTheirDigits) {
 TEST_F(SavingsTable, LongPlanShowsEveryInstalment) {
   openPlan(QStringLiteral("1000"), QStringLiteral("1.5"), QStringLiteral("100"));
   ASSERT_EQ(grid()->rows(), 1201);
-  const double maturity = savings::MaturityList[1].MaturityAmount;
+  const double maturity = savings::State.MaturityList[1].MaturityAmount;
   EXPECT_EQ(grid()->textMatrix(1200, 5), frames::money(maturity));
   EXPECT_EQ(grid()->textMatrix(1200, 0), QStringLiteral("1200"));
   EXPECT_EQ(grid()->width(), platform::twipsToPixels(7875));
@@ -153,11 +153,11 @@ TEST_F(SavingsTable, PlanNoLongerHeldGivesAnEmptyTable) {
 TEST_F(SavingsTable, SlotLeftBehindByADeleteGivesAnEmptyTable) {
   play(kCalculator, QStringLiteral("1000 Enter Enter 1 Enter Del 2000 Enter Enter Enter"));
   openPlan(QStringLiteral("3000"), QStringLiteral("1"), QStringLiteral("1"));
-  ASSERT_EQ(savings::SelectedSavingsRow, 3);
+  ASSERT_EQ(savings::State.SelectedSavingsRow, 3);
   key(QStringLiteral("F1"));
   dragSelect(control<platform::Grid>(kCalculator, QStringLiteral("MSFlexGrid1")), 1, 1, 1, 1);
   click(kCalculator, QStringLiteral("Command20"));
-  ASSERT_EQ(savings::MaturityCount, 2);
+  ASSERT_EQ(savings::State.MaturityCount(), 2);
   click(kTable, QStringLiteral("xCmdBtn2"));
   EXPECT_EQ(grid()->rows(), 1);
   EXPECT_EQ(caption(kTable, QStringLiteral("xLabel1(1)")), QString());

@@ -45,9 +45,9 @@ class StockDetails : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    stock::StockRecordTable.emptyAll();
-    stock::Form7State = {};
-    stock::Form8State = {};
+    stock::State.StockRecordTable.emptyAll();
+    stock::State.Form7State = {};
+    stock::State.Form8State = {};
     QGuiApplication::clipboard()->clear();
   }
 
@@ -55,7 +55,7 @@ class StockDetails : public UiTest {
   void open(const std::vector<kinrido::StockRecord>& trades, const char* key6or7) {
     start();
     key("3");
-    for (const auto& t : trades) stock::StockRecordTable.append(t);
+    for (const auto& t : trades) stock::State.StockRecordTable.append(t);
     key(key6or7);
   }
 
@@ -87,10 +87,10 @@ TEST_F(StockDetails, Form7ShowsEachTradeWithItsDerivedAmountsAndComparisons) {
   EXPECT_EQ(row("Form7", 3), QStringList(22, QString()) << QStringLiteral("３"));
   // Key "0" chooses 10 (above the count: nothing recomputed); a letter greys every option.
   key("0");
-  EXPECT_EQ(stock::Form7State.BaseRecord, 10);
+  EXPECT_EQ(stock::State.Form7State.BaseRecord, 10);
   EXPECT_EQ(row("Form7", 1)[20], QStringLiteral("-34"));
   key("a");
-  EXPECT_EQ(stock::Form7State.BaseRecord, 10);
+  EXPECT_EQ(stock::State.Form7State.BaseRecord, 10);
   // The chart scale of the net profits: 3 in yen.
   EXPECT_EQ(caption("Form7", "Label7"), QStringLiteral("［ 円 ］"));
   EXPECT_EQ(caption("Form7", "Label2"), QStringLiteral("1000"));
@@ -105,13 +105,13 @@ TEST_F(StockDetails, Form7ScaleBoundariesAndTheWrappedRing) {
   for (int i = 1; i <= 11; ++i) trades.push_back(trade(i == 3 ? 9999 : i));
   open(trades, "F6");
   // After the eleventh trade the table lists row 1 only; the chart scales over all ten slots.
-  EXPECT_EQ(stock::StockRecordIndex, 1);
+  EXPECT_EQ(stock::State.StockRecordIndex(), 1);
   EXPECT_EQ(row("Form7", 1)[18], QStringLiteral("11"));
   EXPECT_EQ(row("Form7", 2)[0], QString());
   EXPECT_EQ(caption("Form7", "Label7"), QStringLiteral("［ 円 ］"));
   EXPECT_EQ(caption("Form7", "Label2"), QStringLiteral("10000"));
   EXPECT_EQ(caption("Form7", "Label1"), QStringLiteral("5000"));
-  stock::StockRecordTable[3].NetProfit = 10000;
+  stock::State.StockRecordTable[3].NetProfit = 10000;
   key("1");
   EXPECT_EQ(caption("Form7", "Label7"), QStringLiteral("［万円］"));
   EXPECT_EQ(caption("Form7", "Label2"), QStringLiteral("1"));
@@ -177,7 +177,7 @@ TEST_F(StockDetails, Form8TwoTablesWidthPresetsAndTheirCopy) {
 // stand at the right edge of their boxes.
 TEST_F(StockDetails, AClickAnywhereOnAnOptionBoxChoosesIt) {
   struct Case { const char* key; const char* form; frames::ComparisonState* state; } cases[] = {
-      {"F6", "Form7", &stock::Form7State}, {"F7", "Form8", &stock::Form8State}};
+      {"F6", "Form7", &stock::State.Form7State}, {"F7", "Form8", &stock::State.Form8State}};
   for (const auto& c : cases) {
     open({trade(-1), trade(3), trade(5)}, c.key);
     auto* option = control<QRadioButton>(c.form, "Option3");
@@ -228,7 +228,7 @@ TEST_F(StockDetails, Form8OptionColumnLinesAndNoFocusFrameAtOpening) {
   EXPECT_EQ(QApplication::focusWidget(), w);
   // The keys still reach the screen.
   key("2");
-  EXPECT_EQ(stock::Form8State.BaseRecord, 2);
+  EXPECT_EQ(stock::State.Form8State.BaseRecord, 2);
   // The width buttons' captions (Command1 disabled, in grey) wrap onto two lines: ink in two bands
   // of rows with a blank between, inside the button's edges.
   for (const char* button : {"Command1", "Command2"}) {
@@ -314,7 +314,7 @@ TEST_F(StockDetails, SurviveRandomUseWhileTradesChange) {
       ASSERT_FALSE(line.contains(QStringLiteral("エラー発生"))) << where << " " << line.toStdString();
     auto* detail = qobject_cast<frames::ComparisonScreen*>(QApplication::activeWindow());
     if (!detail) continue;
-    const int n = stock::StockRecordIndex;
+    const int n = stock::State.StockRecordIndex();
     ASSERT_TRUE(n >= 0 && n <= 10) << where;
     most = std::max(most, n);
     ++checked;
@@ -325,7 +325,7 @@ TEST_F(StockDetails, SurviveRandomUseWhileTradesChange) {
         if (r > n) {
           ASSERT_TRUE(first.isEmpty()) << where << " row " << r;
         } else if (t == 0) {
-          ASSERT_EQ(first.toStdString(), stock::StockRecordTable[static_cast<std::size_t>(r)].PurchaseDateText)
+          ASSERT_EQ(first.toStdString(), stock::State.StockRecordTable[static_cast<std::size_t>(r)].PurchaseDateText)
               << where << " row " << r;
         }
       }

@@ -13,8 +13,8 @@ namespace {
 class StockRandom : public CalculatorMonkey {};
 
 TEST_F(StockRandom, SurvivesLongRandomUse) {
-  stock::StockRecordTable.emptyAll();
-  stock::StockInputs = {};
+  stock::State.StockRecordTable.emptyAll();
+  stock::State.StockInputs = {};
   ASSERT_NO_FATAL_FAILURE(openFromMenu("3", QStringLiteral("Form6")));
   // A valid trade to start from, so that "=" records until the random keys spoil it.
   type(QStringLiteral("160305"));
@@ -52,9 +52,9 @@ TEST_F(StockRandom, SurvivesLongRandomUse) {
     ASSERT_EQ(screen->label("xLabel2")->caption().toStdString(), era);
     ASSERT_EQ(screen->label("xLabel3")->caption().toStdString(), era);
     ASSERT_EQ(screen->label("Label12")->caption(),
-              stock::Form6State.RecordSwitch == 'A' ? QStringLiteral("記 録") : QStringLiteral("無記録"));
-    ASSERT_TRUE(stock::StockRecordIndex >= 0 && stock::StockRecordIndex <= 10);
-    recorded = std::max(recorded, stock::StockRecordIndex);
+              stock::State.Form6State.RecordSwitch == 'A' ? QStringLiteral("記 録") : QStringLiteral("無記録"));
+    ASSERT_TRUE(stock::State.StockRecordIndex() >= 0 && stock::State.StockRecordIndex() <= 10);
+    recorded = std::max(recorded, stock::State.StockRecordIndex());
   };
   runMonkey(plan);
   // The run reached calculations that passed every check.

@@ -31,9 +31,9 @@ class StockScreen : public CalculatorScreenTest<stock::Form6> {
   StockScreen() : CalculatorScreenTest(kForm) {}
   void SetUp() override {
     CalculatorScreenTest::SetUp();
-    stock::StockRecordTable.emptyAll();
-    stock::StockInputs = {};
-    stock::HoldingDays = 0;
+    stock::State.StockRecordTable.emptyAll();
+    stock::State.StockInputs = {};
+    stock::State.HoldingDays = 0;
   }
 
   // Start-up with the settings' era, then the main menu's entry 3.
@@ -70,15 +70,15 @@ TEST_F(StockScreen, OpensEmptyWithFieldAActiveAndTheEraOfTheSettings) {
   // Trades of an earlier visit stay in the table but not in the grid.
   kinrido::StockRecord earlier;
   earlier.PurchaseDateText = "H 1/ 1/ 1";
-  stock::StockRecordTable.append(earlier);
+  stock::State.StockRecordTable.append(earlier);
   open('B');
   EXPECT_EQ(screen()->windowTitle(), QStringLiteral(" Kinrido     株投資利益率（源泉分離課税）の計算"));
   EXPECT_EQ(cap("xLabel2"), QStringLiteral("西暦"));
   EXPECT_EQ(cap("xLabel3"), QStringLiteral("西暦"));
   EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));
   EXPECT_EQ(control<Label>(kForm, QStringLiteral("Label12"))->backColor(), 0x00FFFF80u);
-  EXPECT_EQ(stock::StockRecordIndex, 0);
-  EXPECT_EQ(stock::StockRecordTable[1].PurchaseDateText, "H 1/ 1/ 1");
+  EXPECT_EQ(stock::State.StockRecordIndex(), 0);
+  EXPECT_EQ(stock::State.StockRecordTable[1].PurchaseDateText, "H 1/ 1/ 1");
   for (int r = 1; r <= 10; ++r) EXPECT_EQ(row(r), QStringList(6, QString())) << r;
   const QStringList headings = {"  購 入 日", "保有日数", "買 単 価", "売 単 価", "売買株数", "利益率(％)"};
   const int widths[] = {250, 1300, 800, 800, 800, 800, 1000};
@@ -111,9 +111,9 @@ TEST_F(StockScreen, TradeTypedOnKeyboardOrKeypadIsShownAndRecorded) {
   EXPECT_EQ(results(), shown);
   EXPECT_EQ(row(1), recorded);
   EXPECT_EQ(screen()->activeField(), 'A');  // the last field's Enter hands back to A
-  EXPECT_EQ(stock::HoldingDays, 365);
-  EXPECT_EQ(stock::StockInputs.PurchaseYear, 2004);
-  EXPECT_EQ(stock::StockInputs.SaleYear, 2005);
+  EXPECT_EQ(stock::State.HoldingDays, 365);
+  EXPECT_EQ(stock::State.StockInputs.PurchaseYear, 2004);
+  EXPECT_EQ(stock::State.StockInputs.SaleYear, 2005);
 
   // The same on the keypad: 1 = Command1 ... 0 = Command10, Ret = Command12.
   QString keypad = QStringLiteral("#Command13");
@@ -123,7 +123,7 @@ TEST_F(StockScreen, TradeTypedOnKeyboardOrKeypadIsShownAndRecorded) {
   play(keypad);
   EXPECT_EQ(results(), shown);
   EXPECT_EQ(row(2), recorded);
-  EXPECT_EQ(stock::StockRecordIndex, 2);
+  EXPECT_EQ(stock::State.StockRecordIndex(), 2);
   EXPECT_EQ(grid()->row(), 2);
   EXPECT_EQ(QApplication::focusWidget(), control(kForm, QStringLiteral("xCmdBtn5")));
   EXPECT_EQ(takeEvents(), QStringList());
@@ -135,7 +135,7 @@ TEST_F(StockScreen, EqualsKeepsTheActiveFieldAndSameDayShowsStars) {
   EXPECT_EQ(screen()->activeField(), 'B');
   EXPECT_EQ(results(), (QStringList{" ０", " ２０００００", " ３９８４０", " １６０１６０", "＊＊＊＊＊＊"}));
   EXPECT_EQ(row(1), (QStringList{"H 16/ 3/ 5", "", "1,000", "1,200", "1,000", "******"}));
-  EXPECT_TRUE(stock::StockRecordTable[1].Yield.Stars);
+  EXPECT_TRUE(stock::State.StockRecordTable[1].Yield.Stars);
 }
 
 // ---- entry and checks ----
@@ -202,7 +202,7 @@ TEST_F(StockScreen, EscPointBackspaceAndClearKeys) {
   play(QStringLiteral("Home ") + kTrade + QStringLiteral(" #Command13"));  // "AC"
   EXPECT_EQ(entries(), QStringList(10, QString()));
   EXPECT_EQ(results(), QStringList(5, QString()));
-  EXPECT_EQ(stock::StockInputs, kinrido::StockInputs{});
+  EXPECT_EQ(stock::State.StockInputs, kinrido::StockInputs{});
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(row(1)[0], QStringLiteral("H 16/ 3/ 5"));  // the list stays
   EXPECT_EQ(takeEvents(), QStringList());
@@ -215,7 +215,7 @@ TEST_F(StockScreen, DividendCheckRunsOnEnterInJAndOnEquals) {
     EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox("配当金額が１億円超過しています。。")})) << last;
     EXPECT_EQ(cap("Label26"), QString());
     EXPECT_EQ(screen()->activeField(), 'J');
-    EXPECT_EQ(stock::StockRecordIndex, 0);
+    EXPECT_EQ(stock::State.StockRecordIndex(), 0);
   }
 }
 
@@ -246,16 +246,16 @@ TEST_F(StockScreen, AYearTypedAsZeroZeroIs2000UnderTheWesternEraOnly) {
     play(QString::fromUtf8(c.trade));
     if (c.refusal) {
       EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox(c.refusal)})) << c.era;
-      EXPECT_EQ(stock::StockRecordIndex, 0) << c.era;
+      EXPECT_EQ(stock::State.StockRecordIndex(), 0) << c.era;
     } else {
       EXPECT_EQ(takeEvents(), QStringList()) << c.era << c.trade;
-      EXPECT_EQ(stock::StockRecordIndex, 1) << c.era << c.trade;
-      EXPECT_EQ(stock::StockInputs.SaleYear, 2000) << c.trade;
-      EXPECT_EQ(stock::StockRecordTable[1].SaleDateText, " 2000/ 4/ 5");
+      EXPECT_EQ(stock::State.StockRecordIndex(), 1) << c.era << c.trade;
+      EXPECT_EQ(stock::State.StockInputs.SaleYear, 2000) << c.trade;
+      EXPECT_EQ(stock::State.StockRecordTable[1].SaleDateText, " 2000/ 4/ 5");
     }
     platform::Forms::closeAll();
     settle();
-    stock::StockRecordTable.emptyAll();
+    stock::State.StockRecordTable.emptyAll();
   }
 }
 
@@ -269,7 +269,7 @@ TEST_F(StockScreen, HoldingPeriodsBeyond16BitsAndYearsBeyondThemAreErrorSix) {
     play(QStringLiteral("Home 99 Esc 999 ="));
     EXPECT_EQ(takeEvents(), (QStringList{"beep", "msgbox \"エラーメッセージ\" \"エラー発生　番号＝6\" exclamation -> OK"}))
         << era;
-    EXPECT_EQ(stock::StockRecordIndex, 1);
+    EXPECT_EQ(stock::State.StockRecordIndex(), 1);
     EXPECT_EQ(cap("Label7"), QString());
     play(QStringLiteral("+"));
   }
@@ -305,20 +305,20 @@ TEST_F(StockScreen, RecordSwitchClearAndWrap) {
   EXPECT_EQ(control<Label>(kForm, QStringLiteral("Label12"))->backColor(), 0x0080FF80u);
   play(kTrade);
   EXPECT_EQ(cap("Label9"), QStringLiteral(" １６．６"));
-  EXPECT_EQ(stock::StockRecordIndex, 0);
+  EXPECT_EQ(stock::State.StockRecordIndex(), 0);
   play(QStringLiteral("#Command17"));
   EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));
   EXPECT_EQ(control<Label>(kForm, QStringLiteral("Label12"))->backColor(), 0x00FFFF80u);
 
   record(1, 11);
-  EXPECT_EQ(stock::StockRecordIndex, 1);
+  EXPECT_EQ(stock::State.StockRecordIndex(), 1);
   EXPECT_EQ(row(1)[3], QStringLiteral("1,011"));
   EXPECT_EQ(row(2)[3], QStringLiteral("1,002"));
 
   play(QStringLiteral("F8"));
-  EXPECT_EQ(stock::StockRecordIndex, 0);
+  EXPECT_EQ(stock::State.StockRecordIndex(), 0);
   for (int r = 1; r <= 10; ++r) EXPECT_EQ(row(r), QStringList(6, QString())) << r;
-  EXPECT_EQ(stock::StockRecordTable[2], kinrido::StockRecord{});
+  EXPECT_EQ(stock::State.StockRecordTable[2], kinrido::StockRecord{});
   EXPECT_FALSE(cap("Label9").isEmpty());  // the results stay
 }
 
@@ -327,18 +327,18 @@ TEST_F(StockScreen, DeleteMovesTheLaterRecordsUpInPlainText) {
   record(1, 5);
   dragSelect(grid(), 2, 1, 3, 3);
   play(QStringLiteral("#Command20"));
-  EXPECT_EQ(stock::StockRecordIndex, 3);
+  EXPECT_EQ(stock::State.StockRecordIndex(), 3);
   EXPECT_EQ(row(1)[3], QStringLiteral("1,001"));
   EXPECT_EQ(row(2), (QStringList{"H 16/ 3/ 5", "365", "1000", "1004", "100", "-4.5"}));
   EXPECT_EQ(row(3)[3], QStringLiteral("1005"));
   EXPECT_EQ(row(4), QStringList(6, QString()));
   EXPECT_EQ(grid()->row(), 1);
   EXPECT_EQ(grid()->rowSel(), 1);
-  EXPECT_EQ(stock::StockRecordTable[2].SellUnitPrice, 1004);
+  EXPECT_EQ(stock::State.StockRecordTable[2].SellUnitPrice, 1004);
   // F9 right after a result deletes that newest trade.
   record(6, 6);
   play(QStringLiteral("F9"));
-  EXPECT_EQ(stock::StockRecordIndex, 3);
+  EXPECT_EQ(stock::State.StockRecordIndex(), 3);
   EXPECT_EQ(row(4), QStringList(6, QString()));
 }
 
@@ -366,8 +366,8 @@ TEST_F(StockScreen, FunctionKeysAndNavigation) {
   ASSERT_NE(screen(), nullptr);
   EXPECT_EQ(entries(), QStringList(10, QString()));
   EXPECT_EQ(row(1), QStringList(6, QString()));
-  EXPECT_EQ(stock::StockRecordIndex, 0);
-  EXPECT_EQ(stock::StockRecordTable[1].PurchaseDateText, "H 16/ 3/ 5");
+  EXPECT_EQ(stock::State.StockRecordIndex(), 0);
+  EXPECT_EQ(stock::State.StockRecordTable[1].PurchaseDateText, "H 16/ 3/ 5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stock, SharedCalculator,
