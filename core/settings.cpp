@@ -138,9 +138,6 @@ void copyRange(int in, const fs::path& inName, int out, const fs::path& outName,
 
 }  // namespace
 
-SettingsFileError::SettingsFileError(std::string detail)
-    : RuntimeError(kFileAccessError), detail_(std::move(detail)) {}
-
 SettingsBytes encodeSettings(const SettingsRecord& record) {
   SettingsBytes bytes{};
   bytes[0] = static_cast<unsigned char>(record.StartScreen);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "core/replacement.h"
 
 namespace kinrido {
 
@@ -50,14 +51,9 @@ SettingsRecord decodeSettings(const SettingsBytes& bytes);
 
 // A settings file that cannot be read or written: run-time error 75 (path/file access error),
 // with the path and the reason in what().
-class SettingsFileError : public RuntimeError {
+class SettingsFileError : public FileAccessError {
  public:
-  static constexpr int kFileAccessError = 75;
-  explicit SettingsFileError(std::string detail);
-  const char* what() const noexcept override { return detail_.c_str(); }
-
- private:
-  std::string detail_;
+  using FileAccessError::FileAccessError;
 };
 
 // folder / "Kinrido.dat".

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "core/replacement.h"
+
 class QPrinter;
 
 namespace kinrido {
@@ -23,7 +25,7 @@ class PrintOutput {
  public:
   // Run-time error numbers of a failed print.
   static constexpr int kOutOfMemory = 7;
-  static constexpr int kFileAccessError = 75;
+  static constexpr int kFileAccessError = kinrido::FileAccessError::kFileAccessError;
   static constexpr int kPrinterError = 482;
 
   // The error number of a print that ended with `error`: a run-time error's own number (75 for
