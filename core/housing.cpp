@@ -162,10 +162,10 @@ HousingStep housingFieldStep(char field, std::string_view caption, int entryLeng
   const HousingField* f = fieldOf(field);
   if (f == nullptr) return {};
   if (f->letter == 'I') {
-    if (onEnter || entryLength >= f->fullLength) return {HousingStepKind::Calculate, 0, std::nullopt};
+    if (onEnter || entryLength >= f->advanceLength) return {HousingStepKind::Calculate, 0, std::nullopt};
     return {};
   }
-  if (!onEnter && entryLength != f->fullLength) return {};
+  if (!onEnter && entryLength != f->advanceLength) return {};
   if (auto refusal = housingFieldCheck(field, caption, onEnter))
     return {HousingStepKind::Refuse, 0, refusal};
   return {HousingStepKind::Move, static_cast<char>(field + 1), std::nullopt};

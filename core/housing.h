@@ -93,7 +93,7 @@ inline constexpr double kHousingGuardLimit = 9999999999.0;
 // One entry field, A to I in order.
 struct HousingField {
   char letter;
-  int fullLength;          // A to H move on at exactly this length, I calculates at it or more
+  int advanceLength;       // A to H move on at exactly this length, I calculates at it or more
   bool takesPoint;
   double limit;            // refused above this value; 0: no limit test
   std::string_view overLimitMessage;
@@ -113,11 +113,11 @@ struct HousingRefusal {
 // Entry captions of the nine fields in the order A to I (full-width digits and point).
 using HousingCaptions = std::array<std::string, 9>;
 
-// The check of one field A to H on Enter (onEnter) or on reaching its full length: the value
+// The check of one field A to H on Enter (onEnter) or on reaching its advance length: the value
 // limit of the percentage fields in both cases, the empty test of A, E and G on Enter only.
 std::optional<HousingRefusal> housingFieldCheck(char field, std::string_view caption, bool onEnter);
 
-// What a field does on Enter, or after a key that may have brought it to its full length.
+// What a field does on Enter, or after a key that may have brought it to its advance length.
 enum class HousingStepKind {
   Stay,       // nothing further
   Move,       // the next field becomes active
@@ -132,7 +132,7 @@ struct HousingStep {
 };
 
 // The step of field A to I holding `caption` of `entryLength` characters: on Enter (onEnter) or
-// by the full-length test, which fires in A to H at exactly the full length and in I at the full
+// by the advance-length test, which fires in A to H at exactly the advance length and in I at that
 // length or more.
 HousingStep housingFieldStep(char field, std::string_view caption, int entryLength, bool onEnter);
 

@@ -253,7 +253,7 @@ namespace {
 
 struct FieldChecks {
   std::span<const int> enter;
-  std::span<const int> fullLength;
+  std::span<const int> advanceLength;
 };
 
 constexpr int kA[] = {1};
@@ -266,7 +266,7 @@ constexpr int kH[] = {15, 16, 17, 18};
 constexpr int kI[] = {3};
 constexpr int kAll[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 
-// The full-length actions leave out the checks for an empty field (1, 5, 7, 10, 12, 15).
+// The advance-length actions leave out the checks for an empty field (1, 5, 7, 10, 12, 15).
 FieldChecks fieldChecks(char field) {
   switch (field) {
     case 'A': return {kA, {}};
@@ -284,7 +284,7 @@ FieldChecks fieldChecks(char field) {
 }  // namespace
 
 std::span<const int> enterChecks(char field) { return fieldChecks(field).enter; }
-std::span<const int> fullLengthChecks(char field) { return fieldChecks(field).fullLength; }
+std::span<const int> advanceLengthChecks(char field) { return fieldChecks(field).advanceLength; }
 std::span<const int> calculationChecks() { return kAll; }
 
 StockInputs stockInputs(const StockFieldValues& f, char era) {

@@ -170,10 +170,10 @@ std::optional<StockCheckFailure> stockCheck(int number, const StockFieldValues& 
 std::optional<StockCheckFailure> firstFailedCheck(std::span<const int> numbers,
                                                   const StockFieldValues& fields, char era);
 
-// The checks of Enter and of the full-length action of a field 'A' to 'J' (none for other
+// The checks of Enter and of the advance-length action of a field 'A' to 'J' (none for other
 // codes). Enter in field J and the equals key run every check instead (calculationChecks).
 std::span<const int> enterChecks(char field);
-std::span<const int> fullLengthChecks(char field);
+std::span<const int> advanceLengthChecks(char field);
 std::span<const int> calculationChecks();
 
 // The inputs of a calculation from the field values; the years converted in `era`. Overflow (6)

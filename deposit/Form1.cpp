@@ -119,16 +119,18 @@ std::vector<frames::RecordColumn> recordColumns() {
   };
 }
 
-frames::RecordListParams recordList() {
-  frames::RecordListParams p;
+frames::RecordListParameters recordList() {
+  frames::RecordListParameters p;
   p.Rings = {{&State.DepositRecords, recordColumns()}};
   p.DetailForm = "Form2";
   p.Keys = {.Switch = key::kF5, .Detail = key::kF6, .ListClear = key::kF7, .Delete = key::kF8};
   return p;
 }
 
-frames::CalculatorParams screenParams() {
-  frames::CalculatorParams p;
+frames::CalculatorParameters screenParams() {
+  frames::CalculatorParameters p;
+  p.FormName = QStringLiteral("Form1");
+  p.State = &State.Form1State;
   p.Layout = layout();
   p.FieldTable = {
       // letter, entry, cursor bar, advance length, limit, point, value
@@ -154,7 +156,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form1::Form1()
-    : CalculatorScreen(QStringLiteral("Form1"), screenParams(), State.Form1State) {
+    : CalculatorScreen(screenParams()) {
   // Home, Delete, F1 and F10 are the frame's, F5 to F8 the record list's.
   // The menu bar and the buttons of toolbar() are the screen-commands frame's.
   frames::installCommands(*this, form1Commands());

@@ -13,13 +13,13 @@ std::size_t slot(int i) { return static_cast<std::size_t>(i); }
 
 frames::ComparisonParameters form2Parameters() {
   frames::ComparisonParameters p;
-  p.formName = QStringLiteral("Form2");
-  p.caption = QStringLiteral("Kinrido　　　預　金　計　算（複利、単利）結 果 の 詳 細");
+  p.FormName = QStringLiteral("Form2");
+  p.Caption = QStringLiteral("Kinrido　　　預　金　計　算（複利、単利）結 果 の 詳 細");
 
-  p.state = &State.Form2State;
-  p.recordCount = [] { return State.DepositRecordCount(); };
-  p.comparedValue = [] { return frames::slotValues([](int i) { return State.DepositRecords[slot(i)].Interest; }); };
-  p.beforeComparison = [](int i) {
+  p.State = &State.Form2State;
+  p.RecordCount = [] { return State.DepositRecordCount(); };
+  p.ComparedValue = [] { return frames::slotValues([](int i) { return State.DepositRecords[slot(i)].Interest; }); };
+  p.BeforeComparison = [](int i) {
     // RecordTotal(i) = Principal(i) + Interest(i)
     State.RecordTotal[slot(i)] = kinrido::checked(State.DepositRecords[slot(i)].Principal + State.DepositRecords[slot(i)].Interest);
   };
@@ -44,17 +44,17 @@ frames::ComparisonParameters form2Parameters() {
       {.heading = "　 比 較（円）", .width = 1300, .copyPad = 14, .format = CellFormat::Money,
        .value = frames::yenAgainstBase(State.Form2State)},
   };
-  p.options = {300, {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2550, 2790}};
+  p.Options = {300, {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2550, 2790}};
 
   // Form2 measures vertically in a unit of 1.000949 twips: 5880 and 2490 twips.
-  frames::ChartParameters& c = p.chart.emplace();
+  frames::ChartParameters& c = p.Chart.emplace();
   c.modeCaptions[0] = QStringLiteral("利　息");
   c.baseline = 5874.426;
   c.height = 2487.64;
   c.verticalUnit = 1.000949;
 
-  p.calculator = QStringLiteral("Form1");
-  p.commands = form2Commands();
+  p.OwnerCalculator = QStringLiteral("Form1");
+  p.Commands = form2Commands();
 
   frames::ChartLayout& l = c.layout;
   l.panel = {585, 3090, 7050, 3075};
@@ -76,7 +76,7 @@ frames::ComparisonParameters form2Parameters() {
   l.minusSwatch = {7875, 5220};
   l.plusText = {8370, 4935};
   l.minusText = {8355, 5235};
-  p.backButton = {7935, 5655, 810, 360};
+  p.BackButton = {7935, 5655, 810, 360};
   return p;
 }
 

@@ -42,9 +42,9 @@ const std::array<KeypadKey, 16> kKeypad = {{
     {"Command16", false, '='},
 }};
 
-CalculatorScreen::CalculatorScreen(const QString& name, const CalculatorParams& params, CalculatorState& state)
-    : Window(name), params_(params), state_(state) {
-  if (const Destination* d = destination(name)) setWindowTitle(QString::fromUtf8(d->caption));
+CalculatorScreen::CalculatorScreen(CalculatorParameters params)
+    : Window(params.FormName), params_(std::move(params)), state_(*params_.State) {
+  setWindowTitle(windowCaption(params_.FormName, params_.Caption));
   setFont(platform::gothicFont(params_.FontPoints));
   if (params_.BackColor != kDefaultColor) setBackColor(params_.BackColor);
   setClientSizeTwips(params_.ClientWidth, params_.ClientHeight);
@@ -276,11 +276,11 @@ void CalculatorScreen::fieldStep(int ascii) {
     enter(i);
     return;
   }
-  // Full-length test: a field that now holds exactly its full length (or, where the screen says
-  // so, at least its full length) runs its step, by default handing on.
-  const bool orMore = params_.FullLengthOrMore.find(f.letter) != std::string::npos;
+  // Advance-length test: a field that now holds exactly its advance length (or, where the screen says
+  // so, at least its advance length) runs its step, by default handing on.
+  const bool orMore = params_.AdvanceLengthOrMore.find(f.letter) != std::string::npos;
   if (f.advanceLength > 0 && (length == f.advanceLength || (orMore && length > f.advanceLength))) {
-    if (fieldAction(f.letter, FieldTrigger::FullLength)) return;
+    if (fieldAction(f.letter, FieldTrigger::AdvanceLength)) return;
     const char next = params_.EnterOrder[index];
     if (next != kCalculate) state_.ActiveField = next;
   }

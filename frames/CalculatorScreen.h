@@ -1,7 +1,7 @@
 // The frame of every calculator screen: an on-screen keypad, a focus holder through which the
 // keyboard reaches the screen, entry fields of which one is active, a blinking cursor bar under
 // the active field (and a prompt line that follows it), kind buttons, result fields, the record
-// list, and the key tables. A screen states its parameters as data (CalculatorParams: field
+// list, and the key tables. A screen states its parameters as data (CalculatorParameters: field
 // table, Esc and Enter orders, kind cycle, control names, layout, which steps its load takes,
 // how a refusal looks, the calculation's error trap), fills its key tables, and writes only its
 // own calculation and the hooks it needs (checks before the calculation and a guard after the
@@ -64,7 +64,7 @@ struct EntryField {
   char letter;             // 'A', 'B', ...
   const char* entryLabel;  // label that shows the typed characters
   const char* cursorBar;   // bar shown under the field while it is active
-  // Full length: the EntryLength at which the field's step runs (by default it hands on to the
+  // Advance length: the EntryLength at which the field's step runs (by default it hands on to the
   // field after it in EnterOrder); 0: never.
   int advanceLength;
   FieldLimit fieldLimit;   // largest EntryLength the field takes
@@ -150,8 +150,8 @@ struct CharacterKey {
   std::function<bool()> action;
 };
 
-// Why a field's own step runs: the field reached its full length, or Enter confirmed it.
-enum class FieldTrigger { FullLength, Enter };
+// Why a field's own step runs: the field reached its advance length, or Enter confirmed it.
+enum class FieldTrigger { AdvanceLength, Enter };
 
 // What a refused entry empties, besides making its field active.
 enum class RefusalClears { Field, AllFields, Nothing };
@@ -173,7 +173,12 @@ struct CalculatorState {
   char RecordSwitch = 0;
 };
 
-struct CalculatorParams {
+struct CalculatorParameters {
+  // The window's name, its caption (empty: the destinations table's), and the screen's state, a
+  // program-wide object that outlives the window.
+  QString FormName;
+  QString Caption;
+  CalculatorState* State = nullptr;
   int ClientWidth = 9375;
   int ClientHeight = 6315;
   std::uint32_t BackColor = kDefaultColor;
@@ -188,9 +193,9 @@ struct CalculatorParams {
   std::string EnterOrder;
   // Whether the field Esc makes active then runs its field step (a full field hands on again).
   bool EscRunsFieldStep = true;
-  // Letters of the fields whose full-length step runs at every length from the full length on,
-  // not only at exactly the full length.
-  std::string FullLengthOrMore;
+  // Letters of the fields whose advance-length step runs at every length from the advance length
+  // on, not only at exactly the advance length.
+  std::string AdvanceLengthOrMore;
   // The prompt line and, for each field in table order, the prompt it shows while that field is
   // active (set at the load, by all clear and at each timer tick). Empty: no prompt line.
   const char* PromptLabel = nullptr;
@@ -227,7 +232,7 @@ struct CalculatorParams {
   // Whether "=" leaves the active field where it is (by default a calculation makes field A active).
   bool EqualsKeepsField = false;
 
-  std::optional<RecordListParams> RecordList;
+  std::optional<RecordListParameters> RecordList;
 };
 
 class CalculatorScreen : public platform::Window {
@@ -235,9 +240,8 @@ class CalculatorScreen : public platform::Window {
 
  public:
   // Builds the controls of params.Layout and wires the focus holder, keypad, entry labels, kind
-  // buttons, timer and record list. `state` is the screen's own (a program-wide object). The
-  // caption is the one the destinations table gives the window `name`.
-  CalculatorScreen(const QString& name, const CalculatorParams& params, CalculatorState& state);
+  // buttons, timer and record list.
+  explicit CalculatorScreen(CalculatorParameters params);
   ~CalculatorScreen() override;
 
   // Handlers. The focus holder passes its keys to the two key handlers; the keypad calls them
@@ -287,7 +291,7 @@ class CalculatorScreen : public platform::Window {
   RecordList* records() const { return records_; }
   // The toolbar strip along the top; the screen-commands frame gives it its buttons.
   platform::Toolbar* toolbar() const { return toolbar_; }
-  const CalculatorParams& params() const { return params_; }
+  const CalculatorParameters& params() const { return params_; }
   CalculatorState& state() const { return state_; }
 
  protected:
@@ -297,7 +301,7 @@ class CalculatorScreen : public platform::Window {
   virtual bool checksPass() { return true; }
   // Checks on the values read, ahead of the calculation's error trap; false skips the calculation.
   virtual bool guardPasses() { return true; }
-  // A field's own step when it reaches its full length or is confirmed by Enter; true when the
+  // A field's own step when it reaches its advance length or is confirmed by Enter; true when the
   // screen handled it (the frame then neither hands on nor calculates).
   virtual bool fieldAction(char letter, FieldTrigger trigger) {
     (void)letter;
@@ -332,7 +336,7 @@ class CalculatorScreen : public platform::Window {
   void showPrompt();
   bool defaultKey(int keyCode);
 
-  CalculatorParams params_;
+  CalculatorParameters params_;
   CalculatorState& state_;
   platform::KitButton* focusHolder_ = nullptr;
   std::vector<platform::Label*> entryLabels_;

@@ -36,11 +36,11 @@ class BaseOption : public QRadioButton {
 }  // namespace
 
 std::function<CellValue(int record)> percentOfBase(const ComparisonState& state) {
-  return [&state](int i) { return number(state.comparison.ComparePercent[static_cast<std::size_t>(i)]); };
+  return [&state](int i) { return number(state.Comparison.ComparePercent[static_cast<std::size_t>(i)]); };
 }
 
 std::function<CellValue(int record)> yenAgainstBase(const ComparisonState& state) {
-  return [&state](int i) { return number(state.comparison.CompareYen[static_cast<std::size_t>(i)]); };
+  return [&state](int i) { return number(state.Comparison.CompareYen[static_cast<std::size_t>(i)]); };
 }
 
 kinrido::SlotValues slotValues(const std::function<double(int slot)>& value) {
@@ -50,7 +50,7 @@ kinrido::SlotValues slotValues(const std::function<double(int slot)>& value) {
 }
 
 ComparisonTableParameters& addTable(ComparisonParameters& parameters, TwipsRect place, int headingHeight) {
-  ComparisonTableParameters& t = parameters.tables.emplace_back();
+  ComparisonTableParameters& t = parameters.Tables.emplace_back();
   t.place = place;
   t.fontPoints = 9;
   t.rowHeight = 225;
@@ -59,15 +59,15 @@ ComparisonTableParameters& addTable(ComparisonParameters& parameters, TwipsRect 
 }
 
 ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
-    : Window(parameters.formName), p_(std::move(parameters)) {
-  setWindowTitle(p_.caption);
-  setFont(platform::gothicFont(p_.fontPoints));
-  setBackColor(p_.backColor);
+    : Window(parameters.FormName), p_(std::move(parameters)) {
+  setWindowTitle(p_.Caption);
+  setFont(platform::gothicFont(p_.FontPoints));
+  setBackColor(p_.BackColor);
   setKeyPreview(true);
 
-  buildControls(this, p_.controls);
+  buildControls(this, p_.Controls);
 
-  for (const ComparisonTableParameters& t : p_.tables) {
+  for (const ComparisonTableParameters& t : p_.Tables) {
     auto* grid = add(new platform::Grid(t.name), t.place.left, t.place.top, t.place.width, t.place.height);
     grid->setRows(11);
     grid->setCols(static_cast<int>(t.columns.size()));
@@ -83,7 +83,7 @@ ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
     grids_.push_back(grid);
   }
 
-  const BaseOptions& o = p_.options;
+  const BaseOptions& o = p_.Options;
   for (int k = 1; k <= 10; ++k) {
     auto* option = add(new BaseOption, o.left, o.tops[static_cast<std::size_t>(k - 1)], o.width, o.height);
     option->setObjectName(QStringLiteral("Option%1").arg(k));
@@ -93,11 +93,11 @@ ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
     options_[static_cast<std::size_t>(k - 1)] = option;
   }
 
-  if (p_.chart) chart_ = std::make_unique<BarChart>(*this, *p_.chart, [this](kinrido::ChartMode mode) { setChartMode(mode); });
+  if (p_.Chart) chart_ = std::make_unique<BarChart>(*this, *p_.Chart, [this](kinrido::ChartMode mode) { setChartMode(mode); });
 
-  if (p_.widthPresets) {
+  if (p_.WidthPresets) {
     for (std::size_t i = 0; i < 2; ++i) {
-      const WidthPresetButton& b = (*p_.widthPresets)[i];
+      const WidthPresetButton& b = (*p_.WidthPresets)[i];
       presetButtons_[i] = add(new platform::KitButton(b.name, b.caption), b.place.left, b.place.top, b.place.width,
                               b.place.height);
       const int preset = static_cast<int>(i);
@@ -110,12 +110,12 @@ ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
     }
   }
 
-  auto* back = add(new platform::KitButton(p_.backName, QStringLiteral("戻る")), p_.backButton.left,
-                   p_.backButton.top, p_.backButton.width, p_.backButton.height);
+  auto* back = add(new platform::KitButton(p_.BackName, QStringLiteral("戻る")), p_.BackButton.left,
+                   p_.BackButton.top, p_.BackButton.width, p_.BackButton.height);
   connect(back, &QPushButton::clicked, this, [this] { goBack(*this); });
 
-  setClientSizeTwips(p_.clientWidth, p_.clientHeight);
-  installCommands(*this, p_.commands,
+  setClientSizeTwips(p_.ClientWidth, p_.ClientHeight);
+  installCommands(*this, p_.Commands,
                   ScreenCommands{nullptr, [this] { CopyAll(); }, [this] { CopySelection(); }});
 }
 
@@ -123,10 +123,10 @@ ComparisonScreen::~ComparisonScreen() = default;
 
 void ComparisonScreen::formLoad() {
   try {
-    p_.state->ChartMode = kinrido::ChartMode::ComparedValue;
-    p_.state->BaseRecord = 1;
-    for (std::size_t t = 0; t < grids_.size(); ++t) writeHeadings(*grids_[t], p_.tables[t].columns, 0);
-    if (p_.widthPresets) setWidthPreset(0);
+    p_.State->ChartMode = kinrido::ChartMode::ComparedValue;
+    p_.State->BaseRecord = 1;
+    for (std::size_t t = 0; t < grids_.size(); ++t) writeHeadings(*grids_[t], p_.Tables[t].columns, 0);
+    if (p_.WidthPresets) setWidthPreset(0);
 
     // The window itself holds the focus, so that no table shows a focus frame on its current
     // cell until the user clicks into it.
@@ -153,7 +153,7 @@ void ComparisonScreen::formKeyDown(int keyCode, int) {
       case platform::key::kF8: setChartMode(kinrido::ChartMode::Percent); return;
       default: break;
     }
-  } else if (p_.widthPresets) {
+  } else if (p_.WidthPresets) {
     switch (keyCode) {
       case platform::key::kF6: setWidthPreset(0); return;
       case platform::key::kF7: setWidthPreset(1); return;
@@ -178,23 +178,23 @@ void ComparisonScreen::formKeyPress(int ascii) {
 }
 
 void ComparisonScreen::chooseBase(int k) {
-  p_.state->BaseRecord = k;
+  p_.State->BaseRecord = k;
   for (int i = 1; i <= 10; ++i)
     setOptionColour(options_[static_cast<std::size_t>(i - 1)], i == k ? kGreen : kButtonFace);
   ComparisonRebuild();
 }
 
 void ComparisonScreen::setChartMode(kinrido::ChartMode mode) {
-  p_.state->ChartMode = mode;
+  p_.State->ChartMode = mode;
   ComparisonRebuild();
 }
 
 void ComparisonScreen::setWidthPreset(int preset) {
-  if (p_.widthPresets) {
+  if (p_.WidthPresets) {
     presetButtons_[0]->setEnabled(preset != 0);
     presetButtons_[1]->setEnabled(preset != 1);
   }
-  for (std::size_t t = 0; t < grids_.size(); ++t) applyWidths(*grids_[t], p_.tables[t].columns, preset);
+  for (std::size_t t = 0; t < grids_.size(); ++t) applyWidths(*grids_[t], p_.Tables[t].columns, preset);
 }
 
 void ComparisonScreen::ComparisonRebuild() {
@@ -206,11 +206,11 @@ void ComparisonScreen::ComparisonRebuild() {
 }
 
 void ComparisonScreen::rebuild() {
-  ComparisonState& s = *p_.state;
+  ComparisonState& s = *p_.State;
 
   // 1. Empty rows, hidden bar numbers, flat bars. The current cell rests on the last cell emptied.
   for (std::size_t t = 0; t < grids_.size(); ++t) {
-    const TableColumns& columns = p_.tables[t].columns;
+    const TableColumns& columns = p_.Tables[t].columns;
     clearRows(*grids_[t], columns, 1, 10);
     if (const int last = lastDataColumn(columns); last >= 0) {
       grids_[t]->setRow(10);
@@ -220,20 +220,20 @@ void ComparisonScreen::rebuild() {
   if (chart_) chart_->clear();
 
   // 2. Nothing recorded: the captions, legend and colours keep what they showed.
-  const int count = p_.recordCount();
+  const int count = p_.RecordCount();
   if (count <= 0) return;
   if (count > 10) throw kinrido::RuntimeError(kinrido::kSubscriptOutOfRange);
 
   // 3. Each record: its own work, the comparison with the base, its row in every table. The
   // current cell of each table rests on the last cell written.
   const int k = s.BaseRecord;
-  const kinrido::SlotValues v = p_.comparedValue();
+  const kinrido::SlotValues v = p_.ComparedValue();
   for (int i = 1; i <= count; ++i) {
-    if (p_.beforeComparison) p_.beforeComparison(i);
+    if (p_.BeforeComparison) p_.BeforeComparison(i);
     // A base beyond the records computes nothing: every slot keeps its last comparison.
-    if (count >= k) kinrido::compareWithBase(s.comparison, v, i, k);
+    if (count >= k) kinrido::compareWithBase(s.Comparison, v, i, k);
     for (std::size_t t = 0; t < grids_.size(); ++t) {
-      const TableColumns& columns = p_.tables[t].columns;
+      const TableColumns& columns = p_.Tables[t].columns;
       writeRow(*grids_[t], columns, i);
       if (const int last = lastDataColumn(columns); last >= 0) {
         grids_[t]->setRow(i);
@@ -247,7 +247,7 @@ void ComparisonScreen::rebuild() {
   // base's on green, and the chart of the current mode.
   chart_->showMode(s.ChartMode);
   chart_->showNumbers(count, k);
-  chart_->draw(s.ChartMode, v, s.comparison);
+  chart_->draw(s.ChartMode, v, s.Comparison);
 }
 
 const std::array<kinrido::ChartBar, 10>& ComparisonScreen::bars() const { return chart_ ? chart_->bars() : kNoBars; }
@@ -255,7 +255,7 @@ const std::array<kinrido::ChartBar, 10>& ComparisonScreen::bars() const { return
 void ComparisonScreen::CopyAll() {
   std::vector<CopiedGrid> copied;
   for (std::size_t t = 0; t < grids_.size(); ++t) {
-    const TableColumns& columns = p_.tables[t].columns;
+    const TableColumns& columns = p_.Tables[t].columns;
     copied.push_back({grids_[t], copyPads(columns), 10, static_cast<int>(columns.size()) - 1});
   }
   copyAll(copied);

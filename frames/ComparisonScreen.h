@@ -37,7 +37,7 @@ namespace frames {
 struct ComparisonState {
   kinrido::ChartMode ChartMode = kinrido::ChartMode::ComparedValue;
   int BaseRecord = 0;   // 1 to 10
-  kinrido::Comparison comparison;
+  kinrido::Comparison Comparison;
 };
 
 // The values of the two comparison columns: record i's percentage of the base and its difference
@@ -78,35 +78,35 @@ struct WidthPresetButton {
 };
 
 struct ComparisonParameters {
-  QString formName;
-  QString caption;
-  int clientWidth = 9375, clientHeight = 6315;  // twips; the size of most result screens
-  std::uint32_t backColor = 0x00E0E0E0;
-  double fontPoints = 9;
+  QString FormName;
+  QString Caption;
+  int ClientWidth = 9375, ClientHeight = 6315;  // twips; the size of most result screens
+  std::uint32_t BackColor = 0x00E0E0E0;
+  double FontPoints = 9;
   // The screen's own controls (frames, lines), created before the frame's.
-  std::span<const ControlSpec> controls;
+  std::span<const ControlSpec> Controls;
 
-  ComparisonState* state = nullptr;
+  ComparisonState* State = nullptr;
   // The record arrays: the slot written last (0 for none) and the compared value of each slot.
-  std::function<int()> recordCount;
-  std::function<kinrido::SlotValues()> comparedValue;
+  std::function<int()> RecordCount;
+  std::function<kinrido::SlotValues()> ComparedValue;
   // Work on record i before its comparison (the deposit screen's principal-plus-interest).
-  std::function<void(int record)> beforeComparison;
+  std::function<void(int record)> BeforeComparison;
 
   // One table, or two that are filled row for row and copied one after the other.
-  std::vector<ComparisonTableParameters> tables;
-  BaseOptions options;
+  std::vector<ComparisonTableParameters> Tables;
+  BaseOptions Options;
   // The chart with its mode buttons and F6 to F8; none for a screen without a chart.
-  std::optional<ChartParameters> chart;
+  std::optional<ChartParameters> Chart;
   // The buttons of width presets 0 and 1 (F6 and F7 as well); none: preset 0 only. Preset 0 is
   // in force after the load.
-  std::optional<std::array<WidthPresetButton, 2>> widthPresets;
+  std::optional<std::array<WidthPresetButton, 2>> WidthPresets;
 
-  QString backName = QStringLiteral("Command1");  // "戻る"
-  TwipsRect backButton;
+  QString BackName = QStringLiteral("Command1");  // "戻る"
+  TwipsRect BackButton;
 
-  QString calculator;  // shown by F1 and by the back button
-  CommandSet commands;
+  QString OwnerCalculator;  // shown by F1 and by the back button
+  CommandSet Commands;
 };
 
 // The compared value of slots 1 to 10 as `value` reads each one; slot 0 stays 0.

@@ -25,7 +25,7 @@ T* find(platform::Window* w, const char* name) {
 
 }  // namespace
 
-RecordList::RecordList(platform::Window* screen, const RecordListParams& params, char* recordSwitch,
+RecordList::RecordList(platform::Window* screen, const RecordListParameters& params, char* recordSwitch,
                        std::function<void()> giveFocus)
     : QObject(screen),
       screen_(screen),

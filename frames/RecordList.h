@@ -2,7 +2,7 @@
 // (core/records.h) at a time, grid row k showing slot k; a switch that turns recording on and
 // off; a detail button; and the commands that empty the list or delete selected rows. A screen
 // with several lists in one grid (one per mode) gives several rings and switches between them.
-// A screen states its list as RecordListParams; the list finds its controls on the window by
+// A screen states its list as RecordListParameters; the list finds its controls on the window by
 // the names given there.
 #pragma once
 
@@ -62,7 +62,7 @@ struct RecordListKeys {
   int Delete = 0;       // recordDelete
 };
 
-struct RecordListParams {
+struct RecordListParameters {
   const char* Grid = "MSFlexGrid1";
   int LabelColumnWidth = 250;
   // Height of every grid row, twips: the heading and ten records fit the grid with room for a
@@ -95,7 +95,7 @@ class RecordList : public QObject {
 
   // `recordSwitch` is the screen's RecordSwitch ('A' on, 'B' off); `giveFocus` hands the
   // keyboard back to the screen's focus holder.
-  RecordList(platform::Window* screen, const RecordListParams& params, char* recordSwitch,
+  RecordList(platform::Window* screen, const RecordListParameters& params, char* recordSwitch,
              std::function<void()> giveFocus);
 
   // The list's part of the screen's load: the first ring shown; the counts of the rings that
@@ -104,7 +104,7 @@ class RecordList : public QObject {
   void setUp();
 
   bool recording() const { return *recordSwitch_ == 'A'; }
-  // The ring shown and its index in RecordListParams::Rings.
+  // The ring shown and its index in RecordListParameters::Rings.
   kinrido::RingBase& ring() const { return *params_.Rings[shown_].Ring; }
   std::size_t ringIndex() const { return shown_; }
   int recordCount() const { return ring().count(); }
@@ -142,11 +142,11 @@ class RecordList : public QObject {
   // Deletes the selected rows among rows 1 to the count; the others keep their order and are
   // rewritten in their moved text forms. Runs its own error trap.
   void recordDelete();
-  // Runs the command of a key of RecordListParams::Keys; false when the key is none of them.
+  // Runs the command of a key of RecordListParameters::Keys; false when the key is none of them.
   bool keyDown(int keyCode);
 
   platform::Grid* grid() const { return grid_; }
-  const RecordListParams& params() const { return params_; }
+  const RecordListParameters& params() const { return params_; }
 
  private:
   enum class RowText { Appended, Rewritten, Redrawn };
@@ -156,7 +156,7 @@ class RecordList : public QObject {
   void writeHeadings();
 
   platform::Window* screen_;
-  RecordListParams params_;
+  RecordListParameters params_;
   char* recordSwitch_;
   std::function<void()> giveFocus_;
   platform::Grid* grid_;

@@ -29,9 +29,6 @@ class KitButton;
 
 namespace frames {
 
-// A control's place in twips.
-using Place = TwipsRect;
-
 // The looks of a summary above or beside the table: captions in the window's font, and value
 // labels white and bordered, amounts right-aligned and the other values centred.
 inline const Style kSummaryCaptionCentre{Face::Window, 0, false, kDefaultColor, kDefaultColor, Align::Centre};
@@ -76,68 +73,68 @@ struct GridWidthRule {
 // preset in force (captions[0] while preset 0 is in force).
 struct ColumnToggle {
   QString name;
-  Place place;
+  TwipsRect place;
   std::array<QString, 2> captions;
 };
 
 struct TableScreenParameters {
   // The window.
-  QString formName;
-  QString caption;
-  int clientWidth = 9375;  // twips; the size of most result screens
-  int clientHeight = 6315;
-  std::uint32_t backColor = 0x00E0E0E0;
-  double fontPoints = 9;  // "ＭＳ ゴシック"
+  QString FormName;
+  QString Caption;
+  int ClientWidth = 9375;  // twips; the size of most result screens
+  int ClientHeight = 6315;
+  std::uint32_t BackColor = 0x00E0E0E0;
+  double FontPoints = 9;  // "ＭＳ ゴシック"
   // The screen's own controls (caption and value labels), created before the frame's.
-  std::span<const ControlSpec> controls;
+  std::span<const ControlSpec> Controls;
   // The frame's controls: MSFlexGrid1, xDate1, the recompute button and the back button ("戻る").
-  Place grid;
-  bool fixedColumn = true;  // column 0 is a fixed (grey) column
-  const Style* gridStyle = nullptr;  // the grid's own font; none: the window's
-  Place startDate;
-  Place recompute;
-  QString recomputeName = QStringLiteral("xCmdBtn2");
-  QString recomputeCaption;
-  Place back;
-  QString backName = QStringLiteral("xCmdBtn1");
-  std::optional<ColumnToggle> columnToggle;
+  TwipsRect Grid;
+  bool FixedColumn = true;  // column 0 is a fixed (grey) column
+  const Style* GridStyle = nullptr;  // the grid's own font; none: the window's
+  TwipsRect StartDate;
+  TwipsRect Recompute;
+  QString RecomputeName = QStringLiteral("xCmdBtn2");
+  QString RecomputeCaption;
+  TwipsRect Back;
+  QString BackName = QStringLiteral("xCmdBtn1");
+  std::optional<frames::ColumnToggle> ColumnToggle;
 
   // OwnerCalculator: shown by F1 and by the back button.
-  QString ownerCalculator;
-  StartDateUse startDateUse = StartDateUse::YearAndMonth;
+  QString OwnerCalculator;
+  frames::StartDateUse StartDateUse = frames::StartDateUse::YearAndMonth;
   // After every fill the start date shows today again.
-  bool startDateTodayAfterFill = false;
+  bool StartDateTodayAfterFill = false;
   // TableComputation: reads the SourceRecord, computes the table from the start year and month
   // and returns its row count N (TableRowCount). A count above maxRows (when maxRows is not 0)
   // is subscript out of range.
-  std::function<int(int startYear, int startMonth)> computation;
-  int maxRows = 0;
-  // ColumnTable: the grid, the whole-grid copy and the print rows.
-  TableColumns columns;
+  std::function<int(int startYear, int startMonth)> TableComputation;
+  int MaxRows = 0;
+  // ColumnTable: the Grid, the whole-grid copy and the print rows.
+  TableColumns ColumnTable;
   // SummaryTable, and the print's summary items.
-  std::vector<SummaryValue> summary;
+  std::vector<SummaryValue> SummaryTable;
   // SizeRule: none when the grid keeps its width.
-  std::optional<GridWidthRule> gridWidth;
+  std::optional<GridWidthRule> SizeRule;
   // The row count as the record gives it before the computation (none: only the computation
   // tells it). With it the grid takes its width, and with `rowsFirst` its row count too, before
   // the computation runs, so that a computation that fails leaves the grid sized.
-  std::function<int()> plannedRows;
-  bool rowsFirst = false;
+  std::function<int()> PlannedRows;
+  bool RowsFirst = false;
   // The grid row count kept for the whole-grid copy (LastRow): the screen's own variable, which
   // outlives the window. LastCol is the last column of the ColumnTable.
-  std::int16_t* keptRowCount = nullptr;
+  std::int16_t* KeptRowCount = nullptr;
   // The last row of the whole-grid copy when it is not the kept row count.
-  std::function<int()> copyLastRow;
+  std::function<int()> CopyLastRow;
 
-  // TablePrintLayout without its summary items and row columns, which come from the summary and
-  // the columns; none for a screen that does not print its table.
-  std::optional<TablePrintLayout> print;
+  // TablePrintLayout without its summary items and row ColumnTable, which come from the summary and
+  // the ColumnTable; none for a screen that does not print its table.
+  std::optional<TablePrintLayout> PrintLayout;
 
   // Menus, toolbar, F1/F10 and navigation. Without key handling the window sees no keys at all
   // (its menu shortcuts still work).
-  CommandSet commands;
-  bool keyHandling = true;
-  BackAction backAction = BackAction::Unload;
+  CommandSet Commands;
+  bool KeyHandling = true;
+  frames::BackAction BackAction = frames::BackAction::Unload;
 };
 
 class TableScreen : public platform::Window {
@@ -189,9 +186,9 @@ class TableScreen : public platform::Window {
 
 }  // namespace frames
 
-// The names a table screen's summary layout and cell texts are written with, brought in by one
-// using-directive.
-namespace frames::tableLayout {
+// The layout names (see frames/CalculatorStyles.h) that a table screen's summary and cell texts
+// add: one using-directive brings in both.
+namespace frames::layout {
 using frames::Align;
 using frames::ControlSpec;
 using frames::Ctl;
@@ -203,4 +200,4 @@ using frames::kSummaryCaptionRight;
 using frames::kSummaryValue;
 using frames::money;
 using frames::plain;
-}  // namespace frames::tableLayout
+}  // namespace frames::layout

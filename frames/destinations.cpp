@@ -26,6 +26,12 @@ const Destination* destination(const QString& form) {
   return nullptr;
 }
 
+QString windowCaption(const QString& form, const QString& caption) {
+  if (!caption.isEmpty()) return caption;
+  const Destination* d = destination(form);
+  return d ? QString::fromUtf8(d->caption) : QString();
+}
+
 const Destination* destinationForStartCode(char code) {
   for (const Destination& d : table())
     if (d.startCode == code) return &d;

@@ -45,6 +45,8 @@ void setDestinations(std::vector<Destination> rows);
 std::span<const Destination> destinations();
 // The row of `form`, nullptr when it has none.
 const Destination* destination(const QString& form);
+// A window's caption: `caption`, or when it is empty the caption the table gives `form`.
+QString windowCaption(const QString& form, const QString& caption);
 // The row whose start code is `code`, nullptr when none has it.
 const Destination* destinationForStartCode(char code);
 // The main menu's window name (the row with start code 'A').

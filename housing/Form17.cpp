@@ -170,17 +170,19 @@ const FieldControls kFieldControls[] = {
     {"Label15", "Line30", &State.Entered.LoanYears},
 };
 
-frames::CalculatorParams screenParams() {
-  frames::CalculatorParams p;
+frames::CalculatorParameters screenParams() {
+  frames::CalculatorParameters p;
+  p.FormName = QStringLiteral("Form17");
+  p.State = &State.Form17State;
   p.Layout = layout();
   for (std::size_t i = 0; i < kinrido::kHousingFields.size(); ++i) {
     const kinrido::HousingField& f = kinrido::kHousingFields[i];
     const FieldControls& c = kFieldControls[i];
-    // A field takes digits beyond its full length; its own step runs at the full length.
-    p.FieldTable.push_back({f.letter, c.entry, c.bar, f.fullLength, 0, f.takesPoint, c.value});
+    // A field takes digits beyond its advance length; its own step runs at the advance length.
+    p.FieldTable.push_back({f.letter, c.entry, c.bar, f.advanceLength, 0, f.takesPoint, c.value});
     p.Prompts.push_back(f.prompt.data());
   }
-  p.FullLengthOrMore = "I";
+  p.AdvanceLengthOrMore = "I";
   p.PromptLabel = "xLabel2";
   p.FocusHolder = "xCmdBtn9";
   p.ResultFields = {"Label11", "Label16", "Label18"};
@@ -200,7 +202,7 @@ kinrido::HousingCaptions captions(const frames::CalculatorScreen& screen) {
 }  // namespace
 
 Form17::Form17()
-    : CalculatorScreen(QStringLiteral("Form17"), screenParams(), State.Form17State) {
+    : CalculatorScreen(screenParams()) {
   onClick("Command17", [] { platform::Forms::show(QStringLiteral("Form18")); });
   frames::installCommands(*this, form17Commands());
   // Closed from its title bar, the window hides as when the user moves to another screen.

@@ -12,7 +12,7 @@ namespace housing {
 
 namespace {
 
-using namespace frames::tableLayout;
+using namespace frames::layout;
 
 using platform::colors::kBlue;
 constexpr std::uint32_t kLightGreen = 0x0080FF80;  // RGB(128, 255, 128)
@@ -147,33 +147,33 @@ std::vector<frames::SummaryValue> summary() {
 
 frames::TableScreenParameters form18Parameters() {
   frames::TableScreenParameters p;
-  p.formName = QStringLiteral("Form18");
-  p.caption = QStringLiteral("Kinrido  年別住宅の賃貸・持家損得一覧表 ");
-  p.clientHeight = 6600;
-  p.controls = kControls;
-  p.grid = {90, 1425, 9270, 4920};
-  p.gridStyle = &kYearGrid;
-  p.startDate = {300, 1095, 795, 300};
-  p.recompute = {195, 690, 1035, 345};
-  p.recomputeCaption = QStringLiteral("初回年決定");
-  p.back = {8070, 900, 945, 465};
-  p.columnToggle = frames::ColumnToggle{QStringLiteral("xCmdBtn3"), {8070, 510, 945, 360},
+  p.FormName = QStringLiteral("Form18");
+  p.Caption = QStringLiteral("Kinrido  年別住宅の賃貸・持家損得一覧表 ");
+  p.ClientHeight = 6600;
+  p.Controls = kControls;
+  p.Grid = {90, 1425, 9270, 4920};
+  p.GridStyle = &kYearGrid;
+  p.StartDate = {300, 1095, 795, 300};
+  p.Recompute = {195, 690, 1035, 345};
+  p.RecomputeCaption = QStringLiteral("初回年決定");
+  p.Back = {8070, 900, 945, 465};
+  p.ColumnToggle = frames::ColumnToggle{QStringLiteral("xCmdBtn3"), {8070, 510, 945, 360},
                                         {QStringLiteral("選択表示"), QStringLiteral("表示解除")}};
-  p.ownerCalculator = QStringLiteral("Form17");
-  p.startDateUse = frames::StartDateUse::Year;
-  p.startDateTodayAfterFill = true;
+  p.OwnerCalculator = QStringLiteral("Form17");
+  p.StartDateUse = frames::StartDateUse::Year;
+  p.StartDateTodayAfterFill = true;
   // The model of the last comparison's inputs, with the loan's remainder written off; a period
   // of 0 years gives no row, whatever the price.
-  p.computation = [](int firstYear, int) {
+  p.TableComputation = [](int firstYear, int) {
     State.HousingYearTable = kinrido::housingModel(State.HousingInputs, true);
     State.HousingFirstYear = firstYear;
     return State.HousingYearTable.yearCount();
   };
-  p.columns = columns();
-  p.summary = summary();
-  p.keptRowCount = &State.HousingTableRows;
+  p.ColumnTable = columns();
+  p.SummaryTable = summary();
+  p.KeptRowCount = &State.HousingTableRows;
 
-  frames::TablePrintLayout& print = p.print.emplace();
+  frames::TablePrintLayout& print = p.PrintLayout.emplace();
   print.title = QStringLiteral(" Kinrido  年別「住宅の賃貸・持家損得」一覧");
   print.pageTexts = {QStringLiteral("1"), QStringLiteral("2")};
   print.summaryHeading = QStringLiteral(
@@ -191,9 +191,9 @@ frames::TableScreenParameters form18Parameters() {
       "    持家貯蓄額  持家貯蓄残高      ローン残高   持家貯蓄資産   資産(賃－持)");
   print.laterHeadingX = 10;
 
-  p.commands = form18Commands();
-  p.keyHandling = false;
-  p.backAction = frames::BackAction::Hide;
+  p.Commands = form18Commands();
+  p.KeyHandling = false;
+  p.BackAction = frames::BackAction::Hide;
   return p;
 }
 

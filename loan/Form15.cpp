@@ -10,7 +10,7 @@ namespace loan {
 
 namespace {
 
-using namespace frames::tableLayout;
+using namespace frames::layout;
 
 const kinrido::YearlySummaryRow& year(int y) { return State.YearlySummaryRows[static_cast<std::size_t>(y - 1)]; }
 
@@ -39,15 +39,15 @@ const ControlSpec kControls[] = {
 
 frames::TableScreenParameters form15Parameters() {
   frames::TableScreenParameters p = loanTable(QStringLiteral("Form15"), QStringLiteral("  Kinrido     返済年集計一覧表"));
-  p.clientHeight = 6600;
-  p.controls = kControls;
-  p.grid = {210, 1140, 9015, 4830};
-  p.startDate = {390, 690, 720, 405};
-  p.recompute = {1230, 690, 675, 375};
-  p.recomputeCaption = QStringLiteral("決定");
-  p.back = {8040, 6030, 885, 405};
+  p.ClientHeight = 6600;
+  p.Controls = kControls;
+  p.Grid = {210, 1140, 9015, 4830};
+  p.StartDate = {390, 690, 720, 405};
+  p.Recompute = {1230, 690, 675, 375};
+  p.RecomputeCaption = QStringLiteral("決定");
+  p.Back = {8040, 6030, 885, 405};
 
-  p.computation = [](int startYear, int startMonth) {
+  p.TableComputation = [](int startYear, int startMonth) {
     const kinrido::LoanListRow& row = selectedLoan();
     auto schedule = kinrido::RepaymentSchedule(row, State.LoanRemainderMode, startYear, startMonth);
     auto years = kinrido::YearlySummary(schedule, row.Amount);
@@ -55,12 +55,12 @@ frames::TableScreenParameters form15Parameters() {
     State.YearlySummaryRows = std::move(years);
     return static_cast<int>(State.YearlySummaryRows.size());
   };
-  p.maxRows = kinrido::kMaxSummaryYears;
+  p.MaxRows = kinrido::kMaxSummaryYears;
 
   using frames::CellFormat;
   using frames::number;
   using Kind = frames::PrintColumnKind;
-  p.columns = {
+  p.ColumnTable = {
       {.heading = "　　年　 ", .width = 1000, .copyPad = 4, .format = CellFormat::Plain,
        .value = [](int y) { return number(year(y).CalendarYear); }, .print = {{Kind::Number, 11, 4}}},
       {.heading = "月返済元金年計", .width = 1400, .copyPad = 10, .format = CellFormat::Money,
@@ -83,15 +83,15 @@ frames::TableScreenParameters form15Parameters() {
        .value = [](int y) { return number(year(y).CalendarYear); }},
   };
 
-  p.keptRowCount = &State.SummaryRowCount;
+  p.KeptRowCount = &State.SummaryRowCount;
 
-  frames::TablePrintLayout& print = p.print.emplace();
+  frames::TablePrintLayout& print = p.PrintLayout.emplace();
   print.title = QStringLiteral(" Kinrido   返済年集計一覧表");
   print.summaryHeading = QStringLiteral("返済種類　    借　入　金(円)　賞与返済金(円)　年 　利 (%)　期　間　賞返回　端数処理　");
   print.firstHeading = QStringLiteral("　年　    月返済元金     月返済利息  期返済元金   期返済利息      当月返済計        借入金残高      返済元金累計      返済金累計  ");
   print.laterHeading = QStringLiteral("　年　    月返済元金     月返済利息  期返済元金   期返済利息      当月返済計        借入金残高      返済元金累計        返済金累計  ");
 
-  p.commands = form15Commands();
+  p.Commands = form15Commands();
   return p;
 }
 

@@ -170,8 +170,8 @@ std::vector<frames::RecordColumn> recordColumns() {
   };
 }
 
-frames::RecordListParams recordList() {
-  frames::RecordListParams p;
+frames::RecordListParameters recordList() {
+  frames::RecordListParameters p;
   p.Rings = {{&State.LoanList, recordColumns()}};
   p.On.caption = kSwitchOnCaption;
   p.Off.caption = "しない";
@@ -181,8 +181,10 @@ frames::RecordListParams recordList() {
   return p;
 }
 
-frames::CalculatorParams screenParams() {
-  frames::CalculatorParams p;
+frames::CalculatorParameters screenParams() {
+  frames::CalculatorParameters p;
+  p.FormName = QStringLiteral("Form3");
+  p.State = &State.Form3State;
   p.Layout = layout();
   p.FieldTable = {
       // letter, entry, cursor bar, advance length, limit, point, value
@@ -206,7 +208,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form3::Form3()
-    : CalculatorScreen(QStringLiteral("Form3"), screenParams(), State.Form3State) {
+    : CalculatorScreen(screenParams()) {
   // Home, Delete, F1 and F10 are the frame's, F5, F6, F8 and F9 the record list's.
   keyTable = {
       {key::kF2, [this] { openTable(QStringLiteral("Form4")); }},
@@ -249,7 +251,7 @@ bool Form3::checksPass() {
   return true;
 }
 
-// Enter in the bonus part checks it against the loan first; its full length hands on unchecked.
+// Enter in the bonus part checks it against the loan first; its advance length hands on unchecked.
 bool Form3::fieldAction(char letter, frames::FieldTrigger trigger) {
   if (letter != 'B' || trigger != frames::FieldTrigger::Enter) return false;
   if (bonusPartFits()) setActiveField('C');

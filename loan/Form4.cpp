@@ -10,7 +10,7 @@ namespace loan {
 
 namespace {
 
-using namespace frames::tableLayout;
+using namespace frames::layout;
 
 const kinrido::ScheduleRow& payment(int k) { return State.Form4Schedule[static_cast<std::size_t>(k - 1)]; }
 
@@ -45,23 +45,23 @@ const ControlSpec kControls[] = {
 
 frames::TableScreenParameters form4Parameters() {
   frames::TableScreenParameters p = loanTable(QStringLiteral("Form4"), QStringLiteral("  Kinrido     月別返済額・借入金残高一覧表"));
-  p.controls = kControls;
-  p.grid = {255, 1170, 8880, 4575};
-  p.startDate = {285, 5790, 1005, 360};
-  p.recompute = {1365, 5790, 1470, 345};
-  p.recomputeCaption = QStringLiteral("初回返済月決定");
-  p.back = {7950, 5775, 885, 405};
+  p.Controls = kControls;
+  p.Grid = {255, 1170, 8880, 4575};
+  p.StartDate = {285, 5790, 1005, 360};
+  p.Recompute = {1365, 5790, 1470, 345};
+  p.RecomputeCaption = QStringLiteral("初回返済月決定");
+  p.Back = {7950, 5775, 885, 405};
 
-  p.computation = [](int startYear, int startMonth) {
+  p.TableComputation = [](int startYear, int startMonth) {
     State.Form4Schedule = kinrido::RepaymentSchedule(selectedLoan(), State.LoanRemainderMode, startYear, startMonth);
     return static_cast<int>(State.Form4Schedule.size());
   };
-  p.maxRows = kinrido::kMaxPayments;
+  p.MaxRows = kinrido::kMaxPayments;
 
   using frames::CellFormat;
   using frames::number;
   using Kind = frames::PrintColumnKind;
-  p.columns = {
+  p.ColumnTable = {
       {.heading = "回 数 ", .width = 500, .copyPad = 4, .format = CellFormat::Money,
        .value = [](int k) { return number(payment(k).PaymentNo); }, .print = {{Kind::Number, 11, 4}}},
       {.heading = " 年  月   ", .width = 1000, .copyPad = 10, .format = CellFormat::Text,
@@ -91,20 +91,20 @@ frames::TableScreenParameters form4Parameters() {
   const auto after = frames::SummaryWhen::AfterComputation;
   using frames::PrintMeasure;
   // Row N's running total and number; row 0 (no payments) holds zeros.
-  p.summary.push_back({QStringLiteral("xLabel1(6)"), after,
+  p.SummaryTable.push_back({QStringLiteral("xLabel1(6)"), after,
                        [] { return std::optional(money(State.Form4Schedule.empty() ? 0 : State.Form4Schedule.back().CumulativeRepaid)); },
                        frames::PrintSummaryItem{113, 14, PrintMeasure::Number}});
-  p.summary.push_back({QStringLiteral("xLabel1(7)"), after,
+  p.SummaryTable.push_back({QStringLiteral("xLabel1(7)"), after,
                        [] { return std::optional(plain(State.Form4Schedule.empty() ? 0 : State.Form4Schedule.back().PaymentNo)); },
                        frames::PrintSummaryItem{144, 4, PrintMeasure::Number}});
-  p.keptRowCount = &State.ScheduleRowCount;
+  p.KeptRowCount = &State.ScheduleRowCount;
 
-  frames::TablePrintLayout& print = p.print.emplace();
+  frames::TablePrintLayout& print = p.PrintLayout.emplace();
   print.title = QStringLiteral(" Kinrido  月別返済額・借入金残高一覧表");
   print.summaryHeading = QStringLiteral("返済種類　    借　入　金(円)　賞与返済金(円)　年 　利 (%)　期　間　賞返回　端数処理　　   総返済金(円)　   返済回数");
   print.setColumnHeading(QStringLiteral("回 数       年　月    月返済元金    月返済利息  期返済元金   期返済利息      当月返済計        借入金残高      返済元金累計       返済金累計  "));
 
-  p.commands = form4Commands();
+  p.Commands = form4Commands();
   return p;
 }
 

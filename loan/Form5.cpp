@@ -17,14 +17,14 @@ QString period(int i) { return periodText(row(i).Period, row(i).PeriodUnit).valu
 
 frames::ComparisonParameters form5Parameters() {
   frames::ComparisonParameters p;
-  p.formName = QStringLiteral("Form5");
-  p.caption = QStringLiteral("  Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］結 果 の 詳 細");
-  p.clientWidth = 9405;
-  p.fontPoints = 10.5;
+  p.FormName = QStringLiteral("Form5");
+  p.Caption = QStringLiteral("  Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］結 果 の 詳 細");
+  p.ClientWidth = 9405;
+  p.FontPoints = 10.5;
 
-  p.state = &State.Form5State;
-  p.recordCount = [] { return State.LoanListCount(); };
-  p.comparedValue = [] { return frames::slotValues([](int i) { return row(i).Total; }); };
+  p.State = &State.Form5State;
+  p.RecordCount = [] { return State.LoanListCount(); };
+  p.ComparedValue = [] { return frames::slotValues([](int i) { return row(i).Total; }); };
   using frames::CellFormat;
   using frames::number;
   frames::addTable(p, {795, 420, 8160, 2805}, 285).columns = {
@@ -52,16 +52,16 @@ frames::ComparisonParameters form5Parameters() {
       {.heading = " 比 較(円) ", .width = 1200, .copyPad = 12, .format = CellFormat::Money,
        .value = frames::yenAgainstBase(State.Form5State)},
   };
-  p.options = {375, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}};
+  p.Options = {375, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}};
 
   // Form5 measures in twips.
-  frames::ChartParameters& c = p.chart.emplace();
+  frames::ChartParameters& c = p.Chart.emplace();
   c.modeCaptions[0] = QStringLiteral("総返済金");
   c.baseline = 5985;
   c.height = 2500;
 
-  p.calculator = QStringLiteral("Form3");
-  p.commands = form5Commands();
+  p.OwnerCalculator = QStringLiteral("Form3");
+  p.Commands = form5Commands();
 
   frames::ChartLayout& l = c.layout;
   l.panel = {405, 3225, 7050, 3000};
@@ -83,7 +83,7 @@ frames::ComparisonParameters form5Parameters() {
   l.minusSwatch = {7620, 5100};
   l.plusText = {8115, 4815};
   l.minusText = {8100, 5115};
-  p.backButton = {7770, 5505, 810, 360};
+  p.BackButton = {7770, 5505, 810, 360};
   return p;
 }
 

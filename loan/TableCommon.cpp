@@ -30,10 +30,10 @@ QString remainderText(const std::string& mode) { return mode == "A" ? QStringLit
 
 frames::TableScreenParameters loanTable(const QString& formName, const QString& caption) {
   frames::TableScreenParameters p;
-  p.formName = formName;
-  p.caption = caption;
-  p.ownerCalculator = QStringLiteral("Form3");
-  p.summary = loanSummary();
+  p.FormName = formName;
+  p.Caption = caption;
+  p.OwnerCalculator = QStringLiteral("Form3");
+  p.SummaryTable = loanSummary();
   return p;
 }
 

@@ -7,7 +7,7 @@ namespace pension {
 
 namespace {
 
-using namespace frames::tableLayout;
+using namespace frames::layout;
 
 const kinrido::PensionYearRow& year(int k) { return State.PensionYearTable[static_cast<std::size_t>(k - 1)]; }
 
@@ -40,32 +40,32 @@ std::vector<frames::SummaryValue> summary() {
 
 frames::TableScreenParameters form10Parameters() {
   frames::TableScreenParameters p;
-  p.formName = QStringLiteral("Form10");
-  p.caption = QStringLiteral("  Kinrido  年金（毎年受領・年複利運用）の年別状況");
-  p.controls = kControls;
-  p.grid = {525, 1185, 7680, 4830};
-  p.fixedColumn = false;
-  p.gridWidth = frames::GridWidthRule{20, kinrido::kYearGridNarrow, kinrido::kYearGridWide};
-  p.startDate = {600, 705, 720, 405};
-  p.recompute = {1365, 720, 720, 390};
-  p.recomputeCaption = QStringLiteral("決定");
-  p.back = {8370, 4875, 780, 390};
-  p.backName = QStringLiteral("Command1");
+  p.FormName = QStringLiteral("Form10");
+  p.Caption = QStringLiteral("  Kinrido  年金（毎年受領・年複利運用）の年別状況");
+  p.Controls = kControls;
+  p.Grid = {525, 1185, 7680, 4830};
+  p.FixedColumn = false;
+  p.SizeRule = frames::GridWidthRule{20, kinrido::kYearGridNarrow, kinrido::kYearGridWide};
+  p.StartDate = {600, 705, 720, 405};
+  p.Recompute = {1365, 720, 720, 390};
+  p.RecomputeCaption = QStringLiteral("決定");
+  p.Back = {8370, 4875, 780, 390};
+  p.BackName = QStringLiteral("Command1");
 
-  p.ownerCalculator = QStringLiteral("Form9");
-  p.startDateUse = frames::StartDateUse::Year;
-  p.computation = [](int firstYear, int) {
+  p.OwnerCalculator = QStringLiteral("Form9");
+  p.StartDateUse = frames::StartDateUse::Year;
+  p.TableComputation = [](int firstYear, int) {
     State.PensionYearTable = kinrido::pensionYearRows(selectedPlan(), firstYear);
     return static_cast<int>(State.PensionYearTable.size());
   };
-  p.maxRows = kinrido::kMaxPlanYears;
+  p.MaxRows = kinrido::kMaxPlanYears;
 
   using frames::CellFormat;
   using frames::number;
   using Kind = frames::PrintColumnKind;
   // Amounts end at about b + 14.5 digits whatever their length (a comma counts half a digit).
   constexpr double kAmountDigits = 15.5;
-  p.columns = {
+  p.ColumnTable = {
       {.heading = " 回 数", .width = 700, .copyPad = 10, .format = CellFormat::Plain,
        .value = frames::countedRow, .print = {{Kind::Number, 33, 4}}},
       {.heading = "    年", .width = 900, .copyPad = 11, .format = CellFormat::Plain,
@@ -80,10 +80,10 @@ frames::TableScreenParameters form10Parameters() {
        .value = [](int k) { return number(year(k).BalanceAfter); }, .print = {{Kind::Amount, 127, kAmountDigits}}},
   };
 
-  p.summary = summary();
-  p.keptRowCount = &State.PlanYearCount;
+  p.SummaryTable = summary();
+  p.KeptRowCount = &State.PlanYearCount;
 
-  frames::TablePrintLayout& print = p.print.emplace();
+  frames::TablePrintLayout& print = p.PrintLayout.emplace();
   print.title = QStringLiteral(" Kinrido  年金（毎年受領・年複利運用）");
   print.summaryHeading = QStringLiteral("　年金元本(円) 　 年利率(％)　  受領期間(年)");
   print.summaryHeadingX = 30;
@@ -91,7 +91,7 @@ frames::TableScreenParameters form10Parameters() {
       QStringLiteral("回   数       年　      年金受領前元本(円)　当回受領年金(円)　受領年金累計(円)　年金受領後元本(円)"),
       30);
 
-  p.commands = form10Commands();
+  p.Commands = form10Commands();
   return p;
 }
 

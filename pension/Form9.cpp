@@ -159,13 +159,13 @@ frames::RecordRingView ringView(kinrido::RecordRing<Record>& ring, const char* c
   return view;
 }
 
-frames::RecordListParams recordList() {
+frames::RecordListParameters recordList() {
   static const char* const kReceiptHeadings[5] = {"年金元本", "年利(%)", "期間(年)", "年受領額", "対比(%)"};
   static const char* const kPrincipalHeadings[5] = {"年受領額", "年利(%)", "期間(年)", "年金元本", "対比(%)"};
   static const char* const kPeriodHeadings[5] = {"年受領額", "年利(%)", "当初元本", "受領期間", "対比(%)"};
   static const int kYearsWidths[5] = {1000, 700, 800, 1000, 700};
   static const int kPeriodWidths[5] = {1000, 700, 1000, 800, 700};
-  frames::RecordListParams p;
+  frames::RecordListParameters p;
   p.Rings = {
       ringView(State.PensionReceiptList, kReceiptHeadings, kYearsWidths),
       ringView(State.PensionPrincipalList, kPrincipalHeadings, kYearsWidths),
@@ -177,8 +177,10 @@ frames::RecordListParams recordList() {
   return p;
 }
 
-frames::CalculatorParams screenParams() {
-  frames::CalculatorParams p;
+frames::CalculatorParameters screenParams() {
+  frames::CalculatorParameters p;
+  p.FormName = QStringLiteral("Form9");
+  p.State = &State.Form9State;
   p.FontPoints = 9;
   p.Layout = layout();
   p.FieldTable = {
@@ -200,7 +202,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form9::Form9()
-    : CalculatorScreen(QStringLiteral("Form9"), screenParams(), State.Form9State) {
+    : CalculatorScreen(screenParams()) {
   // F5, F7 and F8 are the record list's.
   keyTable = {
       {key::kF6,

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <stdexcept>
 
 #include "platform/forms.h"
 #include "platform/keys.h"
@@ -145,6 +146,10 @@ void Window::closeEvent(QCloseEvent* event) {
   // Closing through the title bar unloads the window; the program ends with its last window.
   event->ignore();
   Forms::closedByUser(this);
+}
+
+void Window::missingControl(const char* name) const {
+  throw std::logic_error(QStringLiteral("%1 has no control %2 of the kind asked for").arg(formName(), QString::fromUtf8(name)).toStdString());
 }
 
 }  // namespace platform

@@ -28,6 +28,15 @@ class Window : public QMainWindow {
     place(control, left, top, width, height);
     return control;
   }
+  // The control `name` of the client area, for a screen to keep in a member of its own. A control
+  // that the layout does not hold (or holds as another kind) is a programming error: it throws at
+  // once, naming the window and the control.
+  template <class T>
+  T* bound(const char* name) const {
+    T* control = client_->findChild<T*>(QString::fromUtf8(name));
+    if (!control) missingControl(name);
+    return control;
+  }
 
   // What closing the window from its title bar does to it (then the program ends when no
   // window is visible): unload it (the default) or only hide it (the main menu).
@@ -66,6 +75,7 @@ class Window : public QMainWindow {
   bool centresOverOpener_ = false;
 
  private:
+  [[noreturn]] void missingControl(const char* name) const;
   QWidget* client_;
   bool keyPreview_ = false;
   CloseRule closeRule_ = CloseRule::Unload;

@@ -135,8 +135,8 @@ std::vector<frames::RecordColumn> listColumns(const kinrido::RecordRing<Record>&
 }
 
 // The rings in mode order: only the maturity list starts again at the load.
-frames::RecordListParams recordList() {
-  frames::RecordListParams p;
+frames::RecordListParameters recordList() {
+  frames::RecordListParameters p;
   p.Rings = {
       {&State.MaturityList,
        listColumns(State.MaturityList, {" 積 立 金(円)", " 年利(%)", "期   間", "満期積立金(円)"}, {1300, 800, 800, 1300}),
@@ -157,12 +157,14 @@ frames::RecordListParams recordList() {
 
 int fieldCLimit() { return kinrido::fieldCLimit(State.SavingsMode); }
 
-frames::CalculatorParams screenParams() {
-  frames::CalculatorParams p;
+frames::CalculatorParameters screenParams() {
+  frames::CalculatorParameters p;
+  p.FormName = QStringLiteral("Form13");
+  p.State = &State.Form13State;
   p.FontPoints = 9;
   p.Layout = layout();
   p.FieldTable = {
-      // letter, entry, cursor bar, full length, limit, point, value
+      // letter, entry, cursor bar, advance length, limit, point, value
       {'A', "Label13", "Line13", 10, 0, false, &State.FieldAValue},
       {'B', "Label14", "Line14", 6, 0, true, &State.AnnualRate},
       // A period of three digits, or an instalment of ten in mode "C".
@@ -199,7 +201,7 @@ QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 }  // namespace
 
-Form13::Form13() : CalculatorScreen(QStringLiteral("Form13"), screenParams(), State.Form13State) {
+Form13::Form13() : CalculatorScreen(screenParams()) {
   // Home, Delete, F1 and F10 are the frame's, F5, F7 and F8 the record list's; the shift state
   // plays no part.
   keyTable = {

@@ -8,7 +8,7 @@ namespace savings {
 
 namespace {
 
-using namespace frames::tableLayout;
+using namespace frames::layout;
 
 const kinrido::InstalmentRow& instalment(int i) { return State.Form14Table.rows[static_cast<std::size_t>(i - 1)]; }
 
@@ -37,22 +37,22 @@ frames::SummaryValue summaryValue(const char* label, std::string kinrido::Instal
 
 frames::TableScreenParameters form14Parameters() {
   frames::TableScreenParameters p;
-  p.formName = QStringLiteral("Form14");
-  p.caption = QStringLiteral("  Kinrido  積立金の回数別状況");
-  p.controls = kControls;
-  p.grid = {255, 1020, 7635, 4755};
-  p.fixedColumn = false;
-  p.gridWidth = frames::GridWidthRule{20, 7635, 7875};
-  p.startDate = {270, 5835, 1275, 360};
-  p.recompute = {1605, 5805, 1260, 420};
-  p.recomputeCaption = QStringLiteral("初回年月決定");
-  p.back = {8460, 4965, 600, 990};
-  p.backName = QStringLiteral("Command1");
+  p.FormName = QStringLiteral("Form14");
+  p.Caption = QStringLiteral("  Kinrido  積立金の回数別状況");
+  p.Controls = kControls;
+  p.Grid = {255, 1020, 7635, 4755};
+  p.FixedColumn = false;
+  p.SizeRule = frames::GridWidthRule{20, 7635, 7875};
+  p.StartDate = {270, 5835, 1275, 360};
+  p.Recompute = {1605, 5805, 1260, 420};
+  p.RecomputeCaption = QStringLiteral("初回年月決定");
+  p.Back = {8460, 4965, 600, 990};
+  p.BackName = QStringLiteral("Command1");
 
-  p.ownerCalculator = QStringLiteral("Form13");
-  p.startDateUse = frames::StartDateUse::YearAndMonth;
+  p.OwnerCalculator = QStringLiteral("Form13");
+  p.StartDateUse = frames::StartDateUse::YearAndMonth;
   // A slot the list no longer holds (emptied, or left behind by a delete) gives an empty table.
-  p.computation = [](int startYear, int startMonth) {
+  p.TableComputation = [](int startYear, int startMonth) {
     const bool held = State.MaturityList.holds(State.SelectedSavingsRow);
     State.Form14Table = held ? kinrido::instalmentTable(selectedPlan(), startYear, startMonth) : kinrido::InstalmentTable{};
     return static_cast<int>(State.Form14Table.rows.size());
@@ -61,7 +61,7 @@ frames::TableScreenParameters form14Parameters() {
   using frames::CellFormat;
   using frames::number;
   using Kind = frames::PrintColumnKind;
-  p.columns = {
+  p.ColumnTable = {
       {.heading = " 積立回数", .width = 1000, .copyPad = 8, .format = CellFormat::Plain,
        .value = frames::countedRow, .print = {{Kind::Number, 33, 4}}},
       {.heading = " 積立年月", .width = 1000, .copyPad = 10, .format = CellFormat::Text,
@@ -78,7 +78,7 @@ frames::TableScreenParameters form14Parameters() {
 
   using frames::PrintMeasure;
   using T = kinrido::InstalmentTable;
-  p.summary = {
+  p.SummaryTable = {
       summaryValue("xLabel1(0)", &T::FrequencyText, {30, 0, PrintMeasure::AsIs}),
       summaryValue("xLabel1(1)", &T::InstalmentText, {42, 14, PrintMeasure::Number}),
       summaryValue("xLabel1(2)", &T::RateText, {71, 6, PrintMeasure::Number}),
@@ -86,9 +86,9 @@ frames::TableScreenParameters form14Parameters() {
       summaryValue("xLabel1(4)", &T::CountText, {103, 6, PrintMeasure::Number}),
       summaryValue("xLabel1(5)", &T::MaturityText, {117, 14, PrintMeasure::Number}),
   };
-  p.keptRowCount = &State.InstalmentRowCount;
+  p.KeptRowCount = &State.InstalmentRowCount;
 
-  frames::TablePrintLayout& print = p.print.emplace();
+  frames::TablePrintLayout& print = p.PrintLayout.emplace();
   print.title = QStringLiteral("  Kinrido  積立金の回数別状況");
   print.pageLabelX = 150;
   print.pageNumberX = 160;
@@ -98,7 +98,7 @@ frames::TableScreenParameters form14Parameters() {
   print.setColumnHeading(
       QStringLiteral("積立回数　   積立年月　  積立残回数　毎回積立金（円）　積立補填金（円）   積立現在高（円）"), 30);
 
-  p.commands = form14Commands();
+  p.Commands = form14Commands();
   return p;
 }
 

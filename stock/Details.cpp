@@ -61,12 +61,12 @@ TableColumn rowNumber(const char* heading, int width, int narrow = 0) {
 // their calculator.
 frames::ComparisonParameters detailScreen(const char* form, const char* caption, frames::ComparisonState& state) {
   frames::ComparisonParameters p;
-  p.formName = QString::fromUtf8(form);
-  p.caption = QString::fromUtf8(caption);
-  p.state = &state;
-  p.recordCount = [] { return State.StockRecordIndex(); };
-  p.comparedValue = [] { return frames::slotValues([](int i) { return record(i).NetProfit; }); };
-  p.calculator = QStringLiteral("Form6");
+  p.FormName = QString::fromUtf8(form);
+  p.Caption = QString::fromUtf8(caption);
+  p.State = &state;
+  p.RecordCount = [] { return State.StockRecordIndex(); };
+  p.ComparedValue = [] { return frames::slotValues([](int i) { return record(i).NetProfit; }); };
+  p.OwnerCalculator = QStringLiteral("Form6");
   return p;
 }
 
@@ -101,9 +101,9 @@ frames::ComparisonParameters form7Parameters() {
       yen("比較（円）", 1300, 0, 10, s),
       rowNumber("　", 250),
   };
-  p.options = {405, {735, 960, 1185, 1410, 1650, 1845, 2085, 2325, 2520, 2775}, 439, 195};
+  p.Options = {405, {735, 960, 1185, 1410, 1650, 1845, 2085, 2325, 2520, 2775}, 439, 195};
 
-  frames::ChartParameters& c = p.chart.emplace();
+  frames::ChartParameters& c = p.Chart.emplace();
   c.modeCaptions[0] = QStringLiteral("純利益金");
   c.baseline = 6015;
   c.height = 2500;
@@ -128,8 +128,8 @@ frames::ComparisonParameters form7Parameters() {
   l.minusSwatch = {7605, 4950};
   l.plusText = {8100, 4695};
   l.minusText = {8100, 4950};
-  p.backButton = {7800, 5520, 960, 405};
-  p.commands = form7Commands();
+  p.BackButton = {7800, 5520, 960, 405};
+  p.Commands = form7Commands();
   return p;
 }
 
@@ -186,15 +186,15 @@ frames::ComparisonParameters form8Parameters() {
       percent("比較 %", 800, 650, 7, s),
       yen("比較差", 1300, 800, 10, s),
   };
-  p.controls = kForm8Lines;
-  p.options = {285, {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2535, 2790}, 439, 180, true};
-  p.widthPresets = std::array<frames::WidthPresetButton, 2>{{
+  p.Controls = kForm8Lines;
+  p.Options = {285, {750, 975, 1200, 1425, 1665, 1860, 2100, 2340, 2535, 2790}, 439, 180, true};
+  p.WidthPresets = std::array<frames::WidthPresetButton, 2>{{
       {QStringLiteral("Command1"), QStringLiteral("ｾﾙ巾縮小"), {8640, 3420, 525, 495}},
       {QStringLiteral("Command2"), QStringLiteral("ｾﾙ巾拡大"), {8655, 4080, 555, 450}},
   }};
-  p.backName = QStringLiteral("Command18");
-  p.backButton = {8640, 4830, 630, 435};
-  p.commands = form8Commands();
+  p.BackName = QStringLiteral("Command18");
+  p.BackButton = {8640, 4830, 630, 435};
+  p.Commands = form8Commands();
   return p;
 }
 

@@ -165,8 +165,8 @@ frames::RecordColumn recordColumn(const char* heading, int width, std::size_t ce
           [record, cell](int i) { return QString::fromStdString(kinrido::movedRowCells(record(i))[cell]); }};
 }
 
-frames::RecordListParams recordList() {
-  frames::RecordListParams p;
+frames::RecordListParameters recordList() {
+  frames::RecordListParameters p;
   p.Rings = {{&State.StockRecordTable,
               {
                   recordColumn("  購 入 日", 1300, 0),
@@ -181,14 +181,16 @@ frames::RecordListParams recordList() {
   return p;
 }
 
-frames::CalculatorParams screenParams() {
-  frames::CalculatorParams p;
+frames::CalculatorParameters screenParams() {
+  frames::CalculatorParameters p;
+  p.FormName = QStringLiteral("Form6");
+  p.State = &State.Form6State;
   p.BackColor = colors::kLightGrey;
   p.Layout = layout();
   // The values variables only receive the all clear; the calculation reads the fields itself.
   auto* v = State.FieldValues.Values.data();
   p.FieldTable = {
-      // letter, entry, cursor bar, full length, limit, point, value
+      // letter, entry, cursor bar, advance length, limit, point, value
       {'A', "Label13", "Line12", 2, 0, false, &v[0]}, {'B', "Label1", "Line13", 2, 0, false, &v[1]},
       {'C', "Label14", "Line14", 2, 0, false, &v[2]}, {'D', "Label15", "Line15", 6, 0, false, &v[3]},
       {'E', "Label3", "Line11", 6, 0, false, &v[4]},  {'F', "Label19", "Line17", 2, 0, false, &v[5]},
@@ -205,7 +207,7 @@ frames::CalculatorParams screenParams() {
 }  // namespace
 
 Form6::Form6()
-    : CalculatorScreen(QStringLiteral("Form6"), screenParams(), State.Form6State) {
+    : CalculatorScreen(screenParams()) {
   // Home (with onAllClear), Delete, F1 and F10 are the frame's, F5, F6, F8 and F9 the record
   // list's.
   keyTable = {
@@ -274,7 +276,7 @@ bool Form6::fieldAction(char letter, frames::FieldTrigger trigger) {
     calculationTrigger();
     return true;
   }
-  if (!passesChecks(enter ? kinrido::enterChecks(letter) : kinrido::fullLengthChecks(letter))) return true;
+  if (!passesChecks(enter ? kinrido::enterChecks(letter) : kinrido::advanceLengthChecks(letter))) return true;
   const char era = Module1::ActiveSettings.StockEra;
   if (letter == 'A') State.StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['A'], era));
   if (letter == 'F') State.StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['F'], era));

@@ -415,7 +415,7 @@ TEST(StockChecks, OrderOfTheFieldActionsAndTheCalculation) {
   };
   for (const auto& c : cases) {
     const auto e = enterChecks(c.field);
-    const auto f = fullLengthChecks(c.field);
+    const auto f = advanceLengthChecks(c.field);
     EXPECT_EQ(std::vector<int>(e.begin(), e.end()), c.enter) << c.field;
     EXPECT_EQ(std::vector<int>(f.begin(), f.end()), c.full) << c.field;
   }

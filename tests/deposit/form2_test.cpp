@@ -199,7 +199,7 @@ TEST_F(Form2Test, RebuildsWhenActivatedAndLoadResetsModeAndBase) {
   // Unloaded and shown again: mode "A", base 1, and the comparisons survive the window.
   click("Form2", "Command1");
   EXPECT_EQ(visibleWindows(), QStringList{"Form1"});
-  const double kept = deposit::State.Form2State.comparison.CompareYen[1];
+  const double kept = deposit::State.Form2State.Comparison.CompareYen[1];
   EXPECT_EQ(kept, 280084 - 37500);
   key("F6");
   EXPECT_EQ(deposit::State.Form2State.ChartMode, kinrido::ChartMode::ComparedValue);

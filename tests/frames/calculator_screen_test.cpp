@@ -47,13 +47,15 @@ const frames::ControlSpec kControls[] = {
 // The shape of a test: what the screen's own hooks do, and its parameters.
 struct Options {
   bool handleFieldAction = false;
-  std::function<void(frames::CalculatorParams&)> adjust;
+  std::function<void(frames::CalculatorParameters&)> adjust;
 };
 Options options;
 QStringList journal;  // what the screen's hooks saw
 
-frames::CalculatorParams testParams() {
-  frames::CalculatorParams p;
+frames::CalculatorParameters testParams() {
+  frames::CalculatorParameters p;
+  p.FormName = QStringLiteral("TestCalc");
+  p.State = &testState;
   p.ClientWidth = 7500;
   p.ClientHeight = 5700;
   p.Layout = frames::joinLayout({kControls, frames::keypadLayout(600, 3600, 3000, 4950)});
@@ -68,7 +70,7 @@ frames::CalculatorParams testParams() {
   p.ResultFields = {"Result"};
   p.PromptLabel = "Prompt";
   p.Prompts = {"  first", "  second"};
-  frames::RecordListParams list;
+  frames::RecordListParameters list;
   const auto column = [](kinrido::RecordRing<Rec>& ring, const char* heading) {
     return frames::RecordColumn{heading, 900, [&ring](int i) { return QString::number(ring[static_cast<std::size_t>(i)].value); },
                                 [&ring](int i) { return QStringLiteral("~%1").arg(ring[static_cast<std::size_t>(i)].value); }};
@@ -83,7 +85,7 @@ frames::CalculatorParams testParams() {
 
 class TestCalculator : public frames::CalculatorScreen {
  public:
-  TestCalculator() : CalculatorScreen(QStringLiteral("TestCalc"), testParams(), testState) {
+  TestCalculator() : CalculatorScreen(testParams()) {
     frames::CommandSet commands;
     commands.f1 = frames::F1Rule::MainMenuAndHide;
     frames::installCommands(*this, commands);
@@ -158,7 +160,7 @@ TEST_F(CalculatorFrameTest, CharacterKeysRunAheadOfTheFieldStep) {
   EXPECT_EQ(w->state().Kind, 'Y');
 }
 
-TEST_F(CalculatorFrameTest, FieldActionsRunAtFullLengthAndOnEnter) {
+TEST_F(CalculatorFrameTest, FieldActionsRunAtAdvanceLengthAndOnEnter) {
   struct Case {
     bool handled;
     const char* keys;
@@ -169,7 +171,7 @@ TEST_F(CalculatorFrameTest, FieldActionsRunAtFullLengthAndOnEnter) {
       {true, "12", "A full", 'A'},       // handled: the screen decides
       {false, "1\r", "A enter", 'B'},    // Enter in a field that hands on
       {true, "1\r", "A enter", 'A'},
-      {false, "123", "A full", 'B'},     // the third digit goes to B, which has no full length
+      {false, "123", "A full", 'B'},     // the third digit goes to B, which has no advance length
       {false, "\x1b\r", "B enter|calculate 0 0", 'A'},  // Enter in the last field calculates
   };
   for (const Case& c : cases) {
@@ -185,7 +187,7 @@ TEST_F(CalculatorFrameTest, FieldActionsRunAtFullLengthAndOnEnter) {
 
 TEST_F(CalculatorFrameTest, EscRunsTheNewFieldsStepOnlyWhenTheScreenSaysSo) {
   for (bool runs : {true, false}) {
-    options.adjust = [runs](frames::CalculatorParams& p) { p.EscRunsFieldStep = runs; };
+    options.adjust = [runs](frames::CalculatorParameters& p) { p.EscRunsFieldStep = runs; };
     TestCalculator* w = open();
     press(w, QStringLiteral("12"));  // A full: B active
     ASSERT_EQ(w->activeField(), 'B');
@@ -202,7 +204,7 @@ TEST_F(CalculatorFrameTest, EscRunsTheNewFieldsStepOnlyWhenTheScreenSaysSo) {
 
 TEST_F(CalculatorFrameTest, WithoutOrdersEscStepsBackAroundAndEnterStepsOnToTheCalculation) {
   // A third field, and the orders left to the frame.
-  options.adjust = [](frames::CalculatorParams& p) {
+  options.adjust = [](frames::CalculatorParameters& p) {
     static double valueC = 0;
     p.Layout.push_back({Ctl::Label, "EntryC", "", 400, 1400, 1500, 255});
     p.Layout.push_back({Ctl::Line, "BarC", "", 1700, 1630, 150, 45, &frames::styles::kCursorBar});
@@ -235,7 +237,7 @@ TEST_F(CalculatorFrameTest, ThePromptFollowsTheActiveFieldAtLoadAllClearAndEachT
 }
 
 TEST_F(CalculatorFrameTest, TheLoadTakesTheStepsTheScreenAsksFor) {
-  options.adjust = [](frames::CalculatorParams& p) {
+  options.adjust = [](frames::CalculatorParameters& p) {
     p.Load.Show = false;
     p.Load.GiveFocus = false;
     p.RecordList->Rings[0].ResetAtLoad = false;
@@ -272,7 +274,7 @@ TEST_F(CalculatorFrameTest, ARefusalUsesTheScreensTitleAndEmptiesWhatItSays) {
       {frames::RefusalClears::Nothing, "１２", "３"},
   };
   for (const Case& c : cases) {
-    options.adjust = [&c](frames::CalculatorParams& p) {
+    options.adjust = [&c](frames::CalculatorParameters& p) {
       p.RefusalTitle = "  メッセージ";
       p.Refusal = c.clears;
     };
@@ -316,7 +318,7 @@ TEST_F(CalculatorFrameTest, DefaultKeysComeAfterTheScreensKeyTable) {
 
 TEST_F(CalculatorFrameTest, KeypadEditsGoThroughTheKeyHandlersOrActDirectly) {
   for (bool direct : {false, true}) {
-    options.adjust = [direct](frames::CalculatorParams& p) { p.KeypadActsDirectly = direct; };
+    options.adjust = [direct](frames::CalculatorParameters& p) { p.KeypadActsDirectly = direct; };
     TestCalculator* w = open();
     w->keyTable.push_back({key::kHome, [] { journal << QStringLiteral("own home"); }});
     click(QStringLiteral("TestCalc"), QStringLiteral("Command1"));
@@ -334,7 +336,7 @@ TEST_F(CalculatorFrameTest, KeypadEditsGoThroughTheKeyHandlersOrActDirectly) {
 
 TEST_F(CalculatorFrameTest, TheCursorTimerStopsWhileHiddenOnlyWhenTheScreenSaysSo) {
   for (bool runs : {true, false}) {
-    options.adjust = [runs](frames::CalculatorParams& p) { p.TimerRunsWhileHidden = runs; };
+    options.adjust = [runs](frames::CalculatorParameters& p) { p.TimerRunsWhileHidden = runs; };
     TestCalculator* w = open();
     auto* timer = w->findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);

@@ -20,13 +20,13 @@ frames::ComparisonState state;
 
 frames::ComparisonParameters testParameters(bool withChart) {
   frames::ComparisonParameters p;
-  p.formName = QStringLiteral("TestCompare");
-  p.caption = QStringLiteral("test comparison");
-  p.clientWidth = 9000;
-  p.clientHeight = 6300;
-  p.state = &state;
-  p.recordCount = [] { return count; };
-  p.comparedValue = [] { return values; };
+  p.FormName = QStringLiteral("TestCompare");
+  p.Caption = QStringLiteral("test comparison");
+  p.ClientWidth = 9000;
+  p.ClientHeight = 6300;
+  p.State = &state;
+  p.RecordCount = [] { return count; };
+  p.ComparedValue = [] { return values; };
   auto value = [](int i) { return frames::number(values[static_cast<std::size_t>(i)]); };
 
   frames::ComparisonTableParameters first;
@@ -36,15 +36,15 @@ frames::ComparisonParameters testParameters(bool withChart) {
                    {.heading = "値", .width = 1200, .copyPad = 8, .format = CellFormat::Money, .value = value,
                     .secondWidth = 600},
                    {.heading = "　", .width = 250, .format = CellFormat::RowNumber}};
-  p.tables.push_back(first);
-  p.options = {300, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}, 439, 195, !withChart};
-  p.backButton = {7800, 5500, 800, 360};
-  p.calculator = QStringLiteral("Form11");
-  p.commands.owner = QStringLiteral("Form11");
-  p.commands.f1 = frames::F1Rule::Owner;
+  p.Tables.push_back(first);
+  p.Options = {300, {735, 960, 1185, 1410, 1650, 1860, 2085, 2325, 2535, 2775}, 439, 195, !withChart};
+  p.BackButton = {7800, 5500, 800, 360};
+  p.OwnerCalculator = QStringLiteral("Form11");
+  p.Commands.owner = QStringLiteral("Form11");
+  p.Commands.f1 = frames::F1Rule::Owner;
 
   if (withChart) {
-    frames::ChartParameters& c = p.chart.emplace();
+    frames::ChartParameters& c = p.Chart.emplace();
     c.modeCaptions = {"値", "対比（円）", "対比（％）"};
     c.baseline = 6015;
     c.height = 2500;
@@ -67,8 +67,8 @@ frames::ComparisonParameters testParameters(bool withChart) {
                       {.heading = "比較 %", .width = 800, .copyPad = 7, .format = CellFormat::Plain, .value = frames::percentOfBase(state),
                        .secondWidth = 650},
                       {.heading = "比較差", .width = 1300, .copyPad = 10, .format = CellFormat::Money, .value = frames::yenAgainstBase(state)}};
-    p.tables.push_back(second);
-    p.widthPresets = {{{"Command1", "ｾﾙ巾縮小", {8600, 3400, 525, 495}}, {"Command2", "ｾﾙ巾拡大", {8600, 4100, 555, 450}}}};
+    p.Tables.push_back(second);
+    p.WidthPresets = {{{"Command1", "ｾﾙ巾縮小", {8600, 3400, 525, 495}}, {"Command2", "ｾﾙ巾拡大", {8600, 4100, 555, 450}}}};
   }
   return p;
 }

@@ -39,47 +39,47 @@ using Adjust = std::function<void(frames::TableScreenParameters&)>;
 
 frames::TableScreenParameters testParameters(frames::StartDateUse use, frames::BackAction back) {
   frames::TableScreenParameters p;
-  p.formName = QStringLiteral("TestTable");
-  p.caption = QStringLiteral("test table");
-  p.clientWidth = 6000;
-  p.clientHeight = 4000;
-  p.grid = {100, 600, 5000, 2500};
-  p.startDate = {100, 3300, 1000, 360};
-  p.recompute = {1200, 3300, 1000, 345};
-  p.recomputeCaption = QStringLiteral("決定");
-  p.back = {4800, 3300, 885, 405};
-  p.ownerCalculator = QStringLiteral("Form11");
-  p.startDateUse = use;
-  p.computation = [](int year, int month) {
+  p.FormName = QStringLiteral("TestTable");
+  p.Caption = QStringLiteral("test table");
+  p.ClientWidth = 6000;
+  p.ClientHeight = 4000;
+  p.Grid = {100, 600, 5000, 2500};
+  p.StartDate = {100, 3300, 1000, 360};
+  p.Recompute = {1200, 3300, 1000, 345};
+  p.RecomputeCaption = QStringLiteral("決定");
+  p.Back = {4800, 3300, 885, 405};
+  p.OwnerCalculator = QStringLiteral("Form11");
+  p.StartDateUse = use;
+  p.TableComputation = [](int year, int month) {
     ++probe.recomputes;
     probe.year = year;
     probe.month = month;
     if (probe.fail) throw kinrido::RuntimeError(kinrido::kDivisionByZero);
     return probe.rows;
   };
-  p.maxRows = 10;
+  p.MaxRows = 10;
   using frames::CellFormat;
   using Kind = frames::PrintColumnKind;
-  p.columns = {{.heading = "No", .width = 500, .copyPad = 4, .format = CellFormat::Plain,
+  p.ColumnTable = {{.heading = "No", .width = 500, .copyPad = 4, .format = CellFormat::Plain,
                 .value = [](int r) { return frames::number(r); }, .print = {{Kind::Number, 11, 4}}},
                {.heading = "Value", .width = 1000, .format = CellFormat::Plain,
                 .value = [](int r) { return frames::number(r * 100); }, .secondWidth = 400},
                {.heading = "Amount", .width = 1200, .copyPad = 8, .format = CellFormat::Money,
                 .value = [](int r) { return frames::number(r * 1000); }, .print = {{Kind::Amount, 40, 10.5}},
                 .backColor = 0x0080FF80}};
-  p.keptRowCount = &keptRows;
-  p.summary = {{"xLabel1(0)", frames::SummaryWhen::AfterComputation,
+  p.KeptRowCount = &keptRows;
+  p.SummaryTable = {{"xLabel1(0)", frames::SummaryWhen::AfterComputation,
                 [] { return std::optional(QString::number(probe.rows)); },
                 frames::PrintSummaryItem{30, 4, frames::PrintMeasure::Number}}};
-  p.controls = kControls;
-  p.print.emplace().title = QStringLiteral(" Kinrido  試験表");
+  p.Controls = kControls;
+  p.PrintLayout.emplace().title = QStringLiteral(" Kinrido  試験表");
   frames::CommandSet commands;
   commands.owner = QStringLiteral("Form11");
   commands.f1 = frames::F1Rule::Owner;
   commands.menus = {{"m10", "印刷", {frames::item("m12", "印　　刷", "Ctrl+P", frames::Command::TablePrint),
                                      frames::item("m31", "全選択", "Ctrl+A", frames::Command::CopyAll)}}};
-  p.commands = commands;
-  p.backAction = back;
+  p.Commands = commands;
+  p.BackAction = back;
   return p;
 }
 
@@ -205,13 +205,13 @@ TEST_F(TableScreenTest, GridCopyAndPrintComeFromTheOneColumnTable) {
 TEST_F(TableScreenTest, GridOptionsOfTheLongerTables) {
   probe.rows = 5;
   auto* w = open(frames::StartDateUse::Year, frames::BackAction::Unload, [](frames::TableScreenParameters& p) {
-    p.fixedColumn = false;
-    p.maxRows = 0;
-    p.gridWidth = frames::GridWidthRule{20, 3000, 3240};
-    p.columnToggle = frames::ColumnToggle{"xCmdBtn3", {2300, 3300, 900, 300}, {"選択表示", "表示解除"}};
-    p.startDateTodayAfterFill = true;
-    p.gridStyle = &kGridStyle;
-    p.columns[2].headingPoints = 8;
+    p.FixedColumn = false;
+    p.MaxRows = 0;
+    p.SizeRule = frames::GridWidthRule{20, 3000, 3240};
+    p.ColumnToggle = frames::ColumnToggle{"xCmdBtn3", {2300, 3300, 900, 300}, {"選択表示", "表示解除"}};
+    p.StartDateTodayAfterFill = true;
+    p.GridStyle = &kGridStyle;
+    p.ColumnTable[2].headingPoints = 8;
   });
   EXPECT_EQ(w->grid()->font().pointSizeF(), 9);
   EXPECT_EQ(w->grid()->headingFontPoints(2), 8);
@@ -255,10 +255,10 @@ TEST_F(TableScreenTest, APlannedRowCountSizesTheGridBeforeAComputationThatFails)
     probe = Probe{};
     auto* w = open(frames::StartDateUse::YearAndMonth, frames::BackAction::Unload,
                    [rowsFirst](frames::TableScreenParameters& p) {
-                     p.maxRows = 0;
-                     p.gridWidth = frames::GridWidthRule{20, 3000, 3240};
-                     p.plannedRows = [] { return 25; };
-                     p.rowsFirst = rowsFirst;
+                     p.MaxRows = 0;
+                     p.SizeRule = frames::GridWidthRule{20, 3000, 3240};
+                     p.PlannedRows = [] { return 25; };
+                     p.RowsFirst = rowsFirst;
                    });
     ASSERT_EQ(w->grid()->rows(), 4);
     probe.fail = true;
@@ -274,7 +274,7 @@ TEST_F(TableScreenTest, APlannedRowCountSizesTheGridBeforeAComputationThatFails)
 
 TEST_F(TableScreenTest, WithoutKeyHandlingF1AndF10DoNothing) {
   open(frames::StartDateUse::YearAndMonth, frames::BackAction::Hide,
-       [](frames::TableScreenParameters& p) { p.keyHandling = false; });
+       [](frames::TableScreenParameters& p) { p.KeyHandling = false; });
   key(QStringLiteral("F10"));
   key(QStringLiteral("F1"));
   EXPECT_FALSE(host.ended());
@@ -288,7 +288,7 @@ TEST_F(TableScreenTest, APrintWhoseWindowIsUnloadedMeanwhileIsAbandoned) {
   const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
   probe.rows = 400;
   auto* w = open(frames::StartDateUse::YearAndMonth, frames::BackAction::Unload,
-                 [](frames::TableScreenParameters& p) { p.maxRows = 0; });
+                 [](frames::TableScreenParameters& p) { p.MaxRows = 0; });
   EXPECT_EQ(takeEvents(), QStringList{});
   host.queuePrinter(pdf);
   // At the first row's turn for input, the user clicks 戻る: the screen is unloaded and destroyed.

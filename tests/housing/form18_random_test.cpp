@@ -107,7 +107,7 @@ TEST_F(YearTableRandom, SurvivesLongRandomUse) {
       ASSERT_TRUE(grid->textMatrix(rows, 9).isEmpty()) << at;
     }
     // The toggle's caption and the widths agree.
-    const bool narrow = grid->colWidthTwips(3) == table->parameters().columns[3].secondWidth;
+    const bool narrow = grid->colWidthTwips(3) == table->parameters().ColumnTable[3].secondWidth;
     ASSERT_EQ(control<platform::KitButton>(kTable, QStringLiteral("xCmdBtn3"))->caption(),
               narrow ? QStringLiteral("表示解除") : QStringLiteral("選択表示"))
         << at;

@@ -73,7 +73,7 @@ class YearTable : public UiTest {
   std::vector<frames::PrintedPage> layOut() const {
     frames::TablePrintData data;
     data.summary = summary();
-    data.rows = frames::printRows(table()->parameters().columns, housing::State.HousingTableRows);
+    data.rows = frames::printRows(table()->parameters().ColumnTable, housing::State.HousingTableRows);
     return frames::layOutTablePrint(table()->printLayout(), data, [] { return kDigit; }, nullptr, nullptr);
   }
   // The x of every text `text` printed at y, left to right.

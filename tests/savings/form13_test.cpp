@@ -93,7 +93,7 @@ TEST_F(SavingsScreen, SwitchesFrequencyAndUnit) {
     EXPECT_EQ(control<platform::KitButton>(kForm, QStringLiteral("xCmdBtn4"))->caption(), QString::fromUtf8(s.unitButton))
         << s.action;
   }
-  // Ten characters in field A: "+" runs the full-length test after switching, the button does not.
+  // Ten characters in field A: "+" runs the advance-length test after switching, the button does not.
   play(QStringLiteral("Home 1234567890 #Label13 #xCmdBtn3"));
   EXPECT_EQ(screen()->activeField(), 'A');
   play(QStringLiteral("+"));

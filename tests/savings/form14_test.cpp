@@ -41,9 +41,9 @@ class SavingsTable : public CalculatorTest {
 
   std::vector<frames::PrintedPage> layOut() const {
     frames::TablePrintData data;
-    for (const frames::SummaryValue& s : table()->parameters().summary)
+    for (const frames::SummaryValue& s : table()->parameters().SummaryTable)
       if (s.print) data.summary << caption(kTable, s.label);
-    data.rows = frames::printRows(table()->parameters().columns, grid()->rows() - 1);
+    data.rows = frames::printRows(table()->parameters().ColumnTable, grid()->rows() - 1);
     return frames::layOutTablePrint(table()->printLayout(), data, [] { return kDigit; }, nullptr, nullptr);
   }
 

@@ -318,7 +318,7 @@ TEST_F(StockDetails, SurviveRandomUseWhileTradesChange) {
     ASSERT_TRUE(n >= 0 && n <= 10) << where;
     most = std::max(most, n);
     ++checked;
-    for (std::size_t t = 0; t < detail->parameters().tables.size(); ++t) {
+    for (std::size_t t = 0; t < detail->parameters().Tables.size(); ++t) {
       Grid* g = detail->grid(t);
       for (int r = 1; r <= 10; ++r) {
         const QString first = g->textMatrix(r, 1);

@@ -1,5 +1,5 @@
 // The stock calculator window: layout and load, the entry keys with their checks on Enter, at
-// full length, in the calculation by Enter in the last field and by "=", the era change, the
+// advance length, in the calculation by Enter in the last field and by "=", the era change, the
 // results and the record list with its commands, keys and navigation.
 #include <QApplication>
 #include <QFontInfo>
@@ -188,7 +188,7 @@ TEST_F(StockScreen, EscPointBackspaceAndClearKeys) {
   play(QStringLiteral("Home 16 Esc 9"));
   EXPECT_EQ(cap("Label13"), fullWidth("169"));  // a full field takes further digits
   EXPECT_EQ(screen()->activeField(), 'A');
-  play(QStringLiteral("Home 16 Esc ."));  // "・" runs the full-length test only
+  play(QStringLiteral("Home 16 Esc ."));  // "・" runs the advance-length test only
   EXPECT_EQ(cap("Label13"), fullWidth("16"));
   EXPECT_EQ(screen()->activeField(), 'B');
   play(QStringLiteral("BS 1 BS 3"));
@@ -264,7 +264,7 @@ TEST_F(StockScreen, HoldingPeriodsBeyond16BitsAndYearsBeyondThemAreErrorSix) {
   play(QStringLiteral("01 01 08 1000 Enter 100 Enter 99 12 31 1000 Enter Enter"));
   EXPECT_EQ(cap("Label7"), fullWidth(" 36151"));
   EXPECT_EQ(takeEvents(), QStringList());
-  // A year typed beyond the full length: error 6 under every era, nothing calculated.
+  // A year typed beyond the advance length: error 6 under every era, nothing calculated.
   for (int era = 0; era < 3; ++era) {
     play(QStringLiteral("Home 99 Esc 999 ="));
     EXPECT_EQ(takeEvents(), (QStringList{"beep", "msgbox \"エラーメッセージ\" \"エラー発生　番号＝6\" exclamation -> OK"}))

@@ -89,7 +89,7 @@ TEST_P(SharedCalculator, TheSwitchStopsAndResumesRecording) {
   if (!GetParam().recordList) GTEST_SKIP() << "no record list";
   frames::CalculatorScreen* screen = screenOf(this, GetParam().form);
   frames::RecordList* list = screen->records();
-  const frames::RecordListParams& p = list->params();
+  const frames::RecordListParameters& p = list->params();
   auto* indicator = control<platform::Label>(QString::fromUtf8(GetParam().form), QString::fromUtf8(p.SwitchLabel));
   key(QString::fromUtf8(GetParam().switchKey));
   EXPECT_FALSE(list->recording());
@@ -169,7 +169,7 @@ std::vector<Placed> placedControls(QWidget* client) {
 TEST_P(SharedCalculator, EveryControlLiesInsideItsWindowAndOverlapsOnlyWhereDrawnSo) {
   frames::CalculatorScreen* screen = screenOf(this, GetParam().form);
   QWidget* client = screen->client();
-  const frames::CalculatorParams& params = screen->params();
+  const frames::CalculatorParameters& params = screen->params();
   EXPECT_EQ(client->size(), QSize(platform::twipsToPixels(params.ClientWidth), platform::twipsToPixels(params.ClientHeight)));
   const std::vector<Placed> controls = placedControls(client);
   ASSERT_GT(controls.size(), 40u);
