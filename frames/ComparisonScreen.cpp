@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "frames/GridCopy.h"
+#include "frames/destinations.h"
 #include "frames/messages.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
@@ -60,7 +61,7 @@ ComparisonTableParameters& addTable(ComparisonParameters& parameters, TwipsRect 
 
 ComparisonScreen::ComparisonScreen(ComparisonParameters parameters)
     : Window(parameters.FormName), p_(std::move(parameters)) {
-  setWindowTitle(p_.Caption);
+  setWindowTitle(windowCaption(p_.FormName, p_.Caption));
   setFont(platform::gothicFont(p_.FontPoints));
   setBackColor(p_.BackColor);
   setKeyPreview(true);

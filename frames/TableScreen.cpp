@@ -6,6 +6,7 @@
 
 #include "core/numbers.h"
 #include "frames/GridCopy.h"
+#include "frames/destinations.h"
 #include "frames/messages.h"
 #include "platform/DateField.h"
 #include "platform/controls.h"
@@ -37,7 +38,7 @@ SummaryValue summaryText(QString label, SummaryWhen when, std::function<std::str
 }
 
 TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.FormName), p_(std::move(parameters)) {
-  setWindowTitle(p_.Caption);
+  setWindowTitle(windowCaption(p_.FormName, p_.Caption));
   setClientSizeTwips(p_.ClientWidth, p_.ClientHeight);
   setBackColor(p_.BackColor);
   client()->setFont(platform::gothicFont(p_.FontPoints));
