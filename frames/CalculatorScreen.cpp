@@ -79,7 +79,7 @@ CalculatorScreen::CalculatorScreen(CalculatorParameters params)
   for (std::size_t i = 1; i < cursorBars_.size(); ++i) cursorBars_[i]->hide();
 
   for (const KeypadKey& k : params_.Keypad) {
-    onClick(k.button, [this, k] {
+    onClick(bound<platform::KitButton>(k.button), [this, k] {
       if (params_.KeypadActsDirectly && k.keyDown && k.code == key::kHome) allClear();
       else if (params_.KeypadActsDirectly && k.keyDown && k.code == key::kDelete) clearActiveField();
       else if (params_.KeypadActsDirectly && !k.keyDown && k.code == key::kBackspace) backspace();
@@ -89,7 +89,7 @@ CalculatorScreen::CalculatorScreen(CalculatorParameters params)
   }
   for (const KindChoice& choice : params_.KindCycle) {
     const char kind = choice.kind;
-    onClick(choice.button, [this, kind] { chooseKind(kind); });
+    onClick(bound<platform::KitButton>(choice.button), [this, kind] { chooseKind(kind); });
   }
 
   toolbar_ = client()->findChild<platform::Toolbar*>(QString::fromUtf8(params_.Toolbar));
@@ -130,9 +130,7 @@ platform::KitButton* CalculatorScreen::button(const char* name) const {
   return client()->findChild<platform::KitButton*>(QString::fromUtf8(name));
 }
 
-void CalculatorScreen::onClick(const char* name, std::function<void()> action) {
-  platform::KitButton* b = button(name);
-  Q_ASSERT(b);
+void CalculatorScreen::onClick(platform::KitButton* b, std::function<void()> action) {
   connect(b, &QPushButton::clicked, this, [this, action = std::move(action)] {
     giveFocusToHolder();
     action();
@@ -440,9 +438,8 @@ void CalculatorScreen::stepKind() {
   kindChanged();
 }
 
-void CalculatorScreen::showChoice(std::span<const char* const> group, const char* chosen) {
-  for (const char* name : group)
-    button(name)->setBackColor(name == chosen ? platform::colors::kCyan : platform::colors::kLightGrey);
+void CalculatorScreen::showChoice(std::span<platform::KitButton* const> group, const platform::KitButton* chosen) {
+  for (platform::KitButton* b : group) b->setBackColor(b == chosen ? platform::colors::kCyan : platform::colors::kLightGrey);
 }
 
 // ---- cursor ----

@@ -269,7 +269,7 @@ class CalculatorScreen : public platform::Window {
   void chooseKind(char kind);  // a kind button: that kind, its colours and unit; results emptied
   void stepKind();             // "+": the next kind of the cycle
   // A choice group: `chosen` coloured as the chosen button, the others of `group` as not chosen.
-  void showChoice(std::span<const char* const> group, const char* chosen);
+  void showChoice(std::span<platform::KitButton* const> group, const platform::KitButton* chosen);
   // Checks, values read from the fields, the calculation; then field A is active. False when a
   // check failed. A value that does not fit its type raises overflow (6).
   bool calculationTrigger();
@@ -278,7 +278,7 @@ class CalculatorScreen : public platform::Window {
   void blink();  // one tick of the cursor timer
   void endProgram();
   // Wires a button of the screen: a click gives the focus back to the holder, then acts.
-  void onClick(const char* button, std::function<void()> action);
+  void onClick(platform::KitButton* button, std::function<void()> action);
 
   char activeField() const { return state_.ActiveField; }
   QString entryText(char letter) const;

@@ -203,7 +203,7 @@ kinrido::HousingCaptions captions(const frames::CalculatorScreen& screen) {
 
 Form17::Form17()
     : CalculatorScreen(screenParams()) {
-  onClick("Command17", [] { platform::Forms::show(QStringLiteral("Form18")); });
+  onClick(bound<platform::KitButton>("Command17"), [] { platform::Forms::show(QStringLiteral("Form18")); });
   frames::installCommands(*this, form17Commands());
   // Closed from its title bar, the window hides as when the user moves to another screen.
   setCloseRule(CloseRule::Hide);

@@ -208,7 +208,10 @@ frames::CalculatorParameters screenParams() {
 }  // namespace
 
 Form3::Form3()
-    : CalculatorScreen(screenParams()) {
+    : CalculatorScreen(screenParams()),
+      monthButtons_{bound<platform::KitButton>(kMonthButtons[0]), bound<platform::KitButton>(kMonthButtons[1]),
+                    bound<platform::KitButton>(kMonthButtons[2]), bound<platform::KitButton>(kMonthButtons[3]),
+                    bound<platform::KitButton>(kMonthButtons[4]), bound<platform::KitButton>(kMonthButtons[5])} {
   // Home, Delete, F1 and F10 are the frame's, F5, F6, F8 and F9 the record list's.
   keyTable = {
       {key::kF2, [this] { openTable(QStringLiteral("Form4")); }},
@@ -217,10 +220,10 @@ Form3::Form3()
       {key::kF7, [this] { openTable(QStringLiteral("Form4")); }},
   };
 
-  onClick("xCmdBtn1", [this] { switchPeriodUnit(); });
+  onClick(bound<platform::KitButton>("xCmdBtn1"), [this] { switchPeriodUnit(); });
   for (int month = 1; month <= 6; ++month)
-    onClick(kMonthButtons[month - 1], [this, month] { chooseFirstBonusMonth(month); });
-  onClick("Command23", [this] { switchRemainderMode(); });
+    onClick(monthButtons_[static_cast<std::size_t>(month - 1)], [this, month] { chooseFirstBonusMonth(month); });
+  onClick(bound<platform::KitButton>("Command23"), [this] { switchRemainderMode(); });
   // The table commands leave the focus where the click put it.
   connect(button("Command21"), &QPushButton::clicked, this, [this] { openTable(QStringLiteral("Form4")); });
   connect(button("Command22"), &QPushButton::clicked, this, [this] { openTable(QStringLiteral("Form15")); });
@@ -304,7 +307,7 @@ void Form3::switchPeriodUnit() {
 
 void Form3::chooseFirstBonusMonth(int month) {
   State.LoanFirstBonusMonth = static_cast<std::int16_t>(month);
-  showChoice(kMonthButtons, kMonthButtons[month - 1]);
+  showChoice(monthButtons_, monthButtons_[static_cast<std::size_t>(month - 1)]);
   clearResults();
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,9 @@ class Form3 : public frames::CalculatorScreen {
   bool refuse(char letter);
   void switchPeriodUnit();
   void chooseFirstBonusMonth(int month);
+
+  // The first bonus month's buttons, months 1 to 6.
+  const std::array<platform::KitButton*, 6> monthButtons_;
 };
 
 }  // namespace loan

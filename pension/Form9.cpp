@@ -211,7 +211,7 @@ Form9::Form9()
        }},
   };
   // The mode buttons and "+" are the frame's kind cycle (kindChanged).
-  onClick("Command19", [this] { showYearTable(); });
+  onClick(bound<platform::KitButton>("Command19"), [this] { showYearTable(); });
 
   // The menu bar and the buttons of toolbar() are the screen-commands frame's.
   frames::installCommands(*this, form9Commands());

@@ -218,13 +218,13 @@ Form13::Form13() : CalculatorScreen(screenParams()) {
     return false;
   });
 
-  onClick("xCmdBtn1", [this] {
+  onClick(bound<platform::KitButton>("xCmdBtn1"), [this] {
     formKeyPress(key::kAsterisk);
     giveFocusToHolder();
   });
-  onClick("xCmdBtn3", [this] { FrequencyCycle(); });
-  onClick("xCmdBtn4", [this] { formKeyDown(key::kF2, 0); });
-  onClick("Command19", [this] { openTable(); });
+  onClick(bound<platform::KitButton>("xCmdBtn3"), [this] { FrequencyCycle(); });
+  onClick(bound<platform::KitButton>("xCmdBtn4"), [this] { formKeyDown(key::kF2, 0); });
+  onClick(bound<platform::KitButton>("Command19"), [this] { openTable(); });
 
   frames::installCommands(*this, form13Commands());
 }

@@ -219,8 +219,8 @@ Form6::Form6()
     changeEra();
     return true;
   });
-  onClick("xCmdBtn1", [this] { changeEra(); });
-  onClick("Command21", [] { platform::Forms::show(QStringLiteral("Form8")); });
+  onClick(bound<platform::KitButton>("xCmdBtn1"), [this] { changeEra(); });
+  onClick(bound<platform::KitButton>("Command21"), [] { platform::Forms::show(QStringLiteral("Form8")); });
 
   // The menu bar and the buttons of toolbar() are the screen-commands frame's.
   frames::installCommands(*this, form6Commands());
