@@ -132,7 +132,26 @@ float printerDigitWidth(QPrinter& printer) {
 // font's ascent. An amount in digit cells is drawn run by run: the digits and the minus sign, each
 // exactly a cell wide in the fixed-pitch gothic, and between the runs each comma in the
 // proportional gothic (whose comma is about half a digit), its ink centred in a half cell.
-void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, double ascent) {
+// The proportional comma of the amounts in digit cells, with its ink centre: measured once for
+// each size, since every amount of a print asks for the same one.
+struct CommaGlyph {
+  double points = -1;
+  bool bold = false;
+  QFont font;
+  double inkCentre = 0;
+};
+
+const CommaGlyph& commaGlyph(CommaGlyph& cache, const PrintedText& t, QPaintDevice* device) {
+  if (cache.points != t.points || cache.bold != t.bold) {
+    cache.points = t.points;
+    cache.bold = t.bold;
+    cache.font = printFont(t.points, t.bold, true);
+    cache.inkCentre = QFontMetricsF(cache.font, device).boundingRect(QLatin1Char(',')).center().x();
+  }
+  return cache;
+}
+
+void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, double ascent, CommaGlyph& commas) {
   // The position is the text's top left corner; Qt draws from the baseline.
   const double baseline = t.y * unit + ascent;
   if (t.cell <= 0) {
@@ -143,14 +162,12 @@ void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, doubl
   const double cell = t.cell * unit;
   const QStringList runs = t.text.split(QLatin1Char(','));
   const QFont digits = painter.font();
-  const QFont comma = printFont(t.points, t.bold, true);
-  const double inkCentre =
-      runs.size() > 1 ? QFontMetricsF(comma, painter.device()).boundingRect(QLatin1Char(',')).center().x() : 0;
   double x = t.x * unit;
   for (qsizetype r = 0; r < runs.size(); ++r) {
     if (r > 0) {
-      painter.setFont(comma);
-      painter.drawText(QPointF(x + cell / 4 - inkCentre, baseline), QStringLiteral(","));
+      const CommaGlyph& comma = commaGlyph(commas, t, painter.device());
+      painter.setFont(comma.font);
+      painter.drawText(QPointF(x + cell / 4 - comma.inkCentre, baseline), QStringLiteral(","));
       painter.setFont(digits);
       x += cell / 2;
     }
@@ -176,6 +193,7 @@ Sent sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const s
   const double unit = printer.resolution() / 25.4;  // device pixels per mm
   QFont current;
   double ascent = 0;
+  CommaGlyph commas;
   bool first = true;
   for (const PrintedPage& page : pages) {
     if (!first && !printer.newPage()) {
@@ -190,7 +208,7 @@ Sent sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const s
         painter.setFont(font);
         ascent = QFontMetricsF(font, &printer).ascent();
       }
-      drawPrintedText(painter, t, unit, ascent);
+      drawPrintedText(painter, t, unit, ascent, commas);
     }
     if (!goOn()) {
       abandonJob(printer, painter);
