@@ -292,6 +292,8 @@ class CalculatorScreen : public platform::Window {
   // The toolbar strip along the top; the screen-commands frame gives it its buttons.
   platform::Toolbar* toolbar() const { return toolbar_; }
   const CalculatorParameters& params() const { return params_; }
+  // The screen's own key-down actions (keyTable), read only.
+  const std::vector<KeyBinding>& keyBindings() const { return keyTable; }
   CalculatorState& state() const { return state_; }
 
  protected:

@@ -13,26 +13,16 @@ class DepositRandom : public CalculatorMonkey {};
 TEST_F(DepositRandom, SurvivesLongRandomUse) {
   ASSERT_NO_FATAL_FAILURE(openFromMenu("1", QStringLiteral("Form1")));
 
-  MonkeyPlan plan;
-  plan.form = QStringLiteral("Form1");
-  plan.characters = QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                                QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("0"),
-                                QStringLiteral("."), QStringLiteral("."), QStringLiteral("+"), QStringLiteral("="),
-                                QStringLiteral("="), QStringLiteral("x")};
-  plan.keys = QStringList{QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("Return"),
-                          QStringLiteral("Escape"), QStringLiteral("Home"), QStringLiteral("Delete"),
-                          QStringLiteral("Backspace"), QStringLiteral("Backspace"), QStringLiteral("Tab"),
-                          QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("F8")};
-  plan.clicks = QStringList{QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15"),
-                            QStringLiteral("Command12"), QStringLiteral("Command16"), QStringLiteral("Command11"),
-                            QStringLiteral("Command5"), QStringLiteral("Command13"), QStringLiteral("Command14"),
-                            QStringLiteral("Command15"), QStringLiteral("Command17"), QStringLiteral("Command18"),
-                            QStringLiteral("Command19"), QStringLiteral("Command20"), QStringLiteral("Command20"),
-                            QStringLiteral("xCmdBtn1"), QStringLiteral("xCmdBtn4"), QStringLiteral("xCmdBtn7"),
-                            QStringLiteral("xCmdBtn8")};
-  plan.grid = QStringLiteral("MSFlexGrid1");
-  plan.afterSelection = QStringList{QStringLiteral("Command20"), QStringLiteral("Command20"), QStringLiteral("Command17")};
+  auto* form1 = qobject_cast<frames::CalculatorScreen*>(form(QStringLiteral("Form1")));
+  ASSERT_NE(form1, nullptr);
+  MonkeyPlan plan = planFor(*form1);
+  // Nines, zeros, points and "=" more often; Enter and Backspace more often; delete after a
+  // selection more often, and now and then the recording switch.
+  plan.characters << QStringLiteral("9") << QStringLiteral("0") << QStringLiteral(".") << QStringLiteral("=");
+  plan.keys << QStringLiteral("Return") << QStringLiteral("Return") << QStringLiteral("Backspace");
+  const frames::RecordListParameters& list = *form1->params().RecordList;
+  plan.clicks << QString::fromUtf8(list.DeleteButton);
+  plan.afterSelection << QString::fromUtf8(list.DeleteButton) << QString::fromUtf8(list.SwitchButton);
   plan.seed = 20240601;
   plan.steps = 1500;
   // The deposit screen's own: the chosen kind's button alone is cyan, Label2 shows its unit,

@@ -17,17 +17,14 @@ TEST_F(HousingRandom, SurvivesLongRandomUse) {
   housing::State.HousingInputs = {};
   ASSERT_NO_FATAL_FAILURE(openFromMenu("6", QStringLiteral("Form17")));
 
-  MonkeyPlan plan;
-  plan.form = QStringLiteral("Form17");
-  for (const char* c : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "9", "0", "0", "1", ".", ".", "=", "+", "x"})
-    plan.characters << QString::fromUtf8(c);
-  for (const char* k : {"Return", "Return", "Return", "Return", "Escape", "Escape", "Home", "Delete", "Backspace",
-                        "Backspace", "Tab", "F5", "Ctrl+L", "Ctrl+Y"})
+  auto* form17 = qobject_cast<frames::CalculatorScreen*>(form(QStringLiteral("Form17")));
+  ASSERT_NE(form17, nullptr);
+  MonkeyPlan plan = planFor(*form17);
+  for (const char* c : {"9", "0", "0", "1", "."}) plan.characters << QString::fromUtf8(c);
+  for (const char* k : {"Return", "Return", "Return", "Escape", "Backspace", "F5", "Ctrl+L", "Ctrl+Y"})
     plan.keys << QString::fromUtf8(k);
-  for (const char* c : {"Label4", "Label19", "Label5", "Label6", "Label1", "Label2", "Label13", "Label14", "Label15",
-                        "Command1", "Command5", "Command10", "Command11", "Command12", "Command12", "Command13",
-                        "Command14", "Command15", "Command16", "Command17"})
-    plan.clicks << QString::fromUtf8(c);
+  // The screen's own: the year table.
+  plan.clicks << QStringLiteral("Command17");
   plan.seed = 20261217;
   plan.steps = 1500;
   const QRegularExpression plainWhole(QStringLiteral("^-?\\d+(\\.\\d+E\\+\\d+)?$"));

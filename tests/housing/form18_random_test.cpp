@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/housing.h"
+#include "frames/CalculatorScreen.h"
 #include "frames/TableScreen.h"
 #include "housing/HousingState.h"
 #include "platform/DateField.h"
@@ -47,8 +48,13 @@ TEST_F(YearTableRandom, SurvivesLongRandomUse) {
                                   QString::number(pick(0, 9999999)),  QString::number(pick(0, 10)),
                                   QString::number(pick(0, 999999999)), QString::number(pick(0, 15)),
                                   QString::number(pick(0, 101))};
-      const char* const fields[] = {"Label4", "Label19", "Label5", "Label6", "Label1", "Label2", "Label13", "Label14", "Label15"};
-      for (int i = 0; i < 9; ++i) play(kCalculator, QStringLiteral("#%1 Del %2").arg(QString::fromUtf8(fields[i]), values[i]));
+      auto* calculator = qobject_cast<frames::CalculatorScreen*>(form(kCalculator));
+      ASSERT_NE(calculator, nullptr);
+      const std::vector<frames::EntryField>& fields = calculator->params().FieldTable;
+      ASSERT_EQ(fields.size(), static_cast<std::size_t>(values.size()));
+      for (std::size_t i = 0; i < fields.size(); ++i)
+        play(kCalculator, QStringLiteral("#%1 Del %2").arg(QString::fromUtf8(fields[i].entryLabel),
+                                                          values[static_cast<qsizetype>(i)]));
       play(kCalculator, QStringLiteral("="));
       click(kCalculator, QStringLiteral("Command17"));
       action = QStringLiteral("compare ") + values.join(QLatin1Char(' '));

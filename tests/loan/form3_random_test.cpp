@@ -13,17 +13,17 @@ class LoanRandom : public CalculatorMonkey {};
 TEST_F(LoanRandom, SurvivesLongRandomUse) {
   ASSERT_NO_FATAL_FAILURE(openFromMenu("2", QStringLiteral("Form3")));
 
-  MonkeyPlan plan;
-  plan.form = QStringLiteral("Form3");
+  auto* form3 = qobject_cast<frames::CalculatorScreen*>(form(QStringLiteral("Form3")));
+  ASSERT_NE(form3, nullptr);
+  MonkeyPlan plan = planFor(*form3);
   // Short amounts and periods often enough that calculations pass the checks.
-  plan.characters = QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3", ".", "+", "=", "=", "x"};
-  plan.keys = QStringList{"Return", "Return", "Return", "Return", "Escape", "Home",  "Delete", "Backspace", "Tab",
-                          "F2",     "F3",     "F4",     "F4",     "F5",     "F6",    "F7",     "F8",        "F9"};
-  plan.clicks = QStringList{"Label13",   "Label1",    "Label14",   "Label15",   "Command12", "Command16", "Command11",
-                            "Command5",  "Command13", "Command14", "Command15", "Command17", "Command18", "Command19",
-                            "Command20", "Command20", "Command21", "Command22", "Command23", "xCmdBtn1",  "xCmdBtn1",
-                            "xCmdBtn2",  "xCmdBtn3",  "xCmdBtn4",  "xCmdBtn6",  "xCmdBtn8",  "xCmdBtn11", "Label19"};
-  plan.grid = QStringLiteral("MSFlexGrid1");
+  plan.characters << "1" << "2" << "3" << "=";
+  plan.keys << "Return" << "Return" << "Return" << "F4";
+  plan.clicks << QString::fromUtf8(form3->params().RecordList->DeleteButton);
+  // The screen's own: the table and remainder commands, the period unit, some of the first bonus
+  // months, and the remainder label.
+  plan.clicks << "Command21" << "Command22" << "Command23" << "xCmdBtn1" << "xCmdBtn1" << "xCmdBtn6" << "xCmdBtn8"
+              << "xCmdBtn11" << "Label19";
   plan.seed = 20240603;
   plan.steps = 1500;
   // The loan screen's own: the chosen kind's and month's buttons alone are cyan, and the unit

@@ -60,20 +60,17 @@ class PensionRandom : public CalculatorMonkey {
 TEST_F(PensionRandom, SurvivesLongRandomUse) {
   ASSERT_NO_FATAL_FAILURE(openFromMenu("4", QStringLiteral("Form9")));
 
-  MonkeyPlan plan;
-  plan.form = QStringLiteral("Form9");
+  auto* calculator = qobject_cast<frames::CalculatorScreen*>(form(QStringLiteral("Form9")));
+  ASSERT_NE(calculator, nullptr);
+  MonkeyPlan plan = planFor(*calculator);
   // Short entries often enough that calculations pass the checks; now and then a large amount or
   // an extreme rate.
-  plan.characters = QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "5",
-                                "10", "20", ".", "+", "=", "=", "x", "1000000", "99999", "9999999999"};
-  plan.keys = QStringList{"Return", "Return", "Return", "Return", "Escape", "Home", "Delete",
-                          "Backspace", "F5", "F6", "F6", "F7", "F8", "Tab"};
-  plan.clicks = QStringList{"Label13",   "Label14",   "Label15",   "Command12", "Command16", "Command11",
-                            "Command5",  "Command13", "Command14", "Command15", "Command17", "Command18",
-                            "Command19", "Command19", "Command20", "Command20", "xCmdBtn1",  "xCmdBtn1",
-                            "xCmdBtn2",  "xCmdBtn3",  "xLabel1(0)", "Label7"};
-  plan.grid = QStringLiteral("MSFlexGrid1");
-  plan.afterSelection = QStringList{"Command19", "Command20"};
+  plan.characters << "1" << "2" << "5" << "10" << "20" << "=" << "1000000" << "99999" << "9999999999";
+  plan.keys << "Return" << "Return" << "Return" << "F6";
+  plan.clicks << QString::fromUtf8(calculator->params().RecordList->DeleteButton) << "xCmdBtn1";
+  // The screen's own: the year table, its field and a result label.
+  plan.clicks << "Command19" << "Command19" << "xLabel1(0)" << "Label7";
+  plan.afterSelection << "Command19";
   plan.seed = 20261217;
   plan.steps = 1500;
   plan.extraInvariants = [this](frames::CalculatorScreen* screen) {

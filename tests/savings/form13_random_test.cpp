@@ -31,20 +31,16 @@ class SavingsRandom : public CalculatorMonkey {};
 TEST_F(SavingsRandom, SurvivesLongRandomUse) {
   ASSERT_NO_FATAL_FAILURE(openFromMenu("5", QStringLiteral("Form13")));
 
-  MonkeyPlan plan;
-  plan.form = QStringLiteral("Form13");
-  // Short amounts and periods often enough that calculations pass the checks.
-  plan.characters = QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2",
-                                "3", ".", "+", "*", "=", "=", "x"};
-  plan.keys = QStringList{"Return", "Return", "Return", "Return", "Escape", "Home", "Delete", "Backspace",
-                          "Tab",    "F1",     "F2",     "F5",     "F6",     "F6",   "F7",     "F8",
-                          "Shift+F6"};
-  plan.clicks = QStringList{"Label13",   "Label14",   "Label15",   "Command12", "Command16", "Command11",
-                            "Command5",  "Command13", "Command14", "Command15", "Command17", "Command18",
-                            "Command19", "Command19", "Command20", "Command20", "xCmdBtn1",  "xCmdBtn1",
-                            "xCmdBtn3",  "xCmdBtn4"};
-  plan.grid = QStringLiteral("MSFlexGrid1");
-  plan.afterSelection = QStringList{"Command19", "Command20"};
+  auto* form13 = qobject_cast<frames::CalculatorScreen*>(form(QStringLiteral("Form13")));
+  ASSERT_NE(form13, nullptr);
+  MonkeyPlan plan = planFor(*form13);
+  // Short amounts and periods often enough that calculations pass the checks; "*" steps the mode.
+  plan.characters << "1" << "2" << "3" << "*" << "=";
+  plan.keys << "Return" << "Return" << "Return" << "F1" << "F6" << "Shift+F6";
+  plan.clicks << QString::fromUtf8(form13->params().RecordList->DeleteButton);
+  // The screen's own: the instalment table, the mode, the frequency and the period unit.
+  plan.clicks << "Command19" << "Command19" << "xCmdBtn1" << "xCmdBtn1" << "xCmdBtn3" << "xCmdBtn4";
+  plan.afterSelection << "Command19";
   plan.seed = 20241217;
   plan.steps = 1500;
 

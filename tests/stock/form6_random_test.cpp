@@ -23,18 +23,15 @@ TEST_F(StockRandom, SurvivesLongRandomUse) {
   key(QStringLiteral("Return"));
   type(QStringLiteral("170305"));
 
-  MonkeyPlan plan;
-  plan.form = QStringLiteral("Form6");
+  auto* form6 = qobject_cast<frames::CalculatorScreen*>(form(QStringLiteral("Form6")));
+  ASSERT_NE(form6, nullptr);
+  MonkeyPlan plan = planFor(*form6);
   // Small digits and zeros often enough that dates and amounts pass the checks now and then.
-  plan.characters = QStringList{"0", "0", "1", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", ".", "+", "=", "=", "=", "=", "x"};
-  plan.keys = QStringList{"Return", "Return", "Return", "Return", "Return", "Escape", "Home", "Delete",
-                          "Backspace", "F5", "F6", "F7", "F8", "F9", "F9"};
-  plan.clicks = QStringList{"Label13",   "Label1",    "Label14",   "Label15",   "Label3",    "Label19",   "Label20",
-                            "Label21",   "Label22",   "Label26",   "Command12", "Command16", "Command11", "Command1",
-                            "Command10", "Command13", "Command14", "Command15", "Command17", "Command18", "Command19",
-                            "Command20", "Command20", "Command21", "xCmdBtn1"};
-  plan.grid = QStringLiteral("MSFlexGrid1");
-  plan.afterSelection = QStringList{"Command20"};
+  plan.characters << "0" << "0" << "1" << "1" << "=" << "=" << "=";
+  plan.keys << "Return" << "Return" << "Return" << "Return" << "F9";
+  plan.clicks << QString::fromUtf8(form6->params().RecordList->DeleteButton);
+  // The screen's own: the detail chart and the era.
+  plan.clicks << "Command21" << "xCmdBtn1";
   plan.seed = 20261217;
   plan.steps = 1500;
   // Entry captions hold full-width digits only; a result is empty, a number in full-width digits

@@ -8,12 +8,64 @@
 #include "frames/CalculatorScreen.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
+#include "platform/keys.h"
 
 namespace {
 
 const char* const kRowLabels[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "10"};
 
+// A key code as UiTest::key names the key.
+QString keyName(int keyCode) {
+  namespace key = platform::key;
+  if (keyCode >= key::kF1 && keyCode <= key::kF12) return QStringLiteral("F%1").arg(keyCode - key::kF1 + 1);
+  switch (keyCode) {
+    case key::kBackspace: return QStringLiteral("Backspace");
+    case key::kTab: return QStringLiteral("Tab");
+    case key::kEnter: return QStringLiteral("Return");
+    case key::kEscape: return QStringLiteral("Escape");
+    case key::kHome: return QStringLiteral("Home");
+    case key::kDelete: return QStringLiteral("Delete");
+    default: return {};
+  }
+}
+
+void addKey(QStringList& keys, int keyCode) {
+  const QString name = keyName(keyCode);
+  if (name.isEmpty()) ADD_FAILURE() << "no key name for code " << keyCode;
+  else keys << name;
+}
+
 }  // namespace
+
+MonkeyPlan planFor(const frames::CalculatorScreen& screen) {
+  const frames::CalculatorParameters& p = screen.params();
+  MonkeyPlan plan;
+  plan.form = p.FormName;
+  // A keypad key that types a printable character is typed; the others (Enter, Backspace, Home,
+  // Delete) are pressed.
+  for (const frames::KeypadKey& k : p.Keypad) {
+    if (!k.keyDown && k.code > ' ' && k.code < 0x7F) plan.characters << QString(QChar(k.code));
+    else addKey(plan.keys, k.code);
+    plan.clicks << QString::fromUtf8(k.button);
+  }
+  plan.characters << QStringLiteral("+") << QStringLiteral("x");
+  plan.keys << QStringLiteral("Escape") << QStringLiteral("Tab");
+  for (const frames::KeyBinding& b : screen.keyBindings()) addKey(plan.keys, b.keyCode);
+  for (const frames::EntryField& f : p.FieldTable) plan.clicks << QString::fromUtf8(f.entryLabel);
+  for (const frames::KindChoice& k : p.KindCycle) plan.clicks << QString::fromUtf8(k.button);
+  if (p.RecordList) {
+    const frames::RecordListParameters& list = *p.RecordList;
+    const frames::RecordListKeys& keys = list.Keys;
+    for (int code : {keys.Switch, keys.Detail, keys.ListClear, keys.RecordClear, keys.Delete})
+      if (code) addKey(plan.keys, code);
+    for (const char* button : {list.SwitchButton, list.DetailButton, list.ClearButton, list.DeleteButton})
+      if (button) plan.clicks << QString::fromUtf8(button);
+    plan.grid = QString::fromUtf8(list.Grid);
+    for (const char* button : {list.DeleteButton, list.DetailButton})
+      if (button) plan.afterSelection << QString::fromUtf8(button);
+  }
+  return plan;
+}
 
 void CalculatorMonkey::checkFrameInvariants(frames::CalculatorScreen* screen, const QString& where) {
   const std::string at = where.toStdString();

@@ -1,7 +1,8 @@
 // A randomized user for calculator screens: long seeded sequences of keys and clicks (digits,
 // point, Enter, Esc, "+", "=", Home, Delete, Backspace, the screen's function keys, clicks on
 // entry fields, kind and list buttons, grid selections), message boxes answered, and the frame's
-// invariants checked after every step. A screen's test states what to press and click.
+// invariants checked after every step. planFor builds the frame's part of a plan from the screen's
+// parameters; a screen's test adds its own keys, clicks and weights.
 #pragma once
 
 #include <QString>
@@ -32,6 +33,12 @@ struct MonkeyPlan {
   // Checks of the screen's own, after the frame's.
   std::function<void(frames::CalculatorScreen*)> extraInvariants;
 };
+
+// The frame's part of a plan for `screen`: the keypad's characters, "+" and a character no field
+// takes; the keypad's keys, Esc, Tab, the record list's keys and the screen's key table; clicks on
+// the entry labels, the keypad, the kind buttons and the record list's buttons; the record grid,
+// with its delete and detail buttons after a selection.
+MonkeyPlan planFor(const frames::CalculatorScreen& screen);
 
 class CalculatorMonkey : public UiTest {
  protected:
