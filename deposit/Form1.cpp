@@ -171,13 +171,13 @@ void Form1::Yokinkeisan() {
     return;
   }
   if (r.ZeroInput) {
-    label("Label7")->setCaption(QStringLiteral("０"));
-    label("Label8")->setCaption(Module1::fullWidthNumber(State.EnteredPrincipal.toDouble()));
-    label("Label9")->setCaption(QStringLiteral("＊＊＊＊＊＊"));
+    Label7->setCaption(QStringLiteral("０"));
+    Label8->setCaption(Module1::fullWidthNumber(State.EnteredPrincipal.toDouble()));
+    Label9->setCaption(QStringLiteral("＊＊＊＊＊＊"));
   } else {
-    label("Label7")->setCaption(Module1::fullWidthNumber(r.Interest));
-    label("Label8")->setCaption(Module1::fullWidthNumber(r.Total));
-    label("Label9")->setCaption(Module1::fullWidthNumber(r.Ratio));
+    Label7->setCaption(Module1::fullWidthNumber(r.Interest));
+    Label8->setCaption(Module1::fullWidthNumber(r.Total));
+    Label9->setCaption(Module1::fullWidthNumber(r.Ratio));
   }
   records()->append(DepositRecord{std::string(k.KindText), State.EnteredPrincipal.toDouble(), State.EnteredRate, State.EnteredPeriods,
                                   r.ZeroInput ? 0 : r.Interest});

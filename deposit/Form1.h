@@ -5,6 +5,7 @@
 
 #include "deposit/records.h"
 #include "frames/CalculatorScreen.h"
+#include "platform/controls.h"
 
 namespace deposit {
 
@@ -19,6 +20,12 @@ class Form1 : public frames::CalculatorScreen {
 
  protected:
   void calculate() override { Yokinkeisan(); }
+
+ private:
+  // The results: interest, total, ratio to the principal.
+  platform::Label* const Label7 = bound<platform::Label>("Label7");
+  platform::Label* const Label8 = bound<platform::Label>("Label8");
+  platform::Label* const Label9 = bound<platform::Label>("Label9");
 };
 
 }  // namespace deposit

@@ -203,7 +203,7 @@ kinrido::HousingCaptions captions(const frames::CalculatorScreen& screen) {
 
 Form17::Form17()
     : CalculatorScreen(screenParams()) {
-  onClick(bound<platform::KitButton>("Command17"), [] { platform::Forms::show(QStringLiteral("Form18")); });
+  onClick(Command17, [] { platform::Forms::show(QStringLiteral("Form18")); });
   frames::installCommands(*this, form17Commands());
   // Closed from its title bar, the window hides as when the user moves to another screen.
   setCloseRule(CloseRule::Hide);
@@ -238,10 +238,10 @@ bool Form17::guardPasses() {
 
 void Form17::SONTOKU() {
   const kinrido::HousingResults r = kinrido::SONTOKU(State.Entered);
-  label("Label11")->setCaption(QString::fromStdString(r.RenterBalance));
-  label("Label16")->setForeColor(r.OwnerBalanceRed ? kRed : kButtonText);
-  label("Label16")->setCaption(QString::fromStdString(r.OwnerBalance));
-  label("Label18")->setCaption(QString::fromStdString(r.Difference));
+  Label11->setCaption(QString::fromStdString(r.RenterBalance));
+  Label16->setForeColor(r.OwnerBalanceRed ? kRed : kButtonText);
+  Label16->setCaption(QString::fromStdString(r.OwnerBalance));
+  Label18->setCaption(QString::fromStdString(r.Difference));
   State.HousingInputs = State.Entered;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "frames/CalculatorScreen.h"
+#include "platform/controls.h"
 
 namespace housing {
 
@@ -28,6 +29,14 @@ class Form17 : public frames::CalculatorScreen {
   bool fieldAction(char letter, frames::FieldTrigger trigger) override;
   // All clear also forgets the inputs of the last comparison.
   void onAllClear() override;
+
+ private:
+  // The results: renter's savings, owner's balance, their difference.
+  platform::Label* const Label11 = bound<platform::Label>("Label11");
+  platform::Label* const Label16 = bound<platform::Label>("Label16");
+  platform::Label* const Label18 = bound<platform::Label>("Label18");
+  // 詳細: the year table.
+  platform::KitButton* const Command17 = bound<platform::KitButton>("Command17");
 };
 
 }  // namespace housing

@@ -219,15 +219,15 @@ Form6::Form6()
     changeEra();
     return true;
   });
-  onClick(bound<platform::KitButton>("xCmdBtn1"), [this] { changeEra(); });
-  onClick(bound<platform::KitButton>("Command21"), [] { platform::Forms::show(QStringLiteral("Form8")); });
+  onClick(xCmdBtn1, [this] { changeEra(); });
+  onClick(Command21, [] { platform::Forms::show(QStringLiteral("Form8")); });
 
   // The menu bar and the buttons of toolbar() are the screen-commands frame's.
   frames::installCommands(*this, form6Commands());
 }
 
 void Form6::screenLoad() {
-  for (const char* name : {"xLabel2", "xLabel3"}) label(name)->setCaption(QString());
+  for (platform::Label* l : eraLabels_) l->setCaption(QString());
   showEraCaptions();
 }
 
@@ -242,8 +242,7 @@ void Form6::showEraCaptions() {
   const std::string_view era = kinrido::stockEraName(Module1::ActiveSettings.StockEra);
   if (era.empty()) return;
   const QString caption = QString::fromUtf8(era.data(), static_cast<qsizetype>(era.size()));
-  label("xLabel2")->setCaption(caption);
-  label("xLabel3")->setCaption(caption);
+  for (platform::Label* l : eraLabels_) l->setCaption(caption);
 }
 
 void Form6::changeEra() {
@@ -301,8 +300,8 @@ void Form6::calculate() {
 void Form6::Kabukeisan() {
   const kinrido::StockCalculation c = kinrido::Kabukeisan(State.StockInputs, Module1::ActiveSettings);
   State.HoldingDays = c.HoldingDays;
-  for (std::size_t i = 0; i < c.Captions.size(); ++i)
-    label(params().ResultFields[i])->setCaption(QString::fromStdString(c.Captions[i]));
+  static_assert(std::tuple_size_v<decltype(c.Captions)> == std::tuple_size_v<decltype(resultLabels_)>);
+  for (std::size_t i = 0; i < c.Captions.size(); ++i) resultLabels_[i]->setCaption(QString::fromStdString(c.Captions[i]));
   records()->append(c.Record);
 }
 

@@ -4,10 +4,12 @@
 // ten trades in the record list, shown in detail on Form7 and Form8.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "core/stock.h"
 #include "frames/CalculatorScreen.h"
+#include "platform/controls.h"
 
 namespace stock {
 
@@ -39,6 +41,15 @@ class Form6 : public frames::CalculatorScreen {
   // The first failing check refuses its field; false then.
   bool passesChecks(std::span<const int> checks);
   void showEraCaptions();
+
+  // The era captions before the purchase and the sale year.
+  const std::array<platform::Label*, 2> eraLabels_{bound<platform::Label>("xLabel2"), bound<platform::Label>("xLabel3")};
+  // The results in the order of the calculation's captions: days, gain, taxes, net profit, yield.
+  const std::array<platform::Label*, 5> resultLabels_{
+      bound<platform::Label>("Label7"), bound<platform::Label>("Label8"), bound<platform::Label>("Label18"),
+      bound<platform::Label>("Label24"), bound<platform::Label>("Label9")};
+  platform::KitButton* const xCmdBtn1 = bound<platform::KitButton>("xCmdBtn1");
+  platform::KitButton* const Command21 = bound<platform::KitButton>("Command21");
 };
 
 }  // namespace stock
