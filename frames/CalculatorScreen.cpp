@@ -92,6 +92,7 @@ CalculatorScreen::CalculatorScreen(CalculatorParameters params)
     onClick(bound<platform::KitButton>(choice.button), [this, kind] { chooseKind(kind); });
   }
 
+  for (const char* name : params_.ResultFields) resultLabels_.push_back(bound<platform::Label>(name));
   toolbar_ = client()->findChild<platform::Toolbar*>(QString::fromUtf8(params_.Toolbar));
   if (params_.PromptLabel) {
     prompt_ = label(params_.PromptLabel);
@@ -372,8 +373,7 @@ void CalculatorScreen::clearEntries() {
 }
 
 void CalculatorScreen::clearResults() {
-  for (const char* name : params_.ResultFields)
-    if (platform::Label* result = label(name)) result->setCaption(QString());
+  for (platform::Label* result : resultLabels_) result->setCaption(QString());
 }
 
 void CalculatorScreen::setActiveField(char letter) { state_.ActiveField = letter; }

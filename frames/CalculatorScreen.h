@@ -288,6 +288,8 @@ class CalculatorScreen : public platform::Window {
   platform::Label* label(const char* name) const;
   platform::KitButton* button(const char* name) const;
   platform::KitButton* focusHolder() const { return focusHolder_; }
+  // The result fields in the order of ResultFields.
+  std::span<platform::Label* const> resultLabels() const { return resultLabels_; }
   RecordList* records() const { return records_; }
   // The toolbar strip along the top; the screen-commands frame gives it its buttons.
   platform::Toolbar* toolbar() const { return toolbar_; }
@@ -342,6 +344,7 @@ class CalculatorScreen : public platform::Window {
   CalculatorState& state_;
   platform::KitButton* focusHolder_ = nullptr;
   std::vector<platform::Label*> entryLabels_;
+  std::vector<platform::Label*> resultLabels_;
   std::vector<QWidget*> cursorBars_;
   platform::Toolbar* toolbar_ = nullptr;
   QTimer* timer_ = nullptr;

@@ -300,8 +300,10 @@ void Form6::calculate() {
 void Form6::Kabukeisan() {
   const kinrido::StockCalculation c = kinrido::Kabukeisan(State.StockInputs, Module1::ActiveSettings);
   State.HoldingDays = c.HoldingDays;
-  static_assert(std::tuple_size_v<decltype(c.Captions)> == std::tuple_size_v<decltype(resultLabels_)>);
-  for (std::size_t i = 0; i < c.Captions.size(); ++i) resultLabels_[i]->setCaption(QString::fromStdString(c.Captions[i]));
+  // The result fields stand in the order of the calculation's captions.
+  const auto results = resultLabels();
+  Q_ASSERT(results.size() == c.Captions.size());
+  for (std::size_t i = 0; i < c.Captions.size(); ++i) results[i]->setCaption(QString::fromStdString(c.Captions[i]));
   records()->append(c.Record);
 }
 

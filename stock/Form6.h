@@ -44,10 +44,6 @@ class Form6 : public frames::CalculatorScreen {
 
   // The era captions before the purchase and the sale year.
   const std::array<platform::Label*, 2> eraLabels_{bound<platform::Label>("xLabel2"), bound<platform::Label>("xLabel3")};
-  // The results in the order of the calculation's captions: days, gain, taxes, net profit, yield.
-  const std::array<platform::Label*, 5> resultLabels_{
-      bound<platform::Label>("Label7"), bound<platform::Label>("Label8"), bound<platform::Label>("Label18"),
-      bound<platform::Label>("Label24"), bound<platform::Label>("Label9")};
   platform::KitButton* const xCmdBtn1 = bound<platform::KitButton>("xCmdBtn1");
   platform::KitButton* const Command21 = bound<platform::KitButton>("Command21");
 };
