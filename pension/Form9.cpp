@@ -133,9 +133,6 @@ const ModeDisplay& modeDisplay(char mode) {
 // Field C's longest entry: years in modes A and B, a ten-digit principal in mode C.
 int fieldCLimit() { return State.Form9State.Kind == 'C' ? 10 : 3; }
 
-const char* const kResultTicks[] = {"Line1(0)", "Line2", "Line3"};
-const char* const kFieldCTicks[] = {"Line7", "Line16", "Line17"};
-
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // A grid column of a list: the text of column `c` of the row of a slot; a row moved up by a
@@ -211,7 +208,7 @@ Form9::Form9()
        }},
   };
   // The mode buttons and "+" are the frame's kind cycle (kindChanged).
-  onClick(bound<platform::KitButton>("Command19"), [this] { showYearTable(); });
+  onClick(Command19, [this] { showYearTable(); });
 
   // The menu bar and the buttons of toolbar() are the screen-commands frame's.
   frames::installCommands(*this, form9Commands());
@@ -221,8 +218,6 @@ void Form9::screenLoad() {
   // Field C starts narrow, without its ticks; everything else is as designed (mode A).
   placeModeDisplay('A');
 }
-
-QWidget* Form9::control(const char* name) const { return client()->findChild<QWidget*>(QString::fromUtf8(name)); }
 
 // ---- checks ----
 
@@ -251,9 +246,9 @@ bool Form9::guardPasses() {
 
 void Form9::Nenkin() {
   const kinrido::PensionResult r = kinrido::Nenkin(PensionMode(), {State.FieldAValue, State.FieldBValue, State.FieldCValue});
-  label("Label7")->setCaption(text(r.Label7));
-  label("Label8")->setCaption(text(r.Label8));
-  label("Label9")->setCaption(text(r.Label9));
+  Label7->setCaption(text(r.Label7));
+  Label8->setCaption(text(r.Label8));
+  Label9->setCaption(text(r.Label9));
   std::visit([this](const auto& record) { records()->append(record); }, r.record);
 }
 
@@ -264,25 +259,23 @@ void Form9::placeModeDisplay(char mode) {
   auto place = [](QWidget* w, int left, int width) {
     w->setGeometry(platform::twipsToPixels(left), w->y(), platform::twipsToPixels(width), w->height());
   };
-  place(label("Label15"), d.fieldCLeft, d.fieldCWidth);
-  for (const char* tick : kFieldCTicks) control(tick)->setVisible(d.wideFieldC);
+  place(Label15, d.fieldCLeft, d.fieldCWidth);
+  for (platform::Shape* tick : fieldCTicks) tick->setVisible(d.wideFieldC);
 }
 
 void Form9::kindChanged() {
   const char mode = PensionMode();
   const ModeDisplay& d = modeDisplay(mode);
-  button("Command19")->setEnabled(d.yearTable);
-  label("xLabel1(0)")->setCaption(QString::fromUtf8(d.fieldA));
-  label("xLabel1(2)")->setCaption(QString::fromUtf8(d.fieldC));
-  platform::Label* solved = label("Label4(0)");
-  solved->setCaption(QString::fromUtf8(d.solved));
-  solved->resize(platform::twipsToPixels(d.solvedWidth), solved->height());
-  label("Label6")->setCaption(QString::fromUtf8(d.ratio));
-  label("Label10(0)")->setCaption(QString::fromUtf8(d.solvedUnit));
-  platform::Label* result = label("Label7");
-  result->setGeometry(platform::twipsToPixels(d.resultLeft), result->y(), platform::twipsToPixels(d.resultWidth),
-                      result->height());
-  for (const char* tick : kResultTicks) control(tick)->setVisible(!d.wideFieldC);
+  Command19->setEnabled(d.yearTable);
+  xLabel1[0]->setCaption(QString::fromUtf8(d.fieldA));
+  xLabel1[2]->setCaption(QString::fromUtf8(d.fieldC));
+  Label4[0]->setCaption(QString::fromUtf8(d.solved));
+  Label4[0]->resize(platform::twipsToPixels(d.solvedWidth), Label4[0]->height());
+  Label6->setCaption(QString::fromUtf8(d.ratio));
+  Label10[0]->setCaption(QString::fromUtf8(d.solvedUnit));
+  Label7->setGeometry(platform::twipsToPixels(d.resultLeft), Label7->y(), platform::twipsToPixels(d.resultWidth),
+                      Label7->height());
+  for (platform::Shape* tick : resultTicks) tick->setVisible(!d.wideFieldC);
   placeModeDisplay(mode);
   // The mode's list: headings, widths and its rows 1 to its count.
   records()->showRing(static_cast<std::size_t>(d.mode - 'A'));

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "core/numbers.h"
 #include "frames/CalculatorScreen.h"
 #include "pension/PensionState.h"
+#include "platform/controls.h"
 
 namespace pension {
 
@@ -34,8 +36,26 @@ class Form9 : public frames::CalculatorScreen {
   void kindChanged() override;
 
  private:
-  QWidget* control(const char* name) const;
   void placeModeDisplay(char mode);
+
+  // The results and field C, and the captions and ticks that a mode changes. An element of a
+  // control array keeps its index: `xLabel1[2]` is xLabel1(2).
+  platform::Label* const Label7 = bound<platform::Label>("Label7");
+  platform::Label* const Label8 = bound<platform::Label>("Label8");
+  platform::Label* const Label9 = bound<platform::Label>("Label9");
+  platform::Label* const Label15 = bound<platform::Label>("Label15");
+  platform::Label* const Label6 = bound<platform::Label>("Label6");
+  const std::array<platform::Label*, 3> xLabel1{bound<platform::Label>("xLabel1(0)"),
+                                                bound<platform::Label>("xLabel1(1)"),
+                                                bound<platform::Label>("xLabel1(2)")};
+  const std::array<platform::Label*, 1> Label4{bound<platform::Label>("Label4(0)")};
+  const std::array<platform::Label*, 1> Label10{bound<platform::Label>("Label10(0)")};
+  platform::KitButton* const Command19 = bound<platform::KitButton>("Command19");
+  // The digit-group ticks of the first result and of field C; a mode shows one group or the other.
+  const std::array<platform::Shape*, 3> resultTicks{bound<platform::Shape>("Line1(0)"), bound<platform::Shape>("Line2"),
+                                                    bound<platform::Shape>("Line3")};
+  const std::array<platform::Shape*, 3> fieldCTicks{bound<platform::Shape>("Line7"), bound<platform::Shape>("Line16"),
+                                                    bound<platform::Shape>("Line17")};
 };
 
 }  // namespace pension
