@@ -91,14 +91,12 @@ LoanResult Hensaikeisan(const LoanInputs& in) {
   const int period = in.LoanPeriod;
   int nm = 0;
   int nb = 0;
-  if (in.LoanPeriodUnit == "A") {
+  if (in.LoanPeriodUnit == LoanTermUnit::Years) {
     nm = 12 * period;
     nb = 2 * period;
-  } else if (in.LoanPeriodUnit == "B") {
+  } else {
     nm = period;
     nb = period / 6 + (in.LoanFirstBonusMonth <= period % 6 ? 1 : 0);
-  } else {
-    throw RuntimeError(kInvalidArgument);
   }
   const double rm = in.LoanRate / 1200.0;
   const double rb = in.LoanRate / 200.0;
@@ -112,7 +110,7 @@ LoanResult Hensaikeisan(const LoanInputs& in) {
   row.BonusPart = Pb;
   row.Rate = in.LoanRate;
   row.Period = in.LoanPeriod;
-  row.PeriodUnit = in.LoanPeriodUnit;
+  row.PeriodUnit = in.LoanPeriodUnit == LoanTermUnit::Years ? "A" : "B";
   row.FirstBonusMonth = in.LoanFirstBonusMonth;
 
   if (in.LoanAmount == Currency() || in.LoanPeriod == 0) {
@@ -123,7 +121,7 @@ LoanResult Hensaikeisan(const LoanInputs& in) {
     return result;
   }
 
-  const bool remainderFirst = in.LoanRemainderMode == "A";
+  const bool remainderFirst = in.LoanRemainderMode == RemainderInstalment::First;
   auto part = [&](double P, int n, double r) {
     if (in.RepaymentKind == "A") return equalPaymentPart(P, n, r, remainderFirst);
     if (in.RepaymentKind == "B") return equalPrincipalPart(P, n, r, remainderFirst);

@@ -20,6 +20,12 @@ inline constexpr std::string_view kKindTextAddOn = "ｱﾄﾞｵﾝ";
 // The largest total repayment the calculator accepts, yen.
 inline constexpr double kLoanTotalLimit = 9999999999.0;
 
+// The unit of the period the calculator is given.
+enum class LoanTermUnit { Years, Months };
+
+// Which instalment of each part takes its rounding remainders.
+enum class RemainderInstalment { First, Last };
+
 // One slot of the `LoanList` (the calculator keeps slots 1 to 10). A slot never written or
 // cleared holds empty texts and zeros.
 struct LoanListRow {
@@ -41,10 +47,10 @@ struct LoanInputs {
   Currency LoanBonusPart;                // not above LoanAmount (the screen refuses it)
   double LoanRate = 0;                   // annual rate in percent
   std::int16_t LoanPeriod = 0;           // not above 50 years or 600 months (the screen refuses it)
-  std::string LoanPeriodUnit = "A";      // "A" years, "B" months
+  LoanTermUnit LoanPeriodUnit = LoanTermUnit::Years;
   std::int16_t LoanFirstBonusMonth = 6;  // 1 to 6
   std::string RepaymentKind = "A";       // "A" equal payment, "B" equal principal, "C" add-on
-  std::string LoanRemainderMode;         // "A": remainders in the first instalment; else the last
+  RemainderInstalment LoanRemainderMode = RemainderInstalment::Last;
 };
 
 enum class LoanOutcome {
@@ -68,7 +74,8 @@ struct LoanResult {
 
 // The loan calculation. Raises RuntimeError: 11 (division by zero) for a bonus part without a
 // bonus instalment or a rate too small to change 1 + r, 6 (overflow) for amounts beyond a double,
-// 5 (invalid argument) for a kind or period unit that is none of the codes above.
+// 5 (invalid argument) for a kind that is none of the codes above. The record's PeriodUnit is "A"
+// for years, "B" for months.
 LoanResult Hensaikeisan(const LoanInputs& in);
 
 // The kind text of `RepaymentKind` "A", "B" or "C"; "" for any other code.

@@ -136,7 +136,7 @@ void setYearMonthLabel(std::string& label, int year, int month) {
 
 }  // namespace
 
-std::vector<ScheduleRow> RepaymentSchedule(const LoanListRow& row, std::string_view remainderMode,
+std::vector<ScheduleRow> RepaymentSchedule(const LoanListRow& row, RemainderInstalment remainderMode,
                                            int startYear, int startMonth) {
   const Method method = methodOf(row.Kind);
   if (method == nullptr) return {};  // an emptied slot: nothing to repay
@@ -163,7 +163,7 @@ std::vector<ScheduleRow> RepaymentSchedule(const LoanListRow& row, std::string_v
   const double Pb = B;
   const double rm = row.Rate / 1200.0;
   const double rb = row.Rate / 200.0;
-  const bool remainderFirst = remainderMode == "A";
+  const bool remainderFirst = remainderMode == RemainderInstalment::First;
 
   std::vector<ScheduleRow> rows;
   rows.reserve(static_cast<std::size_t>(N));

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/loan.h"
@@ -32,12 +31,11 @@ struct ScheduleRow {
 };
 
 // The schedule of a record: rows for payments 1 to N, payment 1 in startYear/startMonth.
-// Each part's rounding remainders go to its first instalment when remainderMode is "A", to its
-// last otherwise (equal payment at rate 0: always the last). A record whose kind or period unit
-// is not one of the calculator's (an emptied slot) gives an empty schedule. Raises RuntimeError:
-// 9 for more than kMaxPayments payments, 6 for a period beyond 16-bit counts, 11 for a bonus
-// part without a bonus instalment.
-std::vector<ScheduleRow> RepaymentSchedule(const LoanListRow& row, std::string_view remainderMode,
+// Each part's rounding remainders go to the instalment remainderMode names (equal payment at
+// rate 0: always the last). A record whose kind or period unit is not one of the calculator's
+// (an emptied slot) gives an empty schedule. Raises RuntimeError: 9 for more than kMaxPayments
+// payments, 6 for a period beyond 16-bit counts, 11 for a bonus part without a bonus instalment.
+std::vector<ScheduleRow> RepaymentSchedule(const LoanListRow& row, RemainderInstalment remainderMode,
                                            int startYear, int startMonth);
 
 struct YearlySummaryRow {

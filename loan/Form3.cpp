@@ -20,6 +20,8 @@ namespace {
 using namespace frames::layout;
 namespace key = platform::key;
 
+using kinrido::LoanTermUnit;
+using kinrido::RemainderInstalment;
 using platform::colors::kBlue;
 using platform::colors::kYellow;
 
@@ -141,8 +143,6 @@ std::vector<frames::ControlSpec> layout() {
   });
 }
 
-const char* const kMonthButtons[] = {"xCmdBtn6", "xCmdBtn7", "xCmdBtn8", "xCmdBtn9", "xCmdBtn10", "xCmdBtn11"};
-
 QString text(const std::string& s) { return QString::fromStdString(s); }
 using frames::money;
 using frames::plain;
@@ -207,11 +207,7 @@ frames::CalculatorParameters screenParams() {
 
 }  // namespace
 
-Form3::Form3()
-    : CalculatorScreen(screenParams()),
-      monthButtons_{bound<platform::KitButton>(kMonthButtons[0]), bound<platform::KitButton>(kMonthButtons[1]),
-                    bound<platform::KitButton>(kMonthButtons[2]), bound<platform::KitButton>(kMonthButtons[3]),
-                    bound<platform::KitButton>(kMonthButtons[4]), bound<platform::KitButton>(kMonthButtons[5])} {
+Form3::Form3() : CalculatorScreen(screenParams()) {
   // Home, Delete, F1 and F10 are the frame's, F5, F6, F8 and F9 the record list's.
   keyTable = {
       {key::kF2, [this] { openTable(QStringLiteral("Form4")); }},
@@ -220,23 +216,24 @@ Form3::Form3()
       {key::kF7, [this] { openTable(QStringLiteral("Form4")); }},
   };
 
-  onClick(bound<platform::KitButton>("xCmdBtn1"), [this] { switchPeriodUnit(); });
+  onClick(xCmdBtn1, [this] { switchPeriodUnit(); });
   for (int month = 1; month <= 6; ++month)
-    onClick(monthButtons_[static_cast<std::size_t>(month - 1)], [this, month] { chooseFirstBonusMonth(month); });
-  onClick(bound<platform::KitButton>("Command23"), [this] { switchRemainderMode(); });
+    onClick(monthButtons[static_cast<std::size_t>(month - 1)], [this, month] { chooseFirstBonusMonth(month); });
+  onClick(Command23, [this] { switchRemainderMode(); });
   // The table commands leave the focus where the click put it.
-  connect(button("Command21"), &QPushButton::clicked, this, [this] { openTable(QStringLiteral("Form4")); });
-  connect(button("Command22"), &QPushButton::clicked, this, [this] { openTable(QStringLiteral("Form15")); });
+  connect(Command21, &QPushButton::clicked, this, [this] { openTable(QStringLiteral("Form4")); });
+  connect(Command22, &QPushButton::clicked, this, [this] { openTable(QStringLiteral("Form15")); });
 
   // The menu bar and the buttons of toolbar() are the screen-commands frame's.
   frames::installCommands(*this, form3Commands());
 }
 
 void Form3::screenLoad() {
-  State.LoanPeriodUnit = "A";
+  State.LoanPeriodUnit = LoanTermUnit::Years;
   State.LoanFirstBonusMonth = 6;
   // The indicator shows the mode in force, which outlives the window.
-  label("Label19")->setCaption(QString::fromUtf8(State.LoanRemainderMode == "A" ? kFirstInstalment : kLastInstalment));
+  Label19->setCaption(
+      QString::fromUtf8(State.LoanRemainderMode == RemainderInstalment::First ? kFirstInstalment : kLastInstalment));
 }
 
 // ---- checks ----
@@ -249,8 +246,9 @@ bool Form3::refuse(char letter) { return CalculatorScreen::refuse(QStringLiteral
 bool Form3::checksPass() {
   if (!bonusPartFits()) return refuse('B');
   const double period = entryValue('D');
-  if ((State.LoanPeriodUnit == "A" && period > 50) || (State.LoanPeriodUnit == "B" && period > 600)) return refuse('D');
-  if (State.LoanPeriodUnit == "B" && period < State.LoanFirstBonusMonth) return refuse('D');
+  const bool years = State.LoanPeriodUnit == LoanTermUnit::Years;
+  if (years ? period > 50 : period > 600) return refuse('D');
+  if (!years && period < State.LoanFirstBonusMonth) return refuse('D');
   return true;
 }
 
@@ -281,33 +279,33 @@ void Form3::Hensaikeisan() {
       refuseCalculation(QStringLiteral("計算値が超過しました"));
       return;
     case kinrido::LoanOutcome::ZeroInput:
-      label("Label7")->setCaption(QStringLiteral("０"));
-      label("Label8")->setCaption(QStringLiteral("０"));
-      label("Label18")->setCaption(QStringLiteral("０"));
-      label("Label9")->setCaption(QStringLiteral("＊＊＊＊＊＊"));
+      Label7->setCaption(QStringLiteral("０"));
+      Label8->setCaption(QStringLiteral("０"));
+      Label18->setCaption(QStringLiteral("０"));
+      Label9->setCaption(QStringLiteral("＊＊＊＊＊＊"));
       break;
     case kinrido::LoanOutcome::Calculated:
-      label("Label7")->setCaption(Module1::fullWidthNumber(r.firstPayment));
-      label("Label8")->setCaption(Module1::fullWidthNumber(r.firstBonusPayment));
-      label("Label18")->setCaption(Module1::fullWidthNumber(r.total));
-      label("Label9")->setCaption(Module1::fullWidthNumber(r.ratio));
+      Label7->setCaption(Module1::fullWidthNumber(r.firstPayment));
+      Label8->setCaption(Module1::fullWidthNumber(r.firstBonusPayment));
+      Label18->setCaption(Module1::fullWidthNumber(r.total));
+      Label9->setCaption(Module1::fullWidthNumber(r.ratio));
       break;
   }
-  if (State.RecalcOnly != "A") records()->append(r.row);
+  if (!State.RecalcOnly) records()->append(r.row);
 }
 
 // ---- choices ----
 
 void Form3::switchPeriodUnit() {
-  const bool years = State.LoanPeriodUnit == "A";
-  State.LoanPeriodUnit = years ? "B" : "A";
-  button("xCmdBtn1")->setCaption(years ? QStringLiteral("（月）") : QStringLiteral("（年）"));
+  const bool years = State.LoanPeriodUnit == LoanTermUnit::Years;
+  State.LoanPeriodUnit = years ? LoanTermUnit::Months : LoanTermUnit::Years;
+  xCmdBtn1->setCaption(years ? QStringLiteral("（月）") : QStringLiteral("（年）"));
   clearResults();
 }
 
 void Form3::chooseFirstBonusMonth(int month) {
   State.LoanFirstBonusMonth = static_cast<std::int16_t>(month);
-  showChoice(monthButtons_, monthButtons_[static_cast<std::size_t>(month - 1)]);
+  showChoice(monthButtons, monthButtons[static_cast<std::size_t>(month - 1)]);
   clearResults();
 }
 
@@ -328,16 +326,16 @@ void Form3::openTable(const QString& form) {
 }
 
 void Form3::switchRemainderMode() {
-  if (State.LoanRemainderMode == "A") {
-    State.LoanRemainderMode = " ";
-    label("Label19")->setCaption(QString::fromUtf8(kLastInstalment));
+  if (State.LoanRemainderMode == RemainderInstalment::First) {
+    State.LoanRemainderMode = RemainderInstalment::Last;
+    Label19->setCaption(QString::fromUtf8(kLastInstalment));
   } else {
-    State.LoanRemainderMode = "A";
-    label("Label19")->setCaption(QString::fromUtf8(kFirstInstalment));
+    State.LoanRemainderMode = RemainderInstalment::First;
+    Label19->setCaption(QString::fromUtf8(kFirstInstalment));
   }
-  State.RecalcOnly = "A";
+  State.RecalcOnly = true;
   runCalculation();
-  State.RecalcOnly.clear();
+  State.RecalcOnly = false;
 }
 
 }  // namespace loan

@@ -14,6 +14,7 @@
 
 #include "core/numbers.h"
 #include "frames/CalculatorScreen.h"
+#include "platform/controls.h"
 #include "loan/LoanState.h"
 
 namespace loan {
@@ -44,8 +45,23 @@ class Form3 : public frames::CalculatorScreen {
   void switchPeriodUnit();
   void chooseFirstBonusMonth(int month);
 
+  // The result fields: first monthly payment, first bonus payment, total, ratio to the loan.
+  platform::Label* const Label7 = bound<platform::Label>("Label7");
+  platform::Label* const Label8 = bound<platform::Label>("Label8");
+  platform::Label* const Label18 = bound<platform::Label>("Label18");
+  platform::Label* const Label9 = bound<platform::Label>("Label9");
+  // The remainder mode's indicator and command.
+  platform::Label* const Label19 = bound<platform::Label>("Label19");
+  platform::KitButton* const Command23 = bound<platform::KitButton>("Command23");
+  // The period unit's button and the table commands.
+  platform::KitButton* const xCmdBtn1 = bound<platform::KitButton>("xCmdBtn1");
+  platform::KitButton* const Command21 = bound<platform::KitButton>("Command21");
+  platform::KitButton* const Command22 = bound<platform::KitButton>("Command22");
   // The first bonus month's buttons, months 1 to 6.
-  const std::array<platform::KitButton*, 6> monthButtons_;
+  const std::array<platform::KitButton*, 6> monthButtons = {
+      bound<platform::KitButton>("xCmdBtn6"), bound<platform::KitButton>("xCmdBtn7"),
+      bound<platform::KitButton>("xCmdBtn8"), bound<platform::KitButton>("xCmdBtn9"),
+      bound<platform::KitButton>("xCmdBtn10"), bound<platform::KitButton>("xCmdBtn11")};
 };
 
 }  // namespace loan

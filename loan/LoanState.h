@@ -28,8 +28,8 @@ struct LoanState {
   int LoanListCount() const { return LoanList.count(); }
   // The grid row chosen for the monthly schedule and the yearly summary, 0 to 10.
   int LoanSelectedRow = 0;
-  // "A": rounding remainders in the first instalment; any other value: in the last.
-  std::string LoanRemainderMode;
+  // Which instalment takes the rounding remainders; the last until the user switches it.
+  kinrido::RemainderInstalment LoanRemainderMode = kinrido::RemainderInstalment::Last;
 
   // Form3's screen state (the load resets it). Kind is `RepaymentKind`.
   frames::CalculatorState Form3State;
@@ -40,13 +40,12 @@ struct LoanState {
   kinrido::Currency LoanBonusPart;
   double LoanRate = 0;
   std::int16_t LoanPeriod = 0;
-  // "A" years, "B" months; the month (1 to 6) of the first bonus instalment. Only Form3 writes
-  // them.
-  std::string LoanPeriodUnit;
+  // The period's unit (the load sets years) and the month (1 to 6) of the first bonus
+  // instalment. Only Form3 writes them.
+  kinrido::LoanTermUnit LoanPeriodUnit = kinrido::LoanTermUnit::Years;
   std::int16_t LoanFirstBonusMonth = 0;
-  // "A" while the remainder-mode command recalculates (nothing is recorded then); empty
-  // otherwise.
-  std::string RecalcOnly;
+  // True while the remainder-mode command recalculates: nothing is recorded then.
+  bool RecalcOnly = false;
 
   // Form4: the schedule of the last recompute and the grid row count kept for the whole-grid
   // copy.

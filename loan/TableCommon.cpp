@@ -26,7 +26,9 @@ std::optional<QString> periodText(std::int16_t period, const std::string& unit) 
   return std::nullopt;
 }
 
-QString remainderText(const std::string& mode) { return mode == "A" ? QStringLiteral("初　回") : QStringLiteral("最終回"); }
+QString remainderText(kinrido::RemainderInstalment mode) {
+  return mode == kinrido::RemainderInstalment::First ? QStringLiteral("初　回") : QStringLiteral("最終回");
+}
 
 frames::TableScreenParameters loanTable(const QString& formName, const QString& caption) {
   frames::TableScreenParameters p;

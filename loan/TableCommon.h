@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loan.h"
 #include "frames/TablePrint.h"
 #include "frames/TableScreen.h"
 
@@ -17,8 +18,8 @@ namespace loan {
 std::optional<QString> kindName(const std::string& kind);
 // The period followed by "年" (unit "A") or "月" (unit "B"); nullopt for any other unit.
 std::optional<QString> periodText(std::int16_t period, const std::string& unit);
-// "初　回" for remainder mode "A", "最終回" otherwise.
-QString remainderText(const std::string& mode);
+// "初　回" when the remainders go to the first instalment, "最終回" when to the last.
+QString remainderText(kinrido::RemainderInstalment mode);
 
 // What the loan's table screens share: the window's name and caption, the loan calculator
 // as their owner, and the loan's summary.

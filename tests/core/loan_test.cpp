@@ -144,7 +144,7 @@ TEST(Hensaikeisan, ZeroInputRecordsZeroAmounts) {
     EXPECT_EQ(r.row.BonusPart, 0);
     EXPECT_EQ(r.row.Rate, 2.5);
     EXPECT_EQ(r.row.Period, c.in.LoanPeriod);
-    EXPECT_EQ(r.row.PeriodUnit, c.in.LoanPeriodUnit);
+    EXPECT_EQ(termUnit(r.row.PeriodUnit), c.in.LoanPeriodUnit);
     EXPECT_EQ(r.row.FirstBonusMonth, c.in.LoanFirstBonusMonth);
     EXPECT_EQ(r.row.Total, 0);
   }
@@ -190,7 +190,6 @@ TEST(Hensaikeisan, RunTimeErrors) {
   EXPECT_EQ(errorNumber(loan(9999999999, 0, 1e300, 50)), kOverflow);
   EXPECT_EQ(errorNumber(loan(9999999999, 0, 1e300, 50, "A", "C")), kOverflow);
   EXPECT_EQ(errorNumber(loan(3000000, 0, 1.5, 10, "A", "D")), kInvalidArgument);
-  EXPECT_EQ(errorNumber(loan(3000000, 0, 1.5, 10, "C")), kInvalidArgument);
 }
 
 // ---- Differential test against the annuity formula in exact rational arithmetic ----

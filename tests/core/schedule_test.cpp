@@ -20,7 +20,7 @@ LoanListRow record(const LoanInputs& in) { return Hensaikeisan(in).row; }
 
 int errorNumber(const LoanListRow& row) {
   try {
-    RepaymentSchedule(row, "", 2026, 1);
+    RepaymentSchedule(row, RemainderInstalment::Last, 2026, 1);
   } catch (const RuntimeError& e) {
     return e.number();
   }
@@ -48,7 +48,7 @@ LoanListRow twelveMonths(const char* kind) {
 }  // namespace
 
 TEST(RepaymentSchedule, EqualPaymentTwelveMonths) {
-  const auto rows = RepaymentSchedule(twelveMonths("A"), "", 2026, 11);
+  const auto rows = RepaymentSchedule(twelveMonths("A"), RemainderInstalment::Last, 2026, 11);
   struct Expected {
     const char* label;
     Amounts amounts;
@@ -104,7 +104,7 @@ TEST(RepaymentSchedule, KindsAndRemainderModes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " mode '" << c.mode << "'");
-    const auto rows = RepaymentSchedule(twelveMonths(c.kind), c.mode, 2026, 11);
+    const auto rows = RepaymentSchedule(twelveMonths(c.kind), remainderInstalment(c.mode), 2026, 11);
     ASSERT_EQ(rows.size(), 12u);
     expectAmounts(rows[0], c.p1);
     expectAmounts(rows[2], c.p3);
@@ -140,14 +140,14 @@ TEST(RepaymentSchedule, AgreesWithTheCalculator) {
     for (const char* kind : {"A", "B", "C"}) {
       for (const char* mode : {"", "A"}) {
         in.RepaymentKind = kind;
-        in.LoanRemainderMode = mode;
+        in.LoanRemainderMode = remainderInstalment(mode);
         const LoanResult calc = Hensaikeisan(in);
         ASSERT_EQ(calc.outcome, LoanOutcome::Calculated);
         SCOPED_TRACE(testing::Message()
                      << "loan " << calc.row.Amount << "/" << calc.row.BonusPart << " rate "
                      << calc.row.Rate << " period " << calc.row.Period << calc.row.PeriodUnit
                      << " kind " << kind << " mode '" << mode << "'");
-        const auto rows = RepaymentSchedule(calc.row, mode, 2026, 4);
+        const auto rows = RepaymentSchedule(calc.row, remainderInstalment(mode), 2026, 4);
         ASSERT_EQ(static_cast<int>(rows.size()), calc.monthlyCount);
 
         double monthlyPrincipal = 0, periodPrincipal = 0, repaid = 0;
@@ -206,7 +206,8 @@ TEST(RepaymentSchedule, BonusInstalmentsFallInTheirPayments) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.period << c.unit << " g" << c.firstBonusMonth);
     const auto rows =
-        RepaymentSchedule(record(loan(1000000, 400000, 2, c.period, c.unit, c.firstBonusMonth)), "", 2026, 1);
+        RepaymentSchedule(record(loan(1000000, 400000, 2, c.period, c.unit, c.firstBonusMonth)),
+                          RemainderInstalment::Last, 2026, 1);
     std::vector<int> withBonus;
     for (const ScheduleRow& row : rows)
       if (row.PeriodPrincipal != 0 || row.PeriodInterest != 0) withBonus.push_back(row.PaymentNo);
@@ -218,7 +219,7 @@ TEST(RepaymentSchedule, BonusInstalmentsFallInTheirPayments) {
 TEST(RepaymentSchedule, EqualPaymentAtRateZero) {
   const LoanListRow row = record(loan(2000001, 1000001, 0, 600, "B", 6));
   for (const char* mode : {"", "A"}) {
-    const auto rows = RepaymentSchedule(row, mode, 2026, 2);
+    const auto rows = RepaymentSchedule(row, remainderInstalment(mode), 2026, 2);
     ASSERT_EQ(rows.size(), 600u);
     for (const ScheduleRow& r : rows) {
       EXPECT_EQ(r.MonthlyInterest, 0);
@@ -234,8 +235,8 @@ TEST(RepaymentSchedule, EqualPaymentAtRateZero) {
 // shortfall goes with the remainder instalment.
 TEST(RepaymentSchedule, EqualPrincipalShortfallIsRepaid) {
   const LoanListRow row = record(loan(1000000, 0, 0, 3, "A", 6, "B"));
-  const auto last = RepaymentSchedule(row, "", 2026, 1);
-  const auto first = RepaymentSchedule(row, "A", 2026, 1);
+  const auto last = RepaymentSchedule(row, RemainderInstalment::Last, 2026, 1);
+  const auto first = RepaymentSchedule(row, RemainderInstalment::First, 2026, 1);
   EXPECT_EQ(last.front().MonthTotal, 27777);
   EXPECT_EQ(last.back().MonthlyPrincipal, 27805);
   EXPECT_EQ(last.back().MonthlyInterest, 0);
@@ -251,7 +252,7 @@ TEST(RepaymentSchedule, SinglePayment) {
   for (const char* kind : {"A", "B", "C"})
     for (const char* mode : {"", "A"}) {
       const LoanResult calc = Hensaikeisan(loan(100001, 0, 12, 1, "B", 1, kind, mode));
-      const auto rows = RepaymentSchedule(calc.row, mode, 2026, 12);
+      const auto rows = RepaymentSchedule(calc.row, remainderInstalment(mode), 2026, 12);
       ASSERT_EQ(rows.size(), 1u);
       EXPECT_EQ(rows[0].MonthlyPrincipal, 100001) << kind << mode;
       EXPECT_EQ(rows[0].MonthTotal, calc.total) << kind << mode;
@@ -260,10 +261,10 @@ TEST(RepaymentSchedule, SinglePayment) {
 }
 
 TEST(RepaymentSchedule, EmptiedRowGivesNoSchedule) {
-  EXPECT_TRUE(RepaymentSchedule(LoanListRow{}, "", 2026, 1).empty());
+  EXPECT_TRUE(RepaymentSchedule(LoanListRow{}, RemainderInstalment::Last, 2026, 1).empty());
   LoanListRow unknownKind = record(loan(1000000, 0, 2, 10, "A", 6));
   unknownKind.Kind = "?";
-  EXPECT_TRUE(RepaymentSchedule(unknownKind, "", 2026, 1).empty());
+  EXPECT_TRUE(RepaymentSchedule(unknownKind, RemainderInstalment::Last, 2026, 1).empty());
 }
 
 TEST(RepaymentSchedule, RunTimeErrors) {
@@ -307,11 +308,11 @@ void expectYears(const std::vector<YearlySummaryRow>& years, const std::vector<Y
 
 TEST(YearlySummary, TwoYearsFromOctober) {
   const LoanListRow row = record(loan(1000000, 200000, 3.0, 2, "A", 3));
-  expectYears(YearlySummary(RepaymentSchedule(row, "", 2024, 10), row.Amount),
+  expectYears(YearlySummary(RepaymentSchedule(row, RemainderInstalment::Last, 2024, 10), row.Amount),
               {{2024, 97396, 5756, 48888, 3000, 155040, 853716, 146284, 155040},
                {2025, 396963, 15645, 99988, 3788, 516384, 356765, 643235, 671424},
                {2026, 305641, 3838, 51124, 767, 361370, 0, 1000000, 1032794}});
-  expectYears(YearlySummary(RepaymentSchedule(row, "A", 2024, 10), row.Amount),
+  expectYears(YearlySummary(RepaymentSchedule(row, RemainderInstalment::First, 2024, 10), row.Amount),
               {{2024, 97410, 5765, 48890, 3001, 155066, 853700, 146300, 155066},
                {2025, 396963, 15645, 99988, 3788, 516384, 356749, 643251, 671450},
                {2026, 305627, 3829, 51122, 766, 361344, 0, 1000000, 1032794}});
@@ -330,7 +331,7 @@ TEST(YearlySummary, YearsFollowTheStartMonth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.period << c.unit << " from month " << c.startMonth);
     const LoanListRow row = record(loan(5000000, 1000000, 2.5, c.period, c.unit, 1));
-    const auto schedule = RepaymentSchedule(row, "", 2030, c.startMonth);
+    const auto schedule = RepaymentSchedule(row, RemainderInstalment::Last, 2030, c.startMonth);
     const auto years = YearlySummary(schedule, row.Amount);
     ASSERT_EQ(years.size(), c.years);
     EXPECT_EQ(years.front().CalendarYear, 2030);
@@ -349,7 +350,7 @@ TEST(YearlySummary, YearsSumToTheSchedule) {
     for (const char* mode : {"", "A"}) {
       SCOPED_TRACE(testing::Message() << "kind " << kind << " mode '" << mode << "'");
       const LoanListRow row = record(loan(30000000, 10000000, 2.5, 35, "A", 6, kind, mode));
-      const auto schedule = RepaymentSchedule(row, mode, 2026, 7);
+      const auto schedule = RepaymentSchedule(row, remainderInstalment(mode), 2026, 7);
       const auto years = YearlySummary(schedule, row.Amount);
       double s[5] = {}, y[5] = {};
       for (const ScheduleRow& r : schedule) {

@@ -24,16 +24,16 @@ TEST_F(Form15Test, SumsTheScheduleByCalendarYearInBothRemainderModes) {
   // 1,000,000 yen, 200,000 by bonus, 3 %, 2 years, first bonus in payment 3, from October 2024.
   record(1, recorded(1000000, 200000, 3.0, 2, "A", 3));
   struct Case {
-    const char* mode;
+    kinrido::RemainderInstalment mode;
     QStringList rows[3];
     const char* remainder;
   } cases[] = {
-      {"",
+      {kinrido::RemainderInstalment::Last,
        {{"2024", "97,396", "5,756", "48,888", "3,000", "155,040", "853,716", "146,284", "155,040", "2024"},
         {"2025", "396,963", "15,645", "99,988", "3,788", "516,384", "356,765", "643,235", "671,424", "2025"},
         {"2026", "305,641", "3,838", "51,124", "767", "361,370", "", "1,000,000", "1,032,794", "2026"}},
        "最終回"},
-      {"A",
+      {kinrido::RemainderInstalment::First,
        {{"2024", "97,410", "5,765", "48,890", "3,001", "155,066", "853,700", "146,300", "155,066", "2024"},
         {"2025", "396,963", "15,645", "99,988", "3,788", "516,384", "356,749", "643,251", "671,450", "2025"},
         {"2026", "305,627", "3,829", "51,122", "766", "361,344", "", "1,000,000", "1,032,794", "2026"}},
@@ -43,8 +43,8 @@ TEST_F(Form15Test, SumsTheScheduleByCalendarYearInBothRemainderModes) {
   for (const Case& c : cases) {
     loan::State.LoanRemainderMode = c.mode;
     startAt(QStringLiteral("Form15"), QStringLiteral("2024/10/01"));
-    ASSERT_EQ(grid(QStringLiteral("Form15"))->rows(), 4) << c.mode;
-    for (int r = 1; r <= 3; ++r) EXPECT_EQ(gridRow(r), c.rows[r - 1]) << c.mode << " row " << r;
+    ASSERT_EQ(grid(QStringLiteral("Form15"))->rows(), 4) << c.remainder;
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(gridRow(r), c.rows[r - 1]) << c.remainder << " row " << r;
     EXPECT_EQ(caption(QStringLiteral("Form15"), QStringLiteral("xLabel2")), QString::fromUtf8(c.remainder));
   }
   EXPECT_EQ(loan::State.SummaryRowCount, 3);

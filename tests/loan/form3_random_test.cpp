@@ -42,12 +42,12 @@ TEST_F(LoanRandom, SurvivesLongRandomUse) {
       ASSERT_EQ(b->backColor() == platform::colors::kCyan, m == loan::State.LoanFirstBonusMonth) << m;
     }
     ASSERT_EQ(screen->button("xCmdBtn1")->caption(),
-              loan::State.LoanPeriodUnit == "A" ? QStringLiteral("（年）") : QStringLiteral("（月）"));
+              loan::State.LoanPeriodUnit == kinrido::LoanTermUnit::Years ? QStringLiteral("（年）") : QStringLiteral("（月）"));
     ASSERT_EQ(screen->label("Label12")->caption(),
               loan::State.Form3State.RecordSwitch == 'A' ? QStringLiteral("す　る") : QStringLiteral("しない"));
     ASSERT_EQ(screen->label("Label19")->caption(),
-              loan::State.LoanRemainderMode == "A" ? QStringLiteral("初　回") : QStringLiteral("最終回"));
-    ASSERT_TRUE(loan::State.RecalcOnly.empty());
+              loan::State.LoanRemainderMode == kinrido::RemainderInstalment::First ? QStringLiteral("初　回") : QStringLiteral("最終回"));
+    ASSERT_FALSE(loan::State.RecalcOnly);
     ASSERT_TRUE(loan::State.LoanSelectedRow >= 0 && loan::State.LoanSelectedRow <= loan::kLoanListSlots);
     for (int i = 1; i <= loan::State.LoanListCount(); ++i) {
       const kinrido::LoanListRow& r = loan::State.LoanList[static_cast<std::size_t>(i)];

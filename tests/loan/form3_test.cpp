@@ -106,7 +106,7 @@ TEST_F(LoanScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(loan::State.Form3State.Kind, 'A');
   EXPECT_EQ(loan::State.Form3State.RecordSwitch, 'A');
-  EXPECT_EQ(loan::State.LoanPeriodUnit, "A");
+  EXPECT_EQ(loan::State.LoanPeriodUnit, kinrido::LoanTermUnit::Years);
   EXPECT_EQ(loan::State.LoanFirstBonusMonth, 6);
   EXPECT_EQ(visibleWindows(), QStringList{kForm});
 }
@@ -269,7 +269,7 @@ TEST_F(LoanScreen, CalculatesEveryKindInBothRemainderModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choices << " " << c.amount << " " << c.rate << " " << c.period);
     reload();  // unit and month back to years and 6
-    loan::State.LoanRemainderMode.clear();
+    loan::State.LoanRemainderMode = kinrido::RemainderInstalment::Last;
     play(QString::fromUtf8(c.choices));
     calculate(QString::fromUtf8(c.amount), QString::fromUtf8(c.bonus), QString::fromUtf8(c.rate), QString::fromUtf8(c.period));
     EXPECT_EQ(takeEvents(), QStringList());
@@ -289,14 +289,14 @@ TEST_F(LoanScreen, CalculatesEveryKindInBothRemainderModes) {
     // "端数処理": the first-instalment mode, recalculated and not recorded; twice brings it back.
     play(QStringLiteral("F4"));
     EXPECT_EQ(cap("Label19"), QStringLiteral("初　回"));
-    EXPECT_EQ(loan::State.LoanRemainderMode, "A");
+    EXPECT_EQ(loan::State.LoanRemainderMode, kinrido::RemainderInstalment::First);
     EXPECT_EQ(results(), (QStringList{shownResult(c.modeFirst), shownResult(c.modeFirstBonus), shownResult(c.total), shownResult(c.ratio)}));
     click(kForm, QStringLiteral("Command23"));
     EXPECT_EQ(cap("Label19"), QStringLiteral("最終回"));
     EXPECT_EQ(results(), (QStringList{shownResult(c.first), shownResult(c.firstBonus), shownResult(c.total), shownResult(c.ratio)}));
     EXPECT_EQ(loan::State.LoanListCount(), 1);
     EXPECT_EQ(cell(2, 1), QString());
-    EXPECT_EQ(loan::State.RecalcOnly, "");
+    EXPECT_FALSE(loan::State.RecalcOnly);
     EXPECT_EQ(takeEvents(), QStringList());
   }
   EXPECT_EQ(slot, 9);
@@ -359,7 +359,7 @@ TEST_F(LoanScreen, TotalAboveTheLimitIsRefused) {
   takeEvents();
   play(QStringLiteral("F4"));
   EXPECT_EQ(takeEvents(), (QStringList{"beep", kLimitBox}));
-  EXPECT_EQ(loan::State.RecalcOnly, "");
+  EXPECT_FALSE(loan::State.RecalcOnly);
   calculate(QStringLiteral("2000000"), QString(), QStringLiteral("2"), QStringLiteral("1"));
   EXPECT_EQ(loan::State.LoanListCount(), 3);
 }
@@ -382,7 +382,7 @@ TEST_F(LoanScreen, RunTimeErrorsAreTrappedWithTheirNumberedTitles) {
   EXPECT_EQ(entries(), (QStringList{"", fullWidth("500"), "", ""}));
   EXPECT_EQ(screen()->entryLength('B'), 3);
   EXPECT_EQ(loan::State.LoanListCount(), 1);
-  EXPECT_EQ(loan::State.RecalcOnly, "");
+  EXPECT_FALSE(loan::State.RecalcOnly);
 }
 
 // ---- choices ----
@@ -407,7 +407,9 @@ TEST_F(LoanScreen, ChoiceButtonsEmptyTheResultsAndKeepTheEntries) {
     EXPECT_EQ(results(), (QStringList{"", "", "", ""})) << c.steps;
     EXPECT_EQ(loan::State.Form3State.Kind, c.kind) << c.steps;
     EXPECT_EQ(cap("xCmdBtn1"), QString::fromUtf8(c.unit)) << c.steps;
-    EXPECT_EQ(loan::State.LoanPeriodUnit, QString::fromUtf8(c.unit) == QStringLiteral("（年）") ? "A" : "B") << c.steps;
+    EXPECT_EQ(loan::State.LoanPeriodUnit, QString::fromUtf8(c.unit) == QStringLiteral("（年）") ? kinrido::LoanTermUnit::Years
+                                                                                              : kinrido::LoanTermUnit::Months)
+        << c.steps;
     EXPECT_EQ(loan::State.LoanFirstBonusMonth, c.month) << c.steps;
     for (int k = 0; k < 3; ++k)
       EXPECT_EQ(colour(QStringLiteral("xCmdBtn%1").arg(k + 2).toUtf8().constData()),
@@ -436,7 +438,7 @@ TEST_F(LoanScreen, HomeKeepsTheChoicesAndTheList) {
   EXPECT_EQ(loan::State.LoanRate, 0);
   EXPECT_EQ(loan::State.LoanPeriod, 0);
   EXPECT_EQ(loan::State.Form3State.Kind, 'B');
-  EXPECT_EQ(loan::State.LoanPeriodUnit, "B");
+  EXPECT_EQ(loan::State.LoanPeriodUnit, kinrido::LoanTermUnit::Months);
   EXPECT_EQ(loan::State.LoanFirstBonusMonth, 2);
   EXPECT_EQ(cap("Label12"), QStringLiteral("しない"));
   EXPECT_EQ(loan::State.LoanListCount(), 1);
@@ -475,7 +477,7 @@ TEST_F(LoanScreen, ClearEmptiesGridSlotsAndCountByButtonAndF8) {
   for (const char* how : {"#Command18", "F8"}) {
     record(3);
     loan::State.LoanSelectedRow = 2;
-    loan::State.LoanRemainderMode = "A";
+    loan::State.LoanRemainderMode = kinrido::RemainderInstalment::First;
     selectRows(2, 2);
     click(kForm, QStringLiteral("Command17"));  // the keyboard back from the grid
     click(kForm, QStringLiteral("Command17"));
@@ -487,11 +489,11 @@ TEST_F(LoanScreen, ClearEmptiesGridSlotsAndCountByButtonAndF8) {
       EXPECT_EQ(loan::State.LoanList[static_cast<std::size_t>(r)].Total, 0) << how << r;
     }
     EXPECT_EQ(loan::State.LoanSelectedRow, 2) << how;
-    EXPECT_EQ(loan::State.LoanRemainderMode, "A") << how;
+    EXPECT_EQ(loan::State.LoanRemainderMode, kinrido::RemainderInstalment::First) << how;
     EXPECT_EQ(grid()->row(), 2) << how;
     EXPECT_EQ(cell(0, 1), QStringLiteral("種別"));
     EXPECT_EQ(cell(1, 0), QStringLiteral("１"));
-    loan::State.LoanRemainderMode.clear();
+    loan::State.LoanRemainderMode = kinrido::RemainderInstalment::Last;
   }
 }
 
@@ -672,7 +674,7 @@ TEST_F(LoanScreen, ReloadStartsAfreshKeepsTheListAndShowsTheModeInForce) {
   calculate(QStringLiteral("1000000"), QStringLiteral("100000"), QStringLiteral("2"), QStringLiteral("24"));
   play(QStringLiteral("F4 F5 Enter"));
   const QStringList firstMode = results();
-  ASSERT_EQ(loan::State.LoanRemainderMode, "A");
+  ASSERT_EQ(loan::State.LoanRemainderMode, kinrido::RemainderInstalment::First);
 
   key(QStringLiteral("Ctrl+M"));  // main menu: the calculator is unloaded
   EXPECT_EQ(form(kForm), nullptr);
@@ -686,7 +688,7 @@ TEST_F(LoanScreen, ReloadStartsAfreshKeepsTheListAndShowsTheModeInForce) {
   EXPECT_EQ(colour("xCmdBtn8"), colors::kButtonFace);
   EXPECT_EQ(cap("Label12"), QStringLiteral("す　る"));
   EXPECT_EQ(cap("Label19"), QStringLiteral("初　回"));  // the mode still in force
-  EXPECT_EQ(loan::State.LoanRemainderMode, "A");
+  EXPECT_EQ(loan::State.LoanRemainderMode, kinrido::RemainderInstalment::First);
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(entries(), (QStringList{"", "", "", ""}));
   EXPECT_EQ(results(), (QStringList{"", "", "", ""}));
