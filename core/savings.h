@@ -16,7 +16,8 @@
 
 namespace kinrido {
 
-// The three calculations of the savings screen.
+// The savings screen's codes; each value is the letter the screen has always known it by.
+// The three calculations.
 enum class SavingsMode : char {
   Maturity = 'A',          // the maturity amount of an instalment over a period
   TargetInstalment = 'B',  // the instalment that reaches a target amount within a period
