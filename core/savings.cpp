@@ -44,79 +44,96 @@ double wideToDouble(Wide v) { return static_cast<double>(v) / static_cast<double
 
 }  // namespace
 
-bool isSavingsPlan(char frequency, char unit) {
+using Mode = SavingsMode;
+using Frequency = SavingsFrequency;
+using Unit = PeriodUnit;
+
+bool isSavingsPlan(Frequency frequency, Unit unit) {
   switch (frequency) {
-    case 'A': return unit == 'A' || unit == 'B' || unit == 'C';
-    case 'B': return unit == 'B' || unit == 'C';
-    case 'C': return unit == 'C';
-    default: return false;
+    case Frequency::Monthly: return unit == Unit::Months || unit == Unit::HalfYears || unit == Unit::Years;
+    case Frequency::HalfYearly: return unit == Unit::HalfYears || unit == Unit::Years;
+    case Frequency::Yearly: return unit == Unit::Years;
   }
+  return false;
 }
 
-std::string_view frequencyCaption(char frequency) {
+std::string_view frequencyCaption(Frequency frequency) {
   switch (frequency) {
-    case 'A': return "毎　 月";
-    case 'B': return "毎　 期";
-    case 'C': return "毎　 年";
-    default: return {};
+    case Frequency::Monthly: return "毎　 月";
+    case Frequency::HalfYearly: return "毎　 期";
+    case Frequency::Yearly: return "毎　 年";
   }
+  return {};
 }
 
-std::string_view unitButtonCaption(char unit) {
+std::string_view unitButtonCaption(Unit unit) {
   switch (unit) {
-    case 'A': return "（月）";
-    case 'B': return "（期）";
-    case 'C': return "（年）";
-    default: return {};
+    case Unit::Months: return "（月）";
+    case Unit::HalfYears: return "（期）";
+    case Unit::Years: return "（年）";
   }
+  return {};
 }
 
-std::string_view unitText(char code) {
-  switch (code) {
-    case 'A': return "月";
-    case 'B': return "期";
-    case 'C': return "年";
-    default: return {};
+std::string_view unitText(Unit unit) {
+  switch (unit) {
+    case Unit::Months: return "月";
+    case Unit::HalfYears: return "期";
+    case Unit::Years: return "年";
   }
+  return {};
 }
 
-FrequencyStep nextFrequency(char frequency, char unit) {
+std::string_view unitText(Frequency frequency) {
   switch (frequency) {
-    case 'A': return {'B', unit == 'A' ? 'B' : unit, unit == 'A'};
-    case 'B': return {'C', 'C', unit != 'C'};
-    default: return {'A', unit, false};
+    case Frequency::Monthly: return unitText(Unit::Months);
+    case Frequency::HalfYearly: return unitText(Unit::HalfYears);
+    case Frequency::Yearly: return unitText(Unit::Years);
   }
+  return {};
 }
 
-char nextPeriodUnit(char frequency, char unit) {
-  if (frequency == 'A') return unit == 'A' ? 'B' : unit == 'B' ? 'C' : 'A';
-  if (frequency == 'B') return unit == 'B' ? 'C' : 'B';
-  return 'C';
+FrequencyStep nextFrequency(Frequency frequency, Unit unit) {
+  switch (frequency) {
+    case Frequency::Monthly:
+      return {Frequency::HalfYearly, unit == Unit::Months ? Unit::HalfYears : unit, unit == Unit::Months};
+    case Frequency::HalfYearly: return {Frequency::Yearly, Unit::Years, unit != Unit::Years};
+    case Frequency::Yearly: break;
+  }
+  return {Frequency::Monthly, unit, false};
 }
 
-int fieldCLimit(char mode) { return mode == 'C' ? 10 : 3; }
+Unit nextPeriodUnit(Frequency frequency, Unit unit) {
+  if (frequency == Frequency::Monthly)
+    return unit == Unit::Months ? Unit::HalfYears : unit == Unit::HalfYears ? Unit::Years : Unit::Months;
+  if (frequency == Frequency::HalfYearly) return unit == Unit::HalfYears ? Unit::Years : Unit::HalfYears;
+  return Unit::Years;
+}
 
-std::optional<std::string_view> periodLimit(char unit, double period) {
-  if ((unit == 'C' && period > 100) || (unit == 'B' && period > 200))
+int fieldCLimit(Mode mode) { return mode == Mode::TargetPeriod ? 10 : 3; }
+
+std::optional<std::string_view> periodLimit(Unit unit, double period) {
+  if ((unit == Unit::Years && period > 100) || (unit == Unit::HalfYears && period > 200))
     return kTextPeriodOver100Years;
-  if (unit == 'A' && period > 600) return kTextPeriodOver50Years;
+  if (unit == Unit::Months && period > 600) return kTextPeriodOver50Years;
   return std::nullopt;
 }
 
-std::optional<EntryRefusal> fieldAEnterCheck(char mode, double fieldA) {
+std::optional<EntryRefusal> fieldAEnterCheck(Mode mode, double fieldA) {
   if (fieldA == 0)
-    return EntryRefusal{mode == 'A' ? kTextEnterInstalment : kTextEnterMaturity, 'A'};
+    return EntryRefusal{mode == Mode::Maturity ? kTextEnterInstalment : kTextEnterMaturity, 'A'};
   return std::nullopt;
 }
 
 namespace {
 
 // The checks of field C shared by Enter and "="; `aboveTarget` is the text of an instalment
-// above the target in mode 'C'.
-std::optional<EntryRefusal> fieldCCheck(char mode, char unit, double fieldA, double fieldC,
+// above the target when the number of instalments is calculated.
+std::optional<EntryRefusal> fieldCCheck(Mode mode, Unit unit, double fieldA, double fieldC,
                                         std::string_view aboveTarget) {
-  if (fieldC == 0) return EntryRefusal{mode == 'C' ? kTextEnterInstalment : kTextEnterPeriod, 'C'};
-  if (mode == 'C') {
+  if (fieldC == 0)
+    return EntryRefusal{mode == Mode::TargetPeriod ? kTextEnterInstalment : kTextEnterPeriod, 'C'};
+  if (mode == Mode::TargetPeriod) {
     if (fieldC > fieldA) return EntryRefusal{aboveTarget, 'C'};
   } else if (auto text = periodLimit(unit, fieldC)) {
     return EntryRefusal{*text, 'C'};
@@ -126,12 +143,12 @@ std::optional<EntryRefusal> fieldCCheck(char mode, char unit, double fieldA, dou
 
 }  // namespace
 
-std::optional<EntryRefusal> fieldCEnterCheck(char mode, char unit, double fieldA, double fieldC) {
+std::optional<EntryRefusal> fieldCEnterCheck(Mode mode, Unit unit, double fieldA, double fieldC) {
   if (auto refusal = fieldAEnterCheck(mode, fieldA)) return refusal;
   return fieldCCheck(mode, unit, fieldA, fieldC, kTextMaturityBelowInstalment);
 }
 
-std::optional<EntryRefusal> equalsCheck(char mode, char unit, double fieldA, double fieldC) {
+std::optional<EntryRefusal> equalsCheck(Mode mode, Unit unit, double fieldA, double fieldC) {
   if (auto refusal = fieldAEnterCheck(mode, fieldA)) return refusal;
   return fieldCCheck(mode, unit, fieldA, fieldC, kTextInstalmentAboveMaturity);
 }
@@ -143,7 +160,7 @@ bool holdsPlan(const MaturityRecord& record) {
 
 namespace {
 
-std::string periodCell(std::int16_t count, char unit) {
+std::string periodCell(std::int16_t count, Unit unit) {
   return plainText(count) + std::string(unitText(unit));
 }
 
@@ -173,20 +190,20 @@ RowTexts rowTexts(const TargetPeriodRecord& record, RowForm form) {
           record.PeriodText};
 }
 
-double ratePerInstalment(char frequency, double annualRate) {
+double ratePerInstalment(Frequency frequency, double annualRate) {
   switch (frequency) {
-    case 'A': return annualRate / 1200;
-    case 'B': return annualRate / 200;
-    case 'C': return annualRate / 100;
-    default: throw RuntimeError(kInvalidArgument);
+    case Frequency::Monthly: return annualRate / 1200;
+    case Frequency::HalfYearly: return annualRate / 200;
+    case Frequency::Yearly: return annualRate / 100;
   }
+  throw RuntimeError(kInvalidArgument);
 }
 
-Currency instalmentCount(char frequency, char unit, Currency period) {
+Currency instalmentCount(Frequency frequency, Unit unit, Currency period) {
   if (!isSavingsPlan(frequency, unit)) throw RuntimeError(kInvalidArgument);
-  if (frequency == 'A' && unit == 'B') return times(whole(6), period);
-  if (frequency == 'A' && unit == 'C') return times(whole(12), period);
-  if (frequency == 'B' && unit == 'C') return times(whole(2), period);
+  if (frequency == Frequency::Monthly && unit == Unit::HalfYears) return times(whole(6), period);
+  if (frequency == Frequency::Monthly && unit == Unit::Years) return times(whole(12), period);
+  if (frequency == Frequency::HalfYearly && unit == Unit::Years) return times(whole(2), period);
   return period;
 }
 
@@ -259,7 +276,7 @@ SavingsResult Tumitatekeisan(const SavingsInputs& in) {
   const double r = ratePerInstalment(in.frequency, in.annualRate);
   SavingsResult result;
   switch (in.mode) {
-    case 'A': {
+    case Mode::Maturity: {
       const Currency n = instalmentCount(in.frequency, in.unit, in.fieldC);
       if (maturityEstimate(in.fieldA, n, r) > kSavingsMaturityLimit) {
         result.outcome = SavingsOutcome::MaturityExceeded;
@@ -271,7 +288,7 @@ SavingsResult Tumitatekeisan(const SavingsInputs& in) {
                          toInt16(in.fieldC.toDouble()), result.amount};
       break;
     }
-    case 'B': {
+    case Mode::TargetInstalment: {
       const Currency n = instalmentCount(in.frequency, in.unit, in.fieldC);
       const double M = in.fieldA.toDouble();
       result.amount = targetInstalment(M, n, r);
@@ -279,12 +296,13 @@ SavingsResult Tumitatekeisan(const SavingsInputs& in) {
           M, in.annualRate, in.frequency, in.unit, toInt16(in.fieldC.toDouble()), result.amount};
       break;
     }
-    case 'C': {
+    case Mode::TargetPeriod: {
       const double M = in.fieldA.toDouble();
       const double n = targetCount(M, in.fieldC, r);
-      if (in.frequency == 'A' && n > 600) {
+      if (in.frequency == Frequency::Monthly && n > 600) {
         result.refusal = kTextTermOver50Years;
-      } else if ((in.frequency == 'B' && n > 200) || (in.frequency == 'C' && n > 100)) {
+      } else if ((in.frequency == Frequency::HalfYearly && n > 200) ||
+                 (in.frequency == Frequency::Yearly && n > 100)) {
         result.refusal = kTextTermOver100Years;
       }
       if (!result.refusal.empty()) {
@@ -294,10 +312,10 @@ SavingsResult Tumitatekeisan(const SavingsInputs& in) {
       result.count = n;
       result.countText = resultText(n);
       result.countUnit = unitText(in.frequency);
-      if (in.frequency == 'A') {
+      if (in.frequency == Frequency::Monthly) {
         result.yearsText = resultText(std::trunc(n / 12));
         result.monthsText = resultText(std::fmod(n, 12));
-      } else if (in.frequency == 'B') {
+      } else if (in.frequency == Frequency::HalfYearly) {
         result.yearsText = resultText(std::trunc(n / 2));
         result.monthsText = resultText(std::fmod(n, 2) * 6);
       } else {
@@ -318,17 +336,19 @@ InstalmentTable instalmentTable(const MaturityRecord& record, int startYear, int
   InstalmentTable table;
   if (!holdsPlan(record)) return table;
   const int p = record.PeriodCount;
-  const char frequency = record.FrequencyCode;
-  const char unit = record.PeriodUnitCode;
-  const int N = frequency == 'A'   ? (unit == 'A'   ? p
-                                      : unit == 'B' ? 6 * p
-                                                    : 12 * p)
-                : frequency == 'B' ? (unit == 'B' ? p : 2 * p)
-                                   : p;
+  const Frequency frequency = record.FrequencyCode;
+  const Unit unit = record.PeriodUnitCode;
+  const int N = frequency == Frequency::Monthly      ? (unit == Unit::Months      ? p
+                                                        : unit == Unit::HalfYears ? 6 * p
+                                                                                  : 12 * p)
+                : frequency == Frequency::HalfYearly ? (unit == Unit::HalfYears ? p : 2 * p)
+                                                     : p;
   const double P = record.Instalment;
   const double r = ratePerInstalment(frequency, record.AnnualRate);
 
-  table.FrequencyText = frequency == 'A' ? "毎月積立" : frequency == 'B' ? "毎期積立" : "毎年積立";
+  table.FrequencyText = frequency == Frequency::Monthly      ? "毎月積立"
+                        : frequency == Frequency::HalfYearly ? "毎期積立"
+                                                             : "毎年積立";
   table.InstalmentText = moneyFormat(P);
   table.RateText = plainText(record.AnnualRate);
   table.PeriodText = plainText(p) + std::string(unitText(unit));
@@ -353,9 +373,9 @@ InstalmentTable instalmentTable(const MaturityRecord& record, int startYear, int
     row.Instalment = P;
     row.Interest = I;
     row.Balance = B;
-    if (frequency == 'A')
+    if (frequency == Frequency::Monthly)
       row.DateText = numberText(year) + "/" + numberText(month);
-    else if (frequency == 'B')
+    else if (frequency == Frequency::HalfYearly)
       row.DateText = numberText(startYear + (i - 1) / 2) + "年" + (i % 2 == 1 ? "1" : "2") + "期";
     else
       row.DateText = numberText(startYear + i - 1) + "年";

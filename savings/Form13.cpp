@@ -155,6 +155,8 @@ frames::RecordListParameters recordList() {
   return p;
 }
 
+using Mode = kinrido::SavingsMode;
+
 int fieldCLimit() { return kinrido::fieldCLimit(State.SavingsMode); }
 
 frames::CalculatorParameters screenParams() {
@@ -186,18 +188,20 @@ struct ModeDress {
   const char* amount;
 };
 
-const ModeDress& dressOf(char mode) {
+std::size_t ringOf(Mode mode) { return mode == Mode::TargetInstalment ? 1 : mode == Mode::TargetPeriod ? 2 : 0; }
+
+const ModeDress& dressOf(Mode mode) {
   static const ModeDress kDress[] = {
       {"満期の積立金計算", "積 立 金(円)", "積立期間", "満期時の積立金"},
       {"目標積立金の計算", "満 期 額(円)", "積立期間", "毎回の積立金"},
       {"目標積立期間の計算", "満 期 額(円)", "積 立 金(円)", nullptr},
   };
-  return kDress[mode == 'B' ? 1 : mode == 'C' ? 2 : 0];
+  return kDress[ringOf(mode)];
 }
 
-std::size_t ringOf(char mode) { return mode == 'B' ? 1 : mode == 'C' ? 2 : 0; }
-
 QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void display(platform::Label* label, const std::string& text) { label->setCaption(QString::fromStdString(text)); }
 
 }  // namespace
 
@@ -218,22 +222,22 @@ Form13::Form13() : CalculatorScreen(screenParams()) {
     return false;
   });
 
-  onClick(bound<platform::KitButton>("xCmdBtn1"), [this] {
+  onClick(xCmdBtn1, [this] {
     formKeyPress(key::kAsterisk);
     giveFocusToHolder();
   });
-  onClick(bound<platform::KitButton>("xCmdBtn3"), [this] { FrequencyCycle(); });
-  onClick(bound<platform::KitButton>("xCmdBtn4"), [this] { formKeyDown(key::kF2, 0); });
-  onClick(bound<platform::KitButton>("Command19"), [this] { openTable(); });
+  onClick(xCmdBtn3, [this] { FrequencyCycle(); });
+  onClick(xCmdBtn4, [this] { formKeyDown(key::kF2, 0); });
+  onClick(Command19, [this] { openTable(); });
 
   frames::installCommands(*this, form13Commands());
 }
 
 void Form13::screenLoad() {
-  State.SavingsMode = 'A';
-  State.FrequencyCode = 'A';
-  State.PeriodUnitCode = 'C';
-  label("Label2")->setCaption(utf8(kinrido::frequencyCaption(State.FrequencyCode)));
+  State.SavingsMode = Mode::Maturity;
+  State.FrequencyCode = kinrido::SavingsFrequency::Monthly;
+  State.PeriodUnitCode = kinrido::PeriodUnit::Years;
+  Label2->setCaption(utf8(kinrido::frequencyCaption(State.FrequencyCode)));
   dress(false);
 }
 
@@ -264,35 +268,31 @@ bool Form13::fieldAction(char letter, frames::FieldTrigger trigger) {
 
 // ---- calculation ----
 
-void Form13::display(const char* name, const std::string& text) {
-  label(name)->setCaption(QString::fromStdString(text));
-}
-
 void Form13::Tumitatekeisan() {
   const kinrido::SavingsResult r =
       kinrido::Tumitatekeisan({State.SavingsMode, State.FrequencyCode, State.PeriodUnitCode, State.FieldAValue, State.AnnualRate, State.FieldCValue});
   if (r.outcome != kinrido::SavingsOutcome::Calculated) {
-    // Refused: the three fields start again, the results shown so far stay (mode "C" empties
-    // its period results).
+    // Refused: the three fields start again, the results shown so far stay (the number of
+    // instalments empties its period results).
     refuseCalculation(utf8(r.refusal), true);
     if (r.outcome == kinrido::SavingsOutcome::TermExceeded)
-      for (const char* name : {"Label6", "Label8", "Label10"}) label(name)->setCaption(QString());
+      for (platform::Label* result : {Label6, Label8, Label10}) result->setCaption(QString());
     return;
   }
   switch (State.SavingsMode) {
-    case 'A':
-      display("Label4", r.amountText);
+    case Mode::Maturity:
+      display(Label4, r.amountText);
       records()->append(r.maturity);
       break;
-    case 'B':
-      display("Label4", r.amountText);
+    case Mode::TargetInstalment:
+      display(Label4, r.amountText);
       records()->append(r.targetInstalment);
       break;
-    default:
-      display("Label6", r.countText);
-      label("Label7")->setCaption(utf8(r.countUnit));
-      display("Label8", r.yearsText);
-      label("Label10")->setCaption(QString::fromStdString(r.monthsText));
+    case Mode::TargetPeriod:
+      display(Label6, r.countText);
+      Label7->setCaption(utf8(r.countUnit));
+      display(Label8, r.yearsText);
+      display(Label10, r.monthsText);
       records()->append(r.targetPeriod);
       break;
   }
@@ -300,32 +300,31 @@ void Form13::Tumitatekeisan() {
 
 // ---- switches ----
 
-void Form13::showControl(const char* name, bool visible) {
-  if (QWidget* w = client()->findChild<QWidget*>(QString::fromUtf8(name))) w->setVisible(visible);
-}
-
 void Form13::dress(bool switched) {
   const ModeDress& d = dressOf(State.SavingsMode);
-  const bool count = State.SavingsMode == 'C';
-  if (switched) label("Label1")->setCaption(QString::fromUtf8(d.title));
-  label("xLabel1(0)")->setCaption(QString::fromUtf8(d.fieldA));
-  label("xLabel1(7)")->setCaption(QString::fromUtf8(d.fieldC));
-  label("Label15")->setGeometry(count ? platform::twipsRect(1800, 1680, 2370, 255) : platform::twipsRect(3390, 1680, 795, 255));
-  for (const char* line : {"Line7", "Line16", "Line17"}) showControl(line, count);
-  showControl("xCmdBtn4", !count);
-  button("Command19")->setEnabled(State.SavingsMode == 'A');
-  if (d.amount) label("xLabel2")->setCaption(QString::fromUtf8(d.amount));
-  for (const char* name : {"xLabel2", "Label4", "Label5"}) showControl(name, !count);
-  for (const char* name : {"xLabel3", "Label6", "Label7", "xLabel4", "Label8", "Label9", "Label10", "Label11"})
-    showControl(name, count);
-  label("Label7")->setCaption(utf8(kinrido::unitText(State.FrequencyCode)));
+  const bool count = State.SavingsMode == Mode::TargetPeriod;
+  if (switched) Label1->setCaption(QString::fromUtf8(d.title));
+  fieldACaption->setCaption(QString::fromUtf8(d.fieldA));
+  fieldCCaption->setCaption(QString::fromUtf8(d.fieldC));
+  Label15->setGeometry(count ? platform::twipsRect(1800, 1680, 2370, 255) : platform::twipsRect(3390, 1680, 795, 255));
+  for (platform::Shape* line : fieldCGroupLines) line->setVisible(count);
+  xCmdBtn4->setVisible(!count);
+  Command19->setEnabled(State.SavingsMode == Mode::Maturity);
+  if (d.amount) xLabel2->setCaption(QString::fromUtf8(d.amount));
+  for (QWidget* control : amountResult) control->setVisible(!count);
+  for (QWidget* control : countResult) control->setVisible(count);
+  Label7->setCaption(utf8(kinrido::unitText(State.FrequencyCode)));
 }
 
 void Form13::ModeCycle() {
-  label("Label4")->setCaption(QString());
-  State.SavingsMode = State.SavingsMode == 'A' ? 'B' : State.SavingsMode == 'B' ? 'C' : 'A';
-  // An instalment typed in mode "C" is no period: a field C longer than a period starts again.
-  if (State.SavingsMode == 'A' && entryText('C').size() > kinrido::fieldCLimit('A')) clearField('C');
+  Label4->setCaption(QString());
+  State.SavingsMode = State.SavingsMode == Mode::Maturity           ? Mode::TargetInstalment
+                      : State.SavingsMode == Mode::TargetInstalment ? Mode::TargetPeriod
+                                                                    : Mode::Maturity;
+  // An instalment typed for the number of instalments is no period: a field C longer than a
+  // period starts again.
+  if (State.SavingsMode == Mode::Maturity && entryText('C').size() > kinrido::fieldCLimit(Mode::Maturity))
+    clearField('C');
   dress(true);
   records()->showRing(ringOf(State.SavingsMode));
 }
@@ -335,15 +334,15 @@ void Form13::FrequencyCycle() {
   const kinrido::FrequencyStep step = kinrido::nextFrequency(State.FrequencyCode, State.PeriodUnitCode);
   State.FrequencyCode = step.frequency;
   State.PeriodUnitCode = step.unit;
-  label("Label2")->setCaption(utf8(kinrido::frequencyCaption(State.FrequencyCode)));
-  if (step.unitChanged) button("xCmdBtn4")->setCaption(utf8(kinrido::unitButtonCaption(State.PeriodUnitCode)));
-  label("Label7")->setCaption(utf8(kinrido::unitText(State.FrequencyCode)));
+  Label2->setCaption(utf8(kinrido::frequencyCaption(State.FrequencyCode)));
+  if (step.unitChanged) xCmdBtn4->setCaption(utf8(kinrido::unitButtonCaption(State.PeriodUnitCode)));
+  Label7->setCaption(utf8(kinrido::unitText(State.FrequencyCode)));
 }
 
 void Form13::PeriodUnitCycle() {
-  label("Label4")->setCaption(QString());
+  Label4->setCaption(QString());
   State.PeriodUnitCode = kinrido::nextPeriodUnit(State.FrequencyCode, State.PeriodUnitCode);
-  button("xCmdBtn4")->setCaption(utf8(kinrido::unitButtonCaption(State.PeriodUnitCode)));
+  xCmdBtn4->setCaption(utf8(kinrido::unitButtonCaption(State.PeriodUnitCode)));
 }
 
 // ---- instalment table ----
@@ -353,7 +352,7 @@ void Form13::PeriodUnitCycle() {
 void Form13::openTable() {
   const int row = records()->grid()->rowSel();
   if (!records()->chosenRecord(row, [row] {
-        return State.SavingsMode == 'A' && kinrido::holdsPlan(State.MaturityList[static_cast<std::size_t>(row)]);
+        return State.SavingsMode == Mode::Maturity && kinrido::holdsPlan(State.MaturityList[static_cast<std::size_t>(row)]);
       }))
     return;
   State.SelectedSavingsRow = row;

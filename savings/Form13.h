@@ -6,10 +6,12 @@
 // list, shown in one grid; a recorded maturity plan opens instalment by instalment in Form14.
 #pragma once
 
-#include <string>
+#include <QWidget>
+#include <array>
 
 #include "core/numbers.h"
 #include "frames/CalculatorScreen.h"
+#include "platform/controls.h"
 #include "savings/SavingsState.h"
 
 namespace kinrido {
@@ -42,8 +44,35 @@ class Form13 : public frames::CalculatorScreen {
  private:
   bool refuse(const kinrido::EntryRefusal& refusal);
   void dress(bool switched);
-  void display(const char* label, const std::string& text);
-  void showControl(const char* control, bool visible);
+
+  // The mode and frequency switches, the period-unit button and 積立状況.
+  platform::KitButton* const xCmdBtn1 = bound<platform::KitButton>("xCmdBtn1");
+  platform::KitButton* const xCmdBtn3 = bound<platform::KitButton>("xCmdBtn3");
+  platform::KitButton* const xCmdBtn4 = bound<platform::KitButton>("xCmdBtn4");
+  platform::KitButton* const Command19 = bound<platform::KitButton>("Command19");
+  // The calculation's title and the frequency.
+  platform::Label* const Label1 = bound<platform::Label>("Label1");
+  platform::Label* const Label2 = bound<platform::Label>("Label2");
+  // The captions of fields A and C, and field C, wider when it holds an instalment.
+  platform::Label* const fieldACaption = bound<platform::Label>("xLabel1(0)");
+  platform::Label* const fieldCCaption = bound<platform::Label>("xLabel1(7)");
+  platform::Label* const Label15 = bound<platform::Label>("Label15");
+  // Field C's digit group lines, shown while it holds an instalment.
+  const std::array<platform::Shape*, 3> fieldCGroupLines{
+      bound<platform::Shape>("Line7"), bound<platform::Shape>("Line16"), bound<platform::Shape>("Line17")};
+  // The amount result with its caption; the number of instalments with its unit, and the period
+  // in years and months.
+  platform::Label* const xLabel2 = bound<platform::Label>("xLabel2");
+  platform::Label* const Label4 = bound<platform::Label>("Label4");
+  platform::Label* const Label6 = bound<platform::Label>("Label6");
+  platform::Label* const Label7 = bound<platform::Label>("Label7");
+  platform::Label* const Label8 = bound<platform::Label>("Label8");
+  platform::Label* const Label10 = bound<platform::Label>("Label10");
+  // What the amount modes show, and what the mode of the number of instalments shows instead.
+  const std::array<QWidget*, 3> amountResult{xLabel2, Label4, bound<platform::Label>("Label5")};
+  const std::array<QWidget*, 8> countResult{
+      bound<platform::Label>("xLabel3"), Label6, Label7, bound<platform::Label>("xLabel4"),
+      Label8, bound<platform::Label>("Label9"), Label10, bound<platform::Label>("Label11")};
 };
 
 }  // namespace savings

@@ -15,11 +15,11 @@
 namespace savings {
 
 struct SavingsState {
-  // Mode "A": maturity amounts of given instalments.
+  // Maturity mode: maturity amounts of given instalments.
   kinrido::RecordRing<kinrido::MaturityRecord> MaturityList;
-  // Mode "B": instalments that reach a target amount.
+  // Target-instalment mode: instalments that reach a target amount.
   kinrido::RecordRing<kinrido::TargetInstalmentRecord> TargetInstalmentList;
-  // Mode "C": numbers of instalments that reach a target amount.
+  // Target-period mode: numbers of instalments that reach a target amount.
   kinrido::RecordRing<kinrido::TargetPeriodRecord> TargetPeriodList;
   // The slot written last of each list, 0 to 10.
   int MaturityCount() const { return MaturityList.count(); }
@@ -30,11 +30,11 @@ struct SavingsState {
 
   // Form13's screen state (the load resets it).
   frames::CalculatorState Form13State;
-  // The mode 'A', 'B', 'C'; the frequency 'A' monthly, 'B' half-yearly, 'C' yearly; the unit of
-  // the typed period 'A' months, 'B' half-years, 'C' years. The load sets 'A', 'A', 'C'.
-  char SavingsMode = 'A';
-  char FrequencyCode = 'A';
-  char PeriodUnitCode = 'C';
+  // The calculation, the instalment frequency and the unit of the typed period. The load sets a
+  // maturity calculation of monthly instalments over a period in years.
+  kinrido::SavingsMode SavingsMode = kinrido::SavingsMode::Maturity;
+  kinrido::SavingsFrequency FrequencyCode = kinrido::SavingsFrequency::Monthly;
+  kinrido::PeriodUnit PeriodUnitCode = kinrido::PeriodUnit::Years;
   // The values of the three fields, read when a calculation passes its checks.
   kinrido::Currency FieldAValue;
   double AnnualRate = 0;

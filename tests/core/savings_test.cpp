@@ -11,9 +11,13 @@ using namespace kinrido;
 
 namespace {
 
+using enum SavingsMode;
+using enum SavingsFrequency;
+using enum PeriodUnit;
+
 Currency yen(double v) { return Currency::fromDouble(v); }
 
-SavingsInputs inputs(char mode, char frequency, char unit, double fieldA, double rate,
+SavingsInputs inputs(SavingsMode mode, SavingsFrequency frequency, PeriodUnit unit, double fieldA, double rate,
                      double fieldC) {
   return {mode, frequency, unit, yen(fieldA), rate, yen(fieldC)};
 }
@@ -27,9 +31,9 @@ int errorNumber(const SavingsInputs& in) {
   return 0;
 }
 
-// The mode 'A' record of a plan, as the calculator stores it.
-MaturityRecord plan(double P, double rate, char frequency, char unit, int period) {
-  return Tumitatekeisan(inputs('A', frequency, unit, P, rate, period)).maturity;
+// The maturity record of a plan, as the calculator stores it.
+MaturityRecord plan(double P, double rate, SavingsFrequency frequency, PeriodUnit unit, int period) {
+  return Tumitatekeisan(inputs(Maturity, frequency, unit, P, rate, period)).maturity;
 }
 
 std::vector<double> column(const InstalmentTable& t, double InstalmentRow::*field) {
@@ -47,20 +51,20 @@ TEST(Tumitatekeisan, AmountModes) {
     double amount;
     const char* text;
   } cases[] = {
-      {"A 10,000 1.2% monthly 1 year", inputs('A', 'A', 'C', 10000, 1.2, 1), 120780,
+      {"A 10,000 1.2% monthly 1 year", inputs(Maturity, Monthly, Years, 10000, 1.2, 1), 120780,
        " １２０７８０"},
-      {"A rate 0", inputs('A', 'A', 'C', 10000, 0, 1), 120000, " １２００００"},
-      {"A 12 months", inputs('A', 'A', 'A', 10000, 1.2, 12), 120780, " １２０７８０"},
-      {"A 2 half-years monthly", inputs('A', 'A', 'B', 10000, 1.2, 2), 120780, " １２０７８０"},
-      {"A half-yearly 2 years", inputs('A', 'B', 'C', 30000, 1.5, 2), 122250, " １２２２５０"},
-      {"A yearly 3 years", inputs('A', 'C', 'C', 100000, 5, 3), 330000, " ３３００００"},
-      {"A no instalment", inputs('A', 'A', 'C', 0, 1.2, 1), 0, " ０"},
-      {"B 1,000,000 1.2% monthly 1 year", inputs('B', 'A', 'C', 1000000, 1.2, 1), 82796,
+      {"A rate 0", inputs(Maturity, Monthly, Years, 10000, 0, 1), 120000, " １２００００"},
+      {"A 12 months", inputs(Maturity, Monthly, Months, 10000, 1.2, 12), 120780, " １２０７８０"},
+      {"A 2 half-years monthly", inputs(Maturity, Monthly, HalfYears, 10000, 1.2, 2), 120780, " １２０７８０"},
+      {"A half-yearly 2 years", inputs(Maturity, HalfYearly, Years, 30000, 1.5, 2), 122250, " １２２２５０"},
+      {"A yearly 3 years", inputs(Maturity, Yearly, Years, 100000, 5, 3), 330000, " ３３００００"},
+      {"A no instalment", inputs(Maturity, Monthly, Years, 0, 1.2, 1), 0, " ０"},
+      {"B 1,000,000 1.2% monthly 1 year", inputs(TargetInstalment, Monthly, Years, 1000000, 1.2, 1), 82796,
        " ８２７９６"},
-      {"B rate 0", inputs('B', 'A', 'C', 1000000, 0, 1), 83334, " ８３３３４"},
-      {"B target 0", inputs('B', 'A', 'C', 0, 1.2, 1), 0, " ０"},
+      {"B rate 0", inputs(TargetInstalment, Monthly, Years, 1000000, 0, 1), 83334, " ８３３３４"},
+      {"B target 0", inputs(TargetInstalment, Monthly, Years, 0, 1.2, 1), 0, " ０"},
       // A long target is shown whole.
-      {"B 12 digits", inputs('B', 'C', 'C', 123456789012, 0, 1), 123456789012,
+      {"B 12 digits", inputs(TargetInstalment, Yearly, Years, 123456789012, 0, 1), 123456789012,
        " １２３４５６７８９０１２"},
   };
   for (const auto& c : cases) {
@@ -73,11 +77,11 @@ TEST(Tumitatekeisan, AmountModes) {
 }
 
 TEST(Tumitatekeisan, RecordsOfModesAAndB) {
-  const SavingsResult a = Tumitatekeisan(inputs('A', 'A', 'C', 10000, 1.2, 1));
-  EXPECT_EQ(a.maturity, (MaturityRecord{10000, 1.2, 'A', 'C', 1, 120780}));
+  const SavingsResult a = Tumitatekeisan(inputs(Maturity, Monthly, Years, 10000, 1.2, 1));
+  EXPECT_EQ(a.maturity, (MaturityRecord{10000, 1.2, Monthly, Years, 1, 120780}));
   EXPECT_EQ(a.targetInstalment, TargetInstalmentRecord{});
-  const SavingsResult b = Tumitatekeisan(inputs('B', 'B', 'B', 1000000, 1.2, 4));
-  EXPECT_EQ(b.targetInstalment, (TargetInstalmentRecord{1000000, 1.2, 'B', 'B', 4, b.amount}));
+  const SavingsResult b = Tumitatekeisan(inputs(TargetInstalment, HalfYearly, HalfYears, 1000000, 1.2, 4));
+  EXPECT_EQ(b.targetInstalment, (TargetInstalmentRecord{1000000, 1.2, HalfYearly, HalfYears, 4, b.amount}));
   EXPECT_EQ(b.maturity, MaturityRecord{});
 }
 
@@ -88,26 +92,26 @@ TEST(Tumitatekeisan, CountMode) {
     double count;
     const char *countText, *unit, *years, *months, *periodText;
   } cases[] = {
-      {"monthly", inputs('C', 'A', 'C', 1000000, 1.2, 10000), 96, " ９６", "月", " ８", " ０",
+      {"monthly", inputs(TargetPeriod, Monthly, Years, 1000000, 1.2, 10000), 96, " ９６", "月", " ８", " ０",
        " 96月"},
-      {"monthly rate 0", inputs('C', 'A', 'C', 1000000, 0, 10000), 100, " １００", "月", " ８",
+      {"monthly rate 0", inputs(TargetPeriod, Monthly, Years, 1000000, 0, 10000), 100, " １００", "月", " ８",
        " ４", " 100月"},
-      {"half-yearly", inputs('C', 'B', 'C', 1000000, 1.2, 50000), 19, " １９", "期", " ９", " ６",
+      {"half-yearly", inputs(TargetPeriod, HalfYearly, Years, 1000000, 1.2, 50000), 19, " １９", "期", " ９", " ６",
        " 19期"},
-      {"yearly", inputs('C', 'C', 'C', 1000000, 1.2, 100000), 10, " １０", "年", " １０", "０",
+      {"yearly", inputs(TargetPeriod, Yearly, Years, 1000000, 1.2, 100000), 10, " １０", "年", " １０", "０",
        " 10年"},
-      {"under a year", inputs('C', 'A', 'C', 100000, 0, 10000), 10, " １０", "月", " ０", " １０",
+      {"under a year", inputs(TargetPeriod, Monthly, Years, 100000, 0, 10000), 10, " １０", "月", " ０", " １０",
        " 10月"},
       // A fraction below 0.1 is dropped, any other rounds up.
-      {"24.05", inputs('C', 'A', 'C', 2405, 0, 100), 24, " ２４", "月", " ２", " ０", " 24月"},
-      {"24.5", inputs('C', 'A', 'C', 245, 0, 10), 25, " ２５", "月", " ２", " １", " 25月"},
-      {"instalment equal to target", inputs('C', 'A', 'C', 50000, 3, 50000), 1, " １", "月", " ０",
+      {"24.05", inputs(TargetPeriod, Monthly, Years, 2405, 0, 100), 24, " ２４", "月", " ２", " ０", " 24月"},
+      {"24.5", inputs(TargetPeriod, Monthly, Years, 245, 0, 10), 25, " ２５", "月", " ２", " １", " 25月"},
+      {"instalment equal to target", inputs(TargetPeriod, Monthly, Years, 50000, 3, 50000), 1, " １", "月", " ０",
        " １", " 1月"},
-      {"600 months", inputs('C', 'A', 'C', 600, 0, 1), 600, " ６００", "月", " ５０", " ０",
+      {"600 months", inputs(TargetPeriod, Monthly, Years, 600, 0, 1), 600, " ６００", "月", " ５０", " ０",
        " 600月"},
-      {"200 half-years", inputs('C', 'B', 'C', 200, 0, 1), 200, " ２００", "期", " １００", " ０",
+      {"200 half-years", inputs(TargetPeriod, HalfYearly, Years, 200, 0, 1), 200, " ２００", "期", " １００", " ０",
        " 200期"},
-      {"100 years", inputs('C', 'C', 'C', 100, 0, 1), 100, " １００", "年", " １００", "０",
+      {"100 years", inputs(TargetPeriod, Yearly, Years, 100, 0, 1), 100, " １００", "年", " １００", "０",
        " 100年"},
   };
   for (const auto& c : cases) {
@@ -131,34 +135,34 @@ TEST(Tumitatekeisan, Limits) {
     SavingsOutcome outcome;
     std::string_view refusal;
   } cases[] = {
-      {"303 months of 9,999,999,999", inputs('A', 'A', 'A', 9999999999, 1.2, 303),
+      {"303 months of 9,999,999,999", inputs(Maturity, Monthly, Months, 9999999999, 1.2, 303),
        SavingsOutcome::MaturityExceeded, kTextMaturityExceeded},
       // Beyond a currency number inside the estimate: still the limit, not an overflow.
-      {"304 months", inputs('A', 'A', 'A', 9999999999, 1.2, 304), SavingsOutcome::MaturityExceeded,
+      {"304 months", inputs(Maturity, Monthly, Months, 9999999999, 1.2, 304), SavingsOutcome::MaturityExceeded,
        kTextMaturityExceeded},
-      {"100 years", inputs('A', 'A', 'C', 9999999999, 1.2, 100), SavingsOutcome::MaturityExceeded,
+      {"100 years", inputs(Maturity, Monthly, Years, 9999999999, 1.2, 100), SavingsOutcome::MaturityExceeded,
        kTextMaturityExceeded},
-      {"100 years at rate 0", inputs('A', 'A', 'C', 9999999999, 0, 100),
+      {"100 years at rate 0", inputs(Maturity, Monthly, Years, 9999999999, 0, 100),
        SavingsOutcome::MaturityExceeded, kTextMaturityExceeded},
-      {"eleven digits for a year", inputs('A', 'A', 'C', 12345678901, 0, 1),
+      {"eleven digits for a year", inputs(Maturity, Monthly, Years, 12345678901, 0, 1),
        SavingsOutcome::MaturityExceeded, kTextMaturityExceeded},
-      {"fifteen digits for 100 years", inputs('A', 'A', 'C', 922337203685477, 20, 100),
+      {"fifteen digits for 100 years", inputs(Maturity, Monthly, Years, 922337203685477, 20, 100),
        SavingsOutcome::MaturityExceeded, kTextMaturityExceeded},
       {"exactly the limit",
-       inputs('A', 'C', 'C', 9999999999, 0, 1),
+       inputs(Maturity, Yearly, Years, 9999999999, 0, 1),
        SavingsOutcome::Calculated,
        {}},
       {"three at the limit",
-       inputs('A', 'C', 'C', 3333333333, 0, 3),
+       inputs(Maturity, Yearly, Years, 3333333333, 0, 3),
        SavingsOutcome::Calculated,
        {}},
-      {"three over it", inputs('A', 'C', 'C', 3333333334, 0, 3), SavingsOutcome::MaturityExceeded,
+      {"three over it", inputs(Maturity, Yearly, Years, 3333333334, 0, 3), SavingsOutcome::MaturityExceeded,
        kTextMaturityExceeded},
-      {"601 months", inputs('C', 'A', 'C', 601, 0, 1), SavingsOutcome::TermExceeded,
+      {"601 months", inputs(TargetPeriod, Monthly, Years, 601, 0, 1), SavingsOutcome::TermExceeded,
        kTextTermOver50Years},
-      {"201 half-years", inputs('C', 'B', 'C', 201, 0, 1), SavingsOutcome::TermExceeded,
+      {"201 half-years", inputs(TargetPeriod, HalfYearly, Years, 201, 0, 1), SavingsOutcome::TermExceeded,
        kTextTermOver100Years},
-      {"101 years", inputs('C', 'C', 'C', 101, 0, 1), SavingsOutcome::TermExceeded,
+      {"101 years", inputs(TargetPeriod, Yearly, Years, 101, 0, 1), SavingsOutcome::TermExceeded,
        kTextTermOver100Years},
   };
   for (const auto& c : cases) {
@@ -176,14 +180,14 @@ TEST(Tumitatekeisan, Limits) {
 TEST(Tumitatekeisan, Errors) {
   // An amount no currency number holds cannot be typed into the calculation.
   EXPECT_THROW(Currency::fromDouble(narrowValue("１２３４５６７８９０１２３４５６")), RuntimeError);
-  EXPECT_EQ(errorNumber(inputs('A', 'B', 'A', 10000, 1, 12)), kInvalidArgument);
-  EXPECT_EQ(errorNumber(inputs('A', 'C', 'B', 10000, 1, 12)), kInvalidArgument);
-  EXPECT_EQ(errorNumber(inputs('C', 'A', 'C', 10000, 1, 0)), kDivisionByZero);
-  EXPECT_EQ(errorNumber(inputs('C', 'A', 'C', 10000, 0, 0)), kDivisionByZero);
-  EXPECT_EQ(errorNumber(inputs('B', 'A', 'A', 10000, 1, 0)), kDivisionByZero);
-  // The largest amounts the fields take in modes 'B' and 'C' calculate.
-  EXPECT_EQ(errorNumber(inputs('B', 'A', 'C', 922337203685477, 20, 100)), 0);
-  EXPECT_EQ(errorNumber(inputs('C', 'A', 'C', 9999999999, 20, 9999999999)), 0);
+  EXPECT_EQ(errorNumber(inputs(Maturity, HalfYearly, Months, 10000, 1, 12)), kInvalidArgument);
+  EXPECT_EQ(errorNumber(inputs(Maturity, Yearly, HalfYears, 10000, 1, 12)), kInvalidArgument);
+  EXPECT_EQ(errorNumber(inputs(TargetPeriod, Monthly, Years, 10000, 1, 0)), kDivisionByZero);
+  EXPECT_EQ(errorNumber(inputs(TargetPeriod, Monthly, Years, 10000, 0, 0)), kDivisionByZero);
+  EXPECT_EQ(errorNumber(inputs(TargetInstalment, Monthly, Months, 10000, 1, 0)), kDivisionByZero);
+  // The largest amounts the fields take for a target calculate.
+  EXPECT_EQ(errorNumber(inputs(TargetInstalment, Monthly, Years, 922337203685477, 20, 100)), 0);
+  EXPECT_EQ(errorNumber(inputs(TargetPeriod, Monthly, Years, 9999999999, 20, 9999999999)), 0);
 }
 
 // The estimate as a currency calculation forms it, where no product leaves the currency range.
@@ -222,98 +226,99 @@ TEST(EntryChecks, Refusals) {
   const R none;
   struct Case {
     const char* name;
-    char mode, unit;
+    SavingsMode mode;
+    PeriodUnit unit;
     double a, c;
     R equals, enterC;
   } cases[] = {
-      {"A empty amount", 'A', 'C', 0, 1, R{{kTextEnterInstalment, 'A'}},
+      {"A empty amount", Maturity, Years, 0, 1, R{{kTextEnterInstalment, 'A'}},
        R{{kTextEnterInstalment, 'A'}}},
-      {"B empty amount", 'B', 'C', 0, 1, R{{kTextEnterMaturity, 'A'}},
+      {"B empty amount", TargetInstalment, Years, 0, 1, R{{kTextEnterMaturity, 'A'}},
        R{{kTextEnterMaturity, 'A'}}},
-      {"C empty amount", 'C', 'C', 0, 1, R{{kTextEnterMaturity, 'A'}},
+      {"C empty amount", TargetPeriod, Years, 0, 1, R{{kTextEnterMaturity, 'A'}},
        R{{kTextEnterMaturity, 'A'}}},
-      {"A empty period", 'A', 'C', 1, 0, R{{kTextEnterPeriod, 'C'}}, R{{kTextEnterPeriod, 'C'}}},
-      {"B empty period", 'B', 'A', 1, 0, R{{kTextEnterPeriod, 'C'}}, R{{kTextEnterPeriod, 'C'}}},
-      {"C empty instalment", 'C', 'A', 1, 0, R{{kTextEnterInstalment, 'C'}},
+      {"A empty period", Maturity, Years, 1, 0, R{{kTextEnterPeriod, 'C'}}, R{{kTextEnterPeriod, 'C'}}},
+      {"B empty period", TargetInstalment, Months, 1, 0, R{{kTextEnterPeriod, 'C'}}, R{{kTextEnterPeriod, 'C'}}},
+      {"C empty instalment", TargetPeriod, Months, 1, 0, R{{kTextEnterInstalment, 'C'}},
        R{{kTextEnterInstalment, 'C'}}},
-      {"100 years", 'A', 'C', 1, 100, none, none},
-      {"101 years", 'A', 'C', 1, 101, R{{kTextPeriodOver100Years, 'C'}},
+      {"100 years", Maturity, Years, 1, 100, none, none},
+      {"101 years", Maturity, Years, 1, 101, R{{kTextPeriodOver100Years, 'C'}},
        R{{kTextPeriodOver100Years, 'C'}}},
-      {"999 years", 'B', 'C', 1, 999, R{{kTextPeriodOver100Years, 'C'}},
+      {"999 years", TargetInstalment, Years, 1, 999, R{{kTextPeriodOver100Years, 'C'}},
        R{{kTextPeriodOver100Years, 'C'}}},
-      {"200 half-years", 'B', 'B', 1, 200, none, none},
-      {"201 half-years", 'A', 'B', 1, 201, R{{kTextPeriodOver100Years, 'C'}},
+      {"200 half-years", TargetInstalment, HalfYears, 1, 200, none, none},
+      {"201 half-years", Maturity, HalfYears, 1, 201, R{{kTextPeriodOver100Years, 'C'}},
        R{{kTextPeriodOver100Years, 'C'}}},
-      {"600 months", 'A', 'A', 1, 600, none, none},
-      {"601 months", 'B', 'A', 1, 601, R{{kTextPeriodOver50Years, 'C'}},
+      {"600 months", Maturity, Months, 1, 600, none, none},
+      {"601 months", TargetInstalment, Months, 1, 601, R{{kTextPeriodOver50Years, 'C'}},
        R{{kTextPeriodOver50Years, 'C'}}},
-      {"instalment equal to target", 'C', 'C', 5000, 5000, none, none},
-      {"instalment one yen over", 'C', 'C', 5000, 5001, R{{kTextInstalmentAboveMaturity, 'C'}},
+      {"instalment equal to target", TargetPeriod, Years, 5000, 5000, none, none},
+      {"instalment one yen over", TargetPeriod, Years, 5000, 5001, R{{kTextInstalmentAboveMaturity, 'C'}},
        R{{kTextMaturityBelowInstalment, 'C'}}},
-      // Mode 'C' never looks at the period limit.
-      {"C large instalment", 'C', 'A', 9999999999, 9999, none, none},
+      // The number of instalments never looks at the period limit.
+      {"C large instalment", TargetPeriod, Months, 9999999999, 9999, none, none},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(equalsCheck(c.mode, c.unit, c.a, c.c), c.equals);
     EXPECT_EQ(fieldCEnterCheck(c.mode, c.unit, c.a, c.c), c.enterC);
   }
-  EXPECT_EQ(fieldAEnterCheck('A', 0), (EntryRefusal{kTextEnterInstalment, 'A'}));
-  EXPECT_EQ(fieldAEnterCheck('B', 0), (EntryRefusal{kTextEnterMaturity, 'A'}));
-  EXPECT_EQ(fieldAEnterCheck('C', 0), (EntryRefusal{kTextEnterMaturity, 'A'}));
-  EXPECT_EQ(fieldAEnterCheck('A', 1), std::nullopt);
+  EXPECT_EQ(fieldAEnterCheck(Maturity, 0), (EntryRefusal{kTextEnterInstalment, 'A'}));
+  EXPECT_EQ(fieldAEnterCheck(TargetInstalment, 0), (EntryRefusal{kTextEnterMaturity, 'A'}));
+  EXPECT_EQ(fieldAEnterCheck(TargetPeriod, 0), (EntryRefusal{kTextEnterMaturity, 'A'}));
+  EXPECT_EQ(fieldAEnterCheck(Maturity, 1), std::nullopt);
 }
 
 TEST(Switches, FrequencyAndUnit) {
   // "+" from the load's monthly plan in years, and from a plan in months.
-  EXPECT_EQ(nextFrequency('A', 'C').frequency, 'B');
-  EXPECT_EQ(nextFrequency('A', 'C').unit, 'C');
-  EXPECT_FALSE(nextFrequency('A', 'C').unitChanged);
-  EXPECT_EQ(nextFrequency('B', 'C').frequency, 'C');
-  EXPECT_FALSE(nextFrequency('B', 'C').unitChanged);
-  EXPECT_EQ(nextFrequency('C', 'C').frequency, 'A');
-  EXPECT_EQ(nextFrequency('C', 'C').unit, 'C');
-  EXPECT_TRUE(nextFrequency('A', 'A').unitChanged);
-  EXPECT_EQ(nextFrequency('A', 'A').unit, 'B');
-  EXPECT_TRUE(nextFrequency('B', 'B').unitChanged);
-  EXPECT_EQ(nextFrequency('B', 'B').unit, 'C');
-  EXPECT_EQ(nextFrequency('A', 'B').unit, 'B');
-  EXPECT_FALSE(nextFrequency('A', 'B').unitChanged);
+  EXPECT_EQ(nextFrequency(Monthly, Years).frequency, HalfYearly);
+  EXPECT_EQ(nextFrequency(Monthly, Years).unit, Years);
+  EXPECT_FALSE(nextFrequency(Monthly, Years).unitChanged);
+  EXPECT_EQ(nextFrequency(HalfYearly, Years).frequency, Yearly);
+  EXPECT_FALSE(nextFrequency(HalfYearly, Years).unitChanged);
+  EXPECT_EQ(nextFrequency(Yearly, Years).frequency, Monthly);
+  EXPECT_EQ(nextFrequency(Yearly, Years).unit, Years);
+  EXPECT_TRUE(nextFrequency(Monthly, Months).unitChanged);
+  EXPECT_EQ(nextFrequency(Monthly, Months).unit, HalfYears);
+  EXPECT_TRUE(nextFrequency(HalfYearly, HalfYears).unitChanged);
+  EXPECT_EQ(nextFrequency(HalfYearly, HalfYears).unit, Years);
+  EXPECT_EQ(nextFrequency(Monthly, HalfYears).unit, HalfYears);
+  EXPECT_FALSE(nextFrequency(Monthly, HalfYears).unitChanged);
 
   // F2: every unit the frequency allows, in turn.
-  auto cycle = [](char frequency, char unit) {
-    std::string units;
+  auto cycle = [](SavingsFrequency frequency, PeriodUnit unit) {
+    std::vector<PeriodUnit> units;
     for (int k = 0; k < 4; ++k) units.push_back(unit = nextPeriodUnit(frequency, unit));
     return units;
   };
-  EXPECT_EQ(cycle('A', 'A'), "BCAB");
-  EXPECT_EQ(cycle('B', 'B'), "CBCB");
-  EXPECT_EQ(cycle('C', 'C'), "CCCC");
+  EXPECT_EQ(cycle(Monthly, Months), (std::vector{HalfYears, Years, Months, HalfYears}));
+  EXPECT_EQ(cycle(HalfYearly, HalfYears), (std::vector{Years, HalfYears, Years, HalfYears}));
+  EXPECT_EQ(cycle(Yearly, Years), (std::vector{Years, Years, Years, Years}));
 
   // Every switch keeps the unit no finer than the frequency.
-  for (char f : {'A', 'B', 'C'})
-    for (char u : {'A', 'B', 'C'}) {
+  for (SavingsFrequency f : {Monthly, HalfYearly, Yearly})
+    for (PeriodUnit u : {Months, HalfYears, Years}) {
       if (!isSavingsPlan(f, u)) continue;
       const FrequencyStep s = nextFrequency(f, u);
-      EXPECT_TRUE(isSavingsPlan(s.frequency, s.unit)) << f << u;
-      EXPECT_TRUE(isSavingsPlan(f, nextPeriodUnit(f, u))) << f << u;
+      EXPECT_TRUE(isSavingsPlan(s.frequency, s.unit)) << char(f) << char(u);
+      EXPECT_TRUE(isSavingsPlan(f, nextPeriodUnit(f, u))) << char(f) << char(u);
     }
-  EXPECT_EQ(frequencyCaption('B'), "毎　 期");
-  EXPECT_EQ(unitButtonCaption('A'), "（月）");
-  EXPECT_EQ(fieldCLimit('A'), 3);
-  EXPECT_EQ(fieldCLimit('C'), 10);
+  EXPECT_EQ(frequencyCaption(HalfYearly), "毎　 期");
+  EXPECT_EQ(unitButtonCaption(Months), "（月）");
+  EXPECT_EQ(fieldCLimit(Maturity), 3);
+  EXPECT_EQ(fieldCLimit(TargetPeriod), 10);
 }
 
 TEST(RecordRows, ByOperation) {
-  const MaturityRecord a{10000, 1.2, 'A', 'C', 1, 120780};
+  const MaturityRecord a{10000, 1.2, Monthly, Years, 1, 120780};
   EXPECT_EQ(rowTexts(a, RowForm::Appended), (RowTexts{"10,000", "1.2", "1年", "120,780"}));
   EXPECT_EQ(rowTexts(a, RowForm::Moved), (RowTexts{"10,000", "1.2", "1年", "120,780"}));
   EXPECT_EQ(rowTexts(a, RowForm::Redrawn), (RowTexts{"10000", "1.2", "1年", "120780"}));
-  const MaturityRecord zero{0, 0, 'A', 'A', 12, 0};
+  const MaturityRecord zero{0, 0, Monthly, Months, 12, 0};
   EXPECT_EQ(rowTexts(zero, RowForm::Appended), (RowTexts{"", "0", "12月", ""}));
   EXPECT_EQ(rowTexts(zero, RowForm::Redrawn), (RowTexts{"0", "0", "12月", "0"}));
 
-  const TargetInstalmentRecord b{1000000, 1.2, 'B', 'B', 3, 82796};
+  const TargetInstalmentRecord b{1000000, 1.2, HalfYearly, HalfYears, 3, 82796};
   EXPECT_EQ(rowTexts(b, RowForm::Appended), (RowTexts{"1,000,000", "1.2", "3期", "82,796"}));
   EXPECT_EQ(rowTexts(b, RowForm::Redrawn), (RowTexts{"1000000", "1.2", "3期", "82796"}));
 
@@ -324,7 +329,7 @@ TEST(RecordRows, ByOperation) {
 }
 
 TEST(InstalmentTable, MonthlyPlan) {
-  const MaturityRecord record = plan(10000, 2, 'A', 'C', 1);
+  const MaturityRecord record = plan(10000, 2, Monthly, Years, 1);
   const InstalmentTable t = instalmentTable(record, 2024, 5);
   EXPECT_EQ(column(t, &InstalmentRow::Interest),
             (std::vector<double>{200, 183, 166, 150, 133, 116, 100, 83, 66, 50, 33, 16}));
@@ -355,21 +360,21 @@ TEST(InstalmentTable, Dates) {
     std::vector<std::string> dates;
   } cases[] = {
       {"monthly from December",
-       plan(1000, 1, 'A', 'A', 3),
+       plan(1000, 1, Monthly, Months, 3),
        2024,
        12,
        {" 2024/ 12", " 2025/ 1", " 2025/ 2"}},
       {"half-yearly from May",
-       plan(30000, 1.5, 'B', 'C', 2),
+       plan(30000, 1.5, HalfYearly, Years, 2),
        2024,
        5,
        {" 2024年1期", " 2024年2期", " 2025年1期", " 2025年2期"}},
       {"half-yearly from November",
-       plan(30000, 1.5, 'B', 'B', 3),
+       plan(30000, 1.5, HalfYearly, HalfYears, 3),
        2024,
        11,
        {" 2024年1期", " 2024年2期", " 2025年1期"}},
-      {"yearly", plan(100000, 5, 'C', 'C', 3), 2024, 7, {" 2024年", " 2025年", " 2026年"}},
+      {"yearly", plan(100000, 5, Yearly, Years, 3), 2024, 7, {" 2024年", " 2025年", " 2026年"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,18 +387,18 @@ TEST(InstalmentTable, Dates) {
 }
 
 TEST(InstalmentTable, AmountsByFrequency) {
-  const InstalmentTable half = instalmentTable(plan(30000, 1.5, 'B', 'C', 2), 2024, 1);
+  const InstalmentTable half = instalmentTable(plan(30000, 1.5, HalfYearly, Years, 2), 2024, 1);
   EXPECT_EQ(column(half, &InstalmentRow::Interest), (std::vector<double>{900, 675, 450, 225}));
   EXPECT_EQ(half.rows.back().Balance, 122250);
   EXPECT_EQ(half.FrequencyText, "毎期積立");
   EXPECT_EQ(half.CountText, "4");
 
-  const InstalmentTable yearly = instalmentTable(plan(100000, 5, 'C', 'C', 3), 2024, 1);
+  const InstalmentTable yearly = instalmentTable(plan(100000, 5, Yearly, Years, 3), 2024, 1);
   EXPECT_EQ(column(yearly, &InstalmentRow::Interest), (std::vector<double>{15000, 10000, 5000}));
   EXPECT_EQ(column(yearly, &InstalmentRow::Balance), (std::vector<double>{115000, 225000, 330000}));
   EXPECT_EQ(yearly.FrequencyText, "毎年積立");
 
-  const InstalmentTable free = instalmentTable(plan(7000, 0, 'A', 'B', 1), 2024, 1);
+  const InstalmentTable free = instalmentTable(plan(7000, 0, Monthly, HalfYears, 1), 2024, 1);
   ASSERT_EQ(free.rows.size(), 6u);
   for (const auto& row : free.rows) {
     EXPECT_EQ(row.Interest, 0);
@@ -405,7 +410,7 @@ TEST(InstalmentTable, AmountsByFrequency) {
 
 TEST(InstalmentTable, LongPlanAndEmptySlots) {
   // 100 years of monthly instalments: every row is built.
-  const MaturityRecord record = plan(1000, 1.5, 'A', 'C', 100);
+  const MaturityRecord record = plan(1000, 1.5, Monthly, Years, 100);
   const InstalmentTable t = instalmentTable(record, 2024, 5);
   ASSERT_EQ(t.rows.size(), 1200u);
   EXPECT_EQ(t.rows.back().Balance, record.MaturityAmount);
@@ -413,8 +418,8 @@ TEST(InstalmentTable, LongPlanAndEmptySlots) {
   EXPECT_EQ(t.CountText, "1200");
 
   for (const MaturityRecord& empty :
-       {MaturityRecord{}, MaturityRecord{0, 2, 'A', 'C', 1, 0},
-        MaturityRecord{1000, 2, '0', '0', 1, 0}, MaturityRecord{1000, 2, 'C', 'A', 12, 12000}}) {
+       {MaturityRecord{}, MaturityRecord{0, 2, Monthly, Years, 1, 0},
+        MaturityRecord{1000, 2, SavingsFrequency{'0'}, PeriodUnit{'0'}, 1, 0}, MaturityRecord{1000, 2, Yearly, Months, 12, 12000}}) {
     const InstalmentTable e = instalmentTable(empty, 2024, 5);
     EXPECT_TRUE(e.rows.empty());
     EXPECT_EQ(e.FrequencyText + e.InstalmentText + e.RateText + e.PeriodText + e.CountText +
@@ -427,8 +432,8 @@ TEST(InstalmentTable, LongPlanAndEmptySlots) {
 // must still be the maturity amount the calculator recorded, for every plan it accepts.
 TEST(InstalmentTable, LastBalanceIsTheMaturityAmount) {
   std::mt19937_64 random(17);
-  const std::pair<char, char> plans[] = {{'A', 'A'}, {'A', 'B'}, {'A', 'C'},
-                                         {'B', 'B'}, {'B', 'C'}, {'C', 'C'}};
+  const std::pair<SavingsFrequency, PeriodUnit> plans[] = {
+      {Monthly, Months}, {Monthly, HalfYears}, {Monthly, Years}, {HalfYearly, HalfYears}, {HalfYearly, Years}, {Yearly, Years}};
   const int maxPeriod[] = {600, 200, 100, 200, 100, 100};
   std::uniform_int_distribution<int> pick(0, 5);
   std::uniform_int_distribution<std::int64_t> amount(1, 99999999);
@@ -440,14 +445,14 @@ TEST(InstalmentTable, LastBalanceIsTheMaturityAmount) {
     const int period = std::uniform_int_distribution<int>(1, maxPeriod[which])(random);
     const double P = static_cast<double>(std::max<std::int64_t>(1, amount(random) >> (k % 20)));
     const double annualRate = rate(random) / 1000.0;
-    const SavingsResult r = Tumitatekeisan(inputs('A', frequency, unit, P, annualRate, period));
+    const SavingsResult r = Tumitatekeisan(inputs(Maturity, frequency, unit, P, annualRate, period));
     if (r.outcome != SavingsOutcome::Calculated) continue;
     ++checkedPlans;
     const InstalmentTable t = instalmentTable(r.maturity, 2024, 1 + k % 12);
     ASSERT_EQ(static_cast<double>(t.rows.size()),
-              Tumitatekeisan(inputs('A', frequency, unit, 1, 0, period)).amount);
+              Tumitatekeisan(inputs(Maturity, frequency, unit, 1, 0, period)).amount);
     ASSERT_EQ(t.rows.back().Balance, r.amount)
-        << P << " " << annualRate << " " << frequency << unit << period;
+        << P << " " << annualRate << " " << char(frequency) << char(unit) << period;
     ASSERT_EQ(t.MaturityText, moneyFormat(r.amount));
   }
   EXPECT_GT(checkedPlans, 1000);

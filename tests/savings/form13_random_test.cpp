@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 #include "core/numbers.h"
 #include "core/savings.h"
@@ -117,7 +118,7 @@ TEST_F(SavingsRandom, SurvivesLongRandomUse) {
     if (!t || kind == 0) {
       // Open the table from a random filled row of the maturity list.
       auto* list = control<platform::Grid>(QStringLiteral("Form13"), QStringLiteral("MSFlexGrid1"));
-      if (savings::State.SavingsMode != 'A' || savings::State.MaturityCount() == 0) return QStringLiteral("table: nothing to open");
+      if (savings::State.SavingsMode != kinrido::SavingsMode::Maturity || savings::State.MaturityCount() == 0) return QStringLiteral("table: nothing to open");
       const int row = std::uniform_int_distribution<int>(1, savings::State.MaturityCount())(random);
       dragSelect(list, row, 1, row, 1);
       click(QStringLiteral("Form13"), QStringLiteral("Command19"));
@@ -213,14 +214,18 @@ TEST_F(SavingsRandom, SurvivesLongRandomUse) {
     most[0] = std::max(most[0], savings::State.MaturityCount());
     most[1] = std::max(most[1], savings::State.TargetInstalmentCount());
     most[2] = std::max(most[2], savings::State.TargetPeriodCount());
-    const char mode = savings::State.SavingsMode;
-    ASSERT_TRUE(mode >= 'A' && mode <= 'C');
+    // The modes in the order of their lists.
+    using Mode = kinrido::SavingsMode;
+    const Mode modes[] = {Mode::Maturity, Mode::TargetInstalment, Mode::TargetPeriod};
+    const Mode mode = savings::State.SavingsMode;
+    const auto ring = static_cast<std::size_t>(std::find(std::begin(modes), std::end(modes), mode) - std::begin(modes));
+    ASSERT_LT(ring, std::size(modes));
     ASSERT_LE(screen->entryLength('C'), kinrido::fieldCLimit(mode));
     ASSERT_TRUE(kinrido::isSavingsPlan(savings::State.FrequencyCode, savings::State.PeriodUnitCode));
     ASSERT_EQ(screen->label("Label2")->caption(),
               QString::fromUtf8(kinrido::frequencyCaption(savings::State.FrequencyCode).data()));
-    ASSERT_EQ(screen->records()->ringIndex(), static_cast<std::size_t>(mode - 'A'));
-    ASSERT_EQ(screen->button("Command19")->isEnabled(), mode == 'A');
+    ASSERT_EQ(screen->records()->ringIndex(), ring);
+    ASSERT_EQ(screen->button("Command19")->isEnabled(), mode == Mode::Maturity);
     ASSERT_EQ(screen->label("Label12")->caption(),
               savings::State.Form13State.RecordSwitch == 'A' ? QStringLiteral("記 録") : QStringLiteral("無記録"));
     int barsShown = 0;

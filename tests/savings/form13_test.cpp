@@ -65,7 +65,7 @@ TEST_F(SavingsScreen, DressesEachMode) {
     EXPECT_EQ(place("Label15"), d.fieldCPlace);
     for (const char* line : {"Line7", "Line16", "Line17"}) EXPECT_EQ(visible(line), countMode) << line;
     EXPECT_EQ(visible("xCmdBtn4"), !countMode);
-    EXPECT_EQ(control(kForm, QStringLiteral("Command19"))->isEnabled(), savings::State.SavingsMode == 'A');
+    EXPECT_EQ(control(kForm, QStringLiteral("Command19"))->isEnabled(), savings::State.SavingsMode == kinrido::SavingsMode::Maturity);
     for (const char* name : {"xLabel2", "Label4", "Label5"}) EXPECT_EQ(visible(name), !countMode) << name;
     for (const char* name : {"xLabel3", "Label6", "Label7", "xLabel4", "Label8", "Label9", "Label10", "Label11"})
       EXPECT_EQ(visible(name), countMode) << name;
@@ -126,7 +126,7 @@ TEST_F(SavingsScreen, FieldsTakeTheirLengths) {
 // again; three digits or fewer stay and are read as a period.
 TEST_F(SavingsScreen, InstalmentLongerThanAPeriodIsEmptiedOnReturnToModeA) {
   play(QStringLiteral("** #Label15 123456 *"));
-  EXPECT_EQ(savings::State.SavingsMode, 'A');
+  EXPECT_EQ(savings::State.SavingsMode, kinrido::SavingsMode::Maturity);
   EXPECT_EQ(cap("Label15"), QString());
   EXPECT_EQ(screen()->entryLength('C'), 0);
   play(QStringLiteral("** #Label15 12 *"));
@@ -148,9 +148,9 @@ TEST_F(SavingsScreen, CursorBarFollowsTheActiveField) {
   EXPECT_EQ(entries(), (QStringList{"", "", ""}));
   for (const char* result : {"Label4", "Label6", "Label8", "Label10"}) EXPECT_EQ(cap(result), QString()) << result;
   EXPECT_EQ(barsSeen(), QStringLiteral("Line13"));
-  EXPECT_EQ(savings::State.SavingsMode, 'B');
-  EXPECT_EQ(savings::State.FrequencyCode, 'B');
-  EXPECT_EQ(savings::State.PeriodUnitCode, 'C');
+  EXPECT_EQ(savings::State.SavingsMode, kinrido::SavingsMode::TargetInstalment);
+  EXPECT_EQ(savings::State.FrequencyCode, kinrido::SavingsFrequency::HalfYearly);
+  EXPECT_EQ(savings::State.PeriodUnitCode, kinrido::PeriodUnit::Years);
   EXPECT_EQ(savings::State.MaturityCount(), 1);
   // "C" empties the active field only.
   play(QStringLiteral("5 Enter 5 #Command14"));
