@@ -96,8 +96,8 @@ class RecordList : public QObject {
  public:
   static constexpr int kSlots = kinrido::RingBase::kSlots;
 
-  // `recordSwitch` is the screen's RecordSwitch; `giveFocus` hands the
-  // keyboard back to the screen's focus holder.
+  // `recordSwitch` is the screen's RecordSwitch; `giveFocus` hands the keyboard back to the
+  // screen's focus holder.
   RecordList(platform::Window* screen, const RecordListParameters& params, RecordSwitch* recordSwitch,
              std::function<void()> giveFocus);
 
