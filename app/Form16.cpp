@@ -20,22 +20,28 @@ namespace app {
 namespace {
 
 using kinrido::SettingsRecord;
+using kinrido::StartScreen;
+using kinrido::StockEra;
 
 using platform::colors::kBlue;
 using platform::colors::kYellow;
 const QString kSaveTitle = QStringLiteral("環境設定登録");
 
+// A combo item and the setting it stands for.
+template <class Code>
 struct Choice {
   const char* item;
-  char code;
+  Code code;
 };
 
-const Choice kStartScreens[] = {
-    {"メニュー", 'A'}, {"預金計算", 'B'},     {"ローン返済計算", 'C'},       {"株投資利益率計算", 'D'},
-    {"年金計算", 'E'}, {"定期積立計算", 'F'}, {"住宅賃貸持家損得計算", 'G'},
+const Choice<StartScreen> kStartScreens[] = {
+    {"メニュー", StartScreen::MainMenu},   {"預金計算", StartScreen::Deposit},
+    {"ローン返済計算", StartScreen::Loan}, {"株投資利益率計算", StartScreen::Stock},
+    {"年金計算", StartScreen::Pension},    {"定期積立計算", StartScreen::Savings},
+    {"住宅賃貸持家損得計算", StartScreen::Housing},
 };
 
-const Choice kEras[] = {{"平成", 'A'}, {"西暦", 'B'}, {"昭和", 'C'}};
+const Choice<StockEra> kEras[] = {{"平成", StockEra::Heisei}, {"西暦", StockEra::Western}, {"昭和", StockEra::Showa}};
 
 const char* const kBands[] = {
     "１００万円以下",
@@ -73,16 +79,19 @@ std::vector<FieldSetting> fieldsInRecordOrder() {
   return fields;
 }
 
-QString itemOf(const Choice* begin, const Choice* end, char code) {
-  for (const Choice* c = begin; c != end; ++c)
-    if (c->code == code) return QString::fromUtf8(c->item);
+// The item of `code`; empty for a code of no item.
+template <class Code, std::size_t N>
+QString itemOf(const Choice<Code> (&choices)[N], Code code) {
+  for (const Choice<Code>& c : choices)
+    if (c.code == code) return QString::fromUtf8(c.item);
   return QString();
 }
 
 // The code of the item whose text equals `text` exactly; `current` when none does.
-char codeOf(const Choice* begin, const Choice* end, const QString& text, char current) {
-  for (const Choice* c = begin; c != end; ++c)
-    if (text == QString::fromUtf8(c->item)) return c->code;
+template <class Code, std::size_t N>
+Code codeOf(const Choice<Code> (&choices)[N], const QString& text, Code current) {
+  for (const Choice<Code>& c : choices)
+    if (text == QString::fromUtf8(c.item)) return c.code;
   return current;
 }
 
@@ -112,16 +121,23 @@ QComboBox* combo(const char* name) {
 
 }  // namespace
 
-Form16::Form16() : Window(QStringLiteral("Form16")) {
+Form16::Form16() : Window(QString::fromLatin1(kName)) {
   remembersOpener_ = true;
   setWindowTitle(QStringLiteral("   Kinrido 環境設定画面"));
   setBackColor(0x00E0E0E0);
   setFont(platform::gothicFont(9));
   setKeyPreview(true);
 
+  // The number field xNum`number`, 1020 by 270 twips, kept for the handlers.
+  auto numberField = [this](int number, const QString& unit, int integerDigits, int decimals, int left, int top) {
+    numberFields_.at(static_cast<std::size_t>(number - kFirstNumberField)) =
+        add(new platform::NumField(QStringLiteral("xNum%1").arg(number), unit, integerDigits, decimals), left, top,
+            1020, 270);
+  };
+
   add(new platform::Shape(QStringLiteral("Shape1"), 0x00C0C0C0), 1380, 450, 6675, 4455);
   add(heading("Label1", "起動時オープン画面"), 1740, 615, 1900, 240);
-  combo1_ = add(combo("Combo1"), 3675, 570, 1890, 300);
+  Combo1 = add(combo("Combo1"), 3675, 570, 1890, 300);
   add(heading("Label2", "株投資利益率計算諸元"), 1740, 1020, 2300, 240);
 
   auto* frame = add(new platform::Shape(QStringLiteral("Shape2"), 0), 1635, 1260, 6210, 1890);
@@ -139,22 +155,20 @@ Form16::Form16() : Window(QStringLiteral("Form16")) {
     auto* caption = add(new platform::Label(QStringLiteral("Label9(%1)").arg(band), QString::fromUtf8(kBands[band])),
                         2040, labelTops[band], 3150, 240);
     caption->setFont(platform::gothicFont(9, true));
-    add(new platform::NumField(QStringLiteral("xNum%1").arg(7 + band), QStringLiteral("％"), 2, 3), 5265,
-        rateTops[band], 1020, 270);
+    numberField(7 + band, QStringLiteral("％"), 2, 3, 5265, rateTops[band]);
     add(new platform::Label(QStringLiteral("Label4(%1)").arg(band), QStringLiteral("＋")), 6375, labelTops[band],
         240, 240);
-    add(new platform::NumField(QStringLiteral("xNum%1").arg(13 + band), QStringLiteral("円"), 6, 0), 6675,
-        fixedTops[band], 1020, 270);
+    numberField(13 + band, QStringLiteral("円"), 6, 0, 6675, fixedTops[band]);
   }
   add(new platform::Label(QStringLiteral("Label5"), QStringLiteral("源泉分離課税")), 2010, 3300, 2000, 240);
-  add(new platform::NumField(QStringLiteral("xNum19"), QStringLiteral("％"), 2, 3), 5280, 3255, 1020, 270);
+  numberField(19, QStringLiteral("％"), 2, 3, 5280, 3255);
   add(new platform::Label(QStringLiteral("Label6"), QStringLiteral("ｷｬﾋﾟﾀﾙｹﾞｲﾝ課税")), 2040, 3660, 2000, 240);
-  add(new platform::NumField(QStringLiteral("xNum20"), QStringLiteral("％"), 2, 3), 5265, 3570, 1020, 270);
+  numberField(20, QStringLiteral("％"), 2, 3, 5265, 3570);
   add(new platform::Label(QStringLiteral("Label7"), QStringLiteral("有価証券取引税")), 2010, 4020, 2000, 240);
-  add(new platform::NumField(QStringLiteral("xNum21"), QStringLiteral("％"), 2, 3), 5265, 3900, 1020, 270);
+  numberField(21, QStringLiteral("％"), 2, 3, 5265, 3900);
 
   add(heading("Label8", "株投資利益率計算年号"), 1740, 4350, 2300, 240);
-  combo2_ = add(combo("Combo2"), 3990, 4305, 1095, 300);
+  Combo2 = add(combo("Combo2"), 3990, 4305, 1095, 300);
 
   auto button = [this](const char* name, const char* caption, int left, int top) {
     return add(new platform::KitButton(QString::fromLatin1(name), QString::fromUtf8(caption)), left, top, 870, 420);
@@ -167,7 +181,7 @@ Form16::Form16() : Window(QStringLiteral("Form16")) {
 }
 
 platform::NumField* Form16::field(int number) const {
-  return findChild<platform::NumField*>(QStringLiteral("xNum%1").arg(number));
+  return numberFields_.at(static_cast<std::size_t>(number - kFirstNumberField));
 }
 
 void Form16::showSettings() {
@@ -176,10 +190,10 @@ void Form16::showSettings() {
 
 void Form16::formLoad() {
   const SettingsRecord& s = Module1::ActiveSettings;
-  for (const Choice& c : kStartScreens) combo1_->addItem(QString::fromUtf8(c.item));
-  setComboText(combo1_, itemOf(std::begin(kStartScreens), std::end(kStartScreens), s.StartScreen));
-  for (const Choice& c : kEras) combo2_->addItem(QString::fromUtf8(c.item));
-  setComboText(combo2_, itemOf(std::begin(kEras), std::end(kEras), s.StockEra));
+  for (const auto& c : kStartScreens) Combo1->addItem(QString::fromUtf8(c.item));
+  setComboText(Combo1, itemOf(kStartScreens, s.StartScreen));
+  for (const auto& c : kEras) Combo2->addItem(QString::fromUtf8(c.item));
+  setComboText(Combo2, itemOf(kEras, s.StockEra));
   showSettings();
 }
 
@@ -187,9 +201,9 @@ void Form16::Command1_Click() {
   // Every number, the era and the start screen back to their defaults, in force at once; the
   // file keeps what it holds.
   Module1::ActiveSettings = SettingsRecord{};
-  setComboText(combo1_, QStringLiteral("メニュー"));
+  setComboText(Combo1, QStringLiteral("メニュー"));
   showSettings();
-  setComboText(combo2_, QStringLiteral("平成"));
+  setComboText(Combo2, QStringLiteral("平成"));
 }
 
 void Form16::Command2_Click() {
@@ -209,9 +223,9 @@ void Form16::Command2_Click() {
   record.ConsumptionTaxRateOld = 3.0;
   record.ConsumptionTaxRateNew = 5.0;
   record.DividendTaxRate = record.WithholdingTaxRate;
-  record.StartScreen = codeOf(std::begin(kStartScreens), std::end(kStartScreens), combo1_->currentText(),
-                              Module1::ActiveSettings.StartScreen);
-  record.StockEra = codeOf(std::begin(kEras), std::end(kEras), combo2_->currentText(), Module1::ActiveSettings.StockEra);
+  // A combo text that is no item keeps the code in force, a code of no item included.
+  record.StartScreen = codeOf(kStartScreens, Combo1->currentText(), Module1::ActiveSettings.StartScreen);
+  record.StockEra = codeOf(kEras, Combo2->currentText(), Module1::ActiveSettings.StockEra);
 
   try {
     // Without a settings folder the path is not absolute, and the save refuses it.

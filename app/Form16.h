@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <array>
 
 #include "platform/window.h"
 
@@ -19,6 +20,8 @@ class Form16 : public platform::Window {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form16";
+
   Form16();
   void formLoad() override;
 
@@ -30,8 +33,11 @@ class Form16 : public platform::Window {
   void showSettings();
   platform::NumField* field(int number) const;
 
-  QComboBox* combo1_;
-  QComboBox* combo2_;
+  static constexpr int kFirstNumberField = 7;
+  QComboBox* Combo1;  // start screen
+  QComboBox* Combo2;  // stock era
+  // The number fields xNum7 to xNum21.
+  std::array<platform::NumField*, 15> numberFields_{};
 };
 
 }  // namespace app

@@ -8,7 +8,7 @@
 
 namespace app {
 
-Form19::Form19() : Window(QStringLiteral("Form19")) {
+Form19::Form19() : Window(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("　　　印　刷　中"));
   // A fixed dialog frame without minimise or maximise button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

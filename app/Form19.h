@@ -10,6 +10,8 @@ class Form19 : public platform::Window {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form19";
+
   Form19();
   void formKeyPress(int ascii) override;
 

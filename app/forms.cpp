@@ -23,9 +23,9 @@ void defineForms() {
       Forms::define(name, [name, caption] { return new PlaceholderCalculator(name, caption); });
     }
   }
-  const frames::ShellWindows shell{.settings = QStringLiteral("Form16"),
-                                   .version = QStringLiteral("frmAbout"),
-                                   .printProgress = QStringLiteral("Form19")};
+  const frames::ShellWindows shell{.settings = QString::fromLatin1(Form16::kName),
+                                   .version = QString::fromLatin1(frmAbout::kName),
+                                   .printProgress = QString::fromLatin1(Form19::kName)};
   Forms::define(shell.settings, [] { return new Form16; });
   Forms::define(shell.version, [] { return new frmAbout; });
   Forms::define(shell.printProgress, [] { return new Form19; });

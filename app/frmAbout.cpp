@@ -20,7 +20,7 @@ constexpr int kRevision = 0;
 
 }  // namespace
 
-frmAbout::frmAbout() : Window(QStringLiteral("frmAbout")) {
+frmAbout::frmAbout() : Window(QString::fromLatin1(kName)) {
   centresOnResize_ = false;
   remembersOpener_ = true;
   centresOverOpener_ = true;
@@ -39,8 +39,8 @@ frmAbout::frmAbout() : Window(QStringLiteral("frmAbout")) {
     const int line = platform::pixelsToTwips(QFontMetrics(label->font()).height());
     return add(label, left, top, width, std::max(height, line));
   };
-  caption("lblTitle", 14.25, 2640, 240, 2685, 465);
-  caption("lblVersion", 11.25, 3000, 840, 1725, 225);
+  lblTitle = caption("lblTitle", 14.25, 2640, 240, 2685, 465);
+  lblVersion = caption("lblVersion", 11.25, 3000, 840, 1725, 225);
 
   // Etched separator: a grey line over a white one.
   add(new platform::Shape(QStringLiteral("Line1(0)"), 0x00FFFFFF), 90, 2460, 5550, 30);
@@ -55,9 +55,9 @@ frmAbout::frmAbout() : Window(QStringLiteral("frmAbout")) {
 
   auto* ok = add(new platform::KitButton(QStringLiteral("cmdOK"), QStringLiteral("OK")), 4260, 2625, 1310, 345);
   connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  auto* sysInfo = add(new platform::KitButton(QStringLiteral("cmdSysInfo"), QStringLiteral("ｼｽﾃﾑ情報(&S)...")),
-                      4260, 3075, 1310, 345);
-  connect(sysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
+  cmdSysInfo = add(new platform::KitButton(QStringLiteral("cmdSysInfo"), QStringLiteral("ｼｽﾃﾑ情報(&S)...")), 4260,
+                   3075, 1310, 345);
+  connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
 
   setClientSizeTwips(5730, 3555);
   ok->setFocus();
@@ -65,9 +65,8 @@ frmAbout::frmAbout() : Window(QStringLiteral("frmAbout")) {
 
 void frmAbout::formLoad() {
   setWindowTitle(kTitle + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
-  findChild<platform::Label*>(QStringLiteral("lblVersion"))
-      ->setCaption(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
-  findChild<platform::Label*>(QStringLiteral("lblTitle"))->setCaption(kTitle);
+  lblVersion->setCaption(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
+  lblTitle->setCaption(kTitle);
 }
 
 void frmAbout::formKeyPress(int ascii) {
@@ -76,7 +75,7 @@ void frmAbout::formKeyPress(int ascii) {
   if (ascii == platform::key::kEscape) {
     cmdOK_Click();
   } else if (ascii == platform::key::kEnter) {
-    if (focusWidget() && focusWidget()->objectName() == QLatin1String("cmdSysInfo")) StartSysInfo();
+    if (focusWidget() == cmdSysInfo) StartSysInfo();
     else cmdOK_Click();
   }
 }

@@ -6,12 +6,19 @@
 
 #include "platform/window.h"
 
+namespace platform {
+class KitButton;
+class Label;
+}  // namespace platform
+
 namespace app {
 
 class frmAbout : public platform::Window {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "frmAbout";
+
   frmAbout();
   void formLoad() override;
   void formKeyPress(int ascii) override;
@@ -20,6 +27,11 @@ class frmAbout : public platform::Window {
   void StartSysInfo();
   // OK: unloads the window and gives the activation back to the window it was opened from.
   void cmdOK_Click();
+
+ private:
+  platform::Label* lblTitle;
+  platform::Label* lblVersion;
+  platform::KitButton* cmdSysInfo;
 };
 
 }  // namespace app

@@ -15,8 +15,8 @@
 
 namespace app {
 
-const char* startScreenFor(char code) {
-  const frames::Destination* d = frames::destinationForStartCode(code);
+const char* startScreenFor(kinrido::StartScreen start) {
+  const frames::Destination* d = frames::destinationForStartScreen(start);
   return d ? d->form : "";
 }
 
@@ -51,8 +51,8 @@ void runStartUp(Form11* mainMenu) {
   } catch (...) {
     platform::showErrorBox(reportSettingsFailure(std::current_exception()), QStringLiteral("    エラーメッセージ"));
   }
-  // Code "A", a code outside the list, or a failed start-up: the main menu, so a window is
-  // always on the screen. When a calculator opened, only the calculator is visible.
+  // The main menu as start screen, a code of no window, or a failed start-up: the main menu, so
+  // a window is always on the screen. When a calculator opened, only the calculator is visible.
   if (!shown) platform::Forms::show(frames::mainMenuForm());
 }
 

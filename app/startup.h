@@ -2,14 +2,16 @@
 // settings file with its defaults when missing, read it, and show the start screen it names.
 #pragma once
 
+#include "core/settings.h"
+
 namespace app {
 
 class Form11;
 
 void runStartUp(Form11* mainMenu);
 
-// The window the start code opens ("A" main menu, "B" to "G" the calculators); empty for a code
-// outside the list.
-const char* startScreenFor(char code);
+// The window of the start screen (the main menu or a calculator); empty for a code of no
+// window.
+const char* startScreenFor(kinrido::StartScreen start);
 
 }  // namespace app

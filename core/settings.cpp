@@ -152,14 +152,14 @@ SettingsBytes encodeSettings(const SettingsRecord& record) {
 
 SettingsRecord decodeSettings(const SettingsBytes& bytes) {
   SettingsRecord record;
-  record.StartScreen = static_cast<char>(bytes[0]);
+  record.StartScreen = static_cast<StartScreen>(bytes[0]);
   std::size_t offset = 1;
   for (auto field : kNumberFields) {
     std::uint64_t bits = 0;
     for (int b = 0; b < 8; ++b) bits |= std::uint64_t{bytes[offset++]} << (8 * b);
     record.*field = std::bit_cast<double>(bits);
   }
-  record.StockEra = static_cast<char>(bytes[kSettingsRecordLength - 1]);
+  record.StockEra = static_cast<StockEra>(bytes[kSettingsRecordLength - 1]);
   return record;
 }
 

@@ -16,9 +16,31 @@ namespace kinrido {
 inline constexpr std::size_t kSettingsRecordLength = 146;
 inline constexpr const char* kSettingsFileName = "Kinrido.dat";
 
+// The window the program opens at start. The values are the file's byte codes. A byte outside
+// them reads as a value with no name here: the program then opens the main menu, and a save that
+// leaves the start screen alone writes the byte back unchanged.
+enum class StartScreen : unsigned char {
+  MainMenu = 'A',
+  Deposit = 'B',
+  Loan = 'C',
+  Stock = 'D',
+  Pension = 'E',
+  Savings = 'F',
+  Housing = 'G',  // rent versus own home
+};
+
+// The era in which the stock calculator reads and shows years. The values are the file's byte
+// codes. A byte outside them reads as a value with no name here: no era is shown, years are
+// taken as Western, the era does not cycle, and a save writes the byte back unchanged.
+enum class StockEra : unsigned char {
+  Heisei = 'A',   // 平成
+  Western = 'B',  // 西暦
+  Showa = 'C',    // 昭和
+};
+
 // Field order is the record's byte order; the initialisers are the defaults.
 struct SettingsRecord {
-  char StartScreen = 'A';  // "A" main menu, "B" deposit ... "G" rent versus own home
+  kinrido::StartScreen StartScreen = kinrido::StartScreen::MainMenu;
   double CommissionRate1 = 1.15;  // band rates in %, fixed parts in yen
   double CommissionFixed1 = 0;
   double CommissionRate2 = 0.9;
@@ -37,7 +59,7 @@ struct SettingsRecord {
   double CapitalGainsTaxRate = 1.05;
   double DividendTaxRate = 20.0;
   double SecuritiesTransactionTaxRate = 0.1;
-  char StockEra = 'A';  // "A" 平成, "B" 西暦, "C" 昭和
+  kinrido::StockEra StockEra = kinrido::StockEra::Heisei;
 
   friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };
@@ -45,7 +67,8 @@ struct SettingsRecord {
 using SettingsBytes = std::array<unsigned char, kSettingsRecordLength>;
 
 // Byte 0 StartScreen, bytes 1 + 8k the eighteen doubles in field order (IEEE 754,
-// little-endian), byte 145 StockEra. Decoding accepts any bytes; nothing is validated.
+// little-endian), byte 145 StockEra. Decoding accepts any bytes; nothing is validated, and
+// encoding a decoded record gives the same bytes.
 SettingsBytes encodeSettings(const SettingsRecord& record);
 SettingsRecord decodeSettings(const SettingsBytes& bytes);
 

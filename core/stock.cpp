@@ -142,37 +142,37 @@ StockCalculation Kabukeisan(const StockInputs& in, const SettingsRecord& s) {
   return c;
 }
 
-std::string_view stockEraName(char era) {
+std::string_view stockEraName(StockEra era) {
   switch (era) {
-    case 'A': return "平成";
-    case 'B': return "西暦";
-    case 'C': return "昭和";
+    case StockEra::Heisei: return "平成";
+    case StockEra::Western: return "西暦";
+    case StockEra::Showa: return "昭和";
     default: return "";
   }
 }
 
-char nextStockEra(char era) {
+StockEra nextStockEra(StockEra era) {
   switch (era) {
-    case 'A': return 'B';
-    case 'B': return 'C';
-    case 'C': return 'A';
+    case StockEra::Heisei: return StockEra::Western;
+    case StockEra::Western: return StockEra::Showa;
+    case StockEra::Showa: return StockEra::Heisei;
     default: return era;
   }
 }
 
-double ToWesternYear(double typedYear, char era) {
+double ToWesternYear(double typedYear, StockEra era) {
   switch (era) {
-    case 'A': return typedYear + 1988;
-    case 'C': return typedYear + 1925;
+    case StockEra::Heisei: return typedYear + 1988;
+    case StockEra::Showa: return typedYear + 1925;
     default: return typedYear > 60 ? typedYear + 1900 : typedYear + 2000;
   }
 }
 
-std::string stockDateText(int year, int month, int day, char era) {
+std::string stockDateText(int year, int month, int day, StockEra era) {
   std::string text;
   switch (era) {
-    case 'A': text = "H" + numberText(year - 1988); break;
-    case 'C': text = "S" + numberText(year - 1925); break;
+    case StockEra::Heisei: text = "H" + numberText(year - 1988); break;
+    case StockEra::Showa: text = "S" + numberText(year - 1925); break;
     default: text = numberText(year); break;
   }
   return text + "/" + numberText(month) + "/" + numberText(day);
@@ -192,14 +192,14 @@ namespace {
 
 // A year field left empty. Under 西暦 a typed "00" is the year 2000; under 平成 and 昭和 a year of
 // 0 counts as none.
-bool yearMissing(const StockFieldValues& f, char field, char era) {
-  const bool western = era != 'A' && era != 'C';
+bool yearMissing(const StockFieldValues& f, char field, StockEra era) {
+  const bool western = era != StockEra::Heisei && era != StockEra::Showa;
   return f[field] == 0 && !(western && f.typed(field));
 }
 
 }  // namespace
 
-std::optional<StockCheckFailure> stockCheck(int number, const StockFieldValues& f, char era) {
+std::optional<StockCheckFailure> stockCheck(int number, const StockFieldValues& f, StockEra era) {
   const double A = f['A'], B = f['B'], C = f['C'], D = f['D'], E = f['E'];
   const double F = f['F'], G = f['G'], H = f['H'], I = f['I'], J = f['J'];
   bool refused = false;
@@ -243,7 +243,7 @@ std::optional<StockCheckFailure> stockCheck(int number, const StockFieldValues& 
 }
 
 std::optional<StockCheckFailure> firstFailedCheck(std::span<const int> numbers,
-                                                  const StockFieldValues& fields, char era) {
+                                                  const StockFieldValues& fields, StockEra era) {
   for (int n : numbers)
     if (auto failure = stockCheck(n, fields, era)) return failure;
   return std::nullopt;
@@ -287,7 +287,7 @@ std::span<const int> enterChecks(char field) { return fieldChecks(field).enter; 
 std::span<const int> advanceLengthChecks(char field) { return fieldChecks(field).advanceLength; }
 std::span<const int> calculationChecks() { return kAll; }
 
-StockInputs stockInputs(const StockFieldValues& f, char era) {
+StockInputs stockInputs(const StockFieldValues& f, StockEra era) {
   StockInputs in;
   in.PurchaseYear = toInt16(ToWesternYear(f['A'], era));
   in.SaleYear = toInt16(ToWesternYear(f['F'], era));

@@ -126,18 +126,18 @@ StockCalculation Kabukeisan(const StockInputs& in, const SettingsRecord& setting
 
 // --- Dates and eras ---
 
-// "平成" for "A", "西暦" for "B", "昭和" for "C"; "" for any other code.
-std::string_view stockEraName(char era);
+// "平成", "西暦" or "昭和"; "" for a code of no era.
+std::string_view stockEraName(StockEra era);
 
-// The era after `era`: A → B → C → A; any other code stays as it is.
-char nextStockEra(char era);
+// The era after `era`: 平成 → 西暦 → 昭和 → 平成; a code of no era stays as it is.
+StockEra nextStockEra(StockEra era);
 
 // A year typed in the era as a Western year: 平成 y + 1988, 昭和 y + 1925, otherwise (西暦) two
 // digits, y + 1900 above 60 and y + 2000 up to 60.
-double ToWesternYear(double typedYear, char era);
+double ToWesternYear(double typedYear, StockEra era);
 
 // A date as the record grid shows it: 'H 16/ 3/ 5' (平成), 'S 63/ 12/ 1' (昭和), ' 2004/ 3/ 5'.
-std::string stockDateText(int year, int month, int day, char era);
+std::string stockDateText(int year, int month, int day, StockEra era);
 
 // --- Entry checks ---
 
@@ -164,11 +164,11 @@ int daysInMonth(double month, double year);
 
 // Check 1 to 18. The February checks 9 and 17 and the year order of check 11 read the years
 // that fields A and F show, converted in `era`. Nothing when the check passes.
-std::optional<StockCheckFailure> stockCheck(int number, const StockFieldValues& fields, char era);
+std::optional<StockCheckFailure> stockCheck(int number, const StockFieldValues& fields, StockEra era);
 
 // The first of `numbers` that fails, in order.
 std::optional<StockCheckFailure> firstFailedCheck(std::span<const int> numbers,
-                                                  const StockFieldValues& fields, char era);
+                                                  const StockFieldValues& fields, StockEra era);
 
 // The checks of Enter and of the advance-length action of a field 'A' to 'J' (none for other
 // codes). Enter in field J and the equals key run every check instead (calculationChecks).
@@ -178,7 +178,7 @@ std::span<const int> calculationChecks();
 
 // The inputs of a calculation from the field values; the years converted in `era`. Overflow (6)
 // for a year or another whole-number input beyond 16 bits.
-StockInputs stockInputs(const StockFieldValues& fields, char era);
+StockInputs stockInputs(const StockFieldValues& fields, StockEra era);
 
 // --- Grid cells ---
 

@@ -170,9 +170,9 @@ void CalculatorScreen::formLoad() {
     for (platform::Label* entry : entryLabels_) entry->setCaption(QString());
     state_.ActiveField = params_.FieldTable.front().letter;
     std::fill(state_.EntryLength.begin(), state_.EntryLength.end(), 0);
-    state_.BlinkPhase = 'A';
+    state_.BlinkPhase = BlinkPhase::ShowNext;
     state_.Kind = params_.KindCycle.empty() ? 0 : params_.KindCycle.front().kind;
-    state_.RecordSwitch = 'A';
+    state_.RecordSwitch = RecordSwitch::On;
     showPrompt();
     screenLoad();
     if (params_.Load.GiveFocus) giveFocusToHolder();
@@ -449,11 +449,11 @@ void CalculatorScreen::blink() {
   if (active < 0) return;
   showPrompt();
   for (std::size_t i = 0; i < cursorBars_.size(); ++i) cursorBars_[i]->setVisible(static_cast<int>(i) == active);
-  if (state_.BlinkPhase == 'A') {
-    state_.BlinkPhase = 'B';
+  if (state_.BlinkPhase == BlinkPhase::ShowNext) {
+    state_.BlinkPhase = BlinkPhase::HideNext;
   } else {
     cursorBars_[static_cast<std::size_t>(active)]->hide();
-    state_.BlinkPhase = 'A';
+    state_.BlinkPhase = BlinkPhase::ShowNext;
   }
 }
 

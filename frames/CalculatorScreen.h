@@ -157,20 +157,24 @@ enum class FieldTrigger { AdvanceLength, Enter };
 enum class RefusalClears { Field, AllFields, Nothing };
 
 // The steps of the screen's load besides the entry reset (fields emptied, field A active,
-// lengths 0, blink phase and record switch "A", kind the first of the cycle).
+// lengths 0, blink phase ShowNext, recording on, kind the first of the cycle).
 struct LoadSteps {
   bool Show = true;       // the window shows itself first
   bool GiveFocus = true;  // the focus holder takes the keyboard
 };
+
+// What the next tick of the cursor blink does to the bar under the active field.
+enum class BlinkPhase { ShowNext, HideNext };
 
 // The screen's state. It belongs to the screen, not to its window, and outlives unloading; the
 // load resets it.
 struct CalculatorState {
   char ActiveField = 0;
   std::vector<int> EntryLength;
-  char BlinkPhase = 0;
+  // Before the first load a tick hides the bar and nothing is recorded.
+  frames::BlinkPhase BlinkPhase = frames::BlinkPhase::HideNext;
   char Kind = 0;  // the chosen kind (CalcKind on the deposit calculator)
-  char RecordSwitch = 0;
+  frames::RecordSwitch RecordSwitch = frames::RecordSwitch::Off;
 };
 
 struct CalculatorParameters {

@@ -25,7 +25,7 @@ T* find(platform::Window* w, const char* name) {
 
 }  // namespace
 
-RecordList::RecordList(platform::Window* screen, const RecordListParameters& params, char* recordSwitch,
+RecordList::RecordList(platform::Window* screen, const RecordListParameters& params, RecordSwitch* recordSwitch,
                        std::function<void()> giveFocus)
     : QObject(screen),
       screen_(screen),
@@ -131,7 +131,7 @@ bool RecordList::chosenRecord(int row, const std::function<bool()>& holds) const
 
 void RecordList::toggleSwitch() {
   const SwitchCaption& shown = recording() ? params_.Off : params_.On;
-  *recordSwitch_ = recording() ? 'B' : 'A';
+  *recordSwitch_ = recording() ? RecordSwitch::Off : RecordSwitch::On;
   if (switchLabel_) {
     switchLabel_->setCaption(QString::fromUtf8(shown.caption));
     switchLabel_->setBackColor(shown.color);

@@ -26,6 +26,9 @@ class Window;
 
 namespace frames {
 
+// Whether the screen's results go into its record list.
+enum class RecordSwitch { On, Off };
+
 // One data column of the grid (columns 1 on; column 0 holds the row labels).
 struct RecordColumn {
   const char* heading;  // row 0, UTF-8
@@ -93,9 +96,9 @@ class RecordList : public QObject {
  public:
   static constexpr int kSlots = kinrido::RingBase::kSlots;
 
-  // `recordSwitch` is the screen's RecordSwitch ('A' on, 'B' off); `giveFocus` hands the
-  // keyboard back to the screen's focus holder.
-  RecordList(platform::Window* screen, const RecordListParameters& params, char* recordSwitch,
+  // `recordSwitch` is the screen's RecordSwitch; `giveFocus` hands the keyboard back to the
+  // screen's focus holder.
+  RecordList(platform::Window* screen, const RecordListParameters& params, RecordSwitch* recordSwitch,
              std::function<void()> giveFocus);
 
   // The list's part of the screen's load: the first ring shown; the counts of the rings that
@@ -103,7 +106,7 @@ class RecordList : public QObject {
   // SetUpAtLoad. The record rows start empty.
   void setUp();
 
-  bool recording() const { return *recordSwitch_ == 'A'; }
+  bool recording() const { return *recordSwitch_ == RecordSwitch::On; }
   // The ring shown and its index in RecordListParameters::Rings.
   kinrido::RingBase& ring() const { return *params_.Rings[shown_].Ring; }
   std::size_t ringIndex() const { return shown_; }
@@ -157,7 +160,7 @@ class RecordList : public QObject {
 
   platform::Window* screen_;
   RecordListParameters params_;
-  char* recordSwitch_;
+  RecordSwitch* recordSwitch_;
   std::function<void()> giveFocus_;
   platform::Grid* grid_;
   platform::Label* switchLabel_;

@@ -32,14 +32,14 @@ QString windowCaption(const QString& form, const QString& caption) {
   return d ? QString::fromUtf8(d->caption) : QString();
 }
 
-const Destination* destinationForStartCode(char code) {
+const Destination* destinationForStartScreen(kinrido::StartScreen start) {
   for (const Destination& d : table())
-    if (d.startCode == code) return &d;
+    if (d.startScreen == start) return &d;
   return nullptr;
 }
 
 QString mainMenuForm() {
-  const Destination* d = destinationForStartCode('A');
+  const Destination* d = destinationForStartScreen(kinrido::StartScreen::MainMenu);
   return d ? QString::fromLatin1(d->form) : QString();
 }
 

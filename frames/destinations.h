@@ -1,5 +1,5 @@
 // The places the user can go: the six calculators and the main menu, each stated once with its
-// window name, settings start code, window caption, main-menu entry, the caption and shortcut
+// window name, settings start screen, window caption, main-menu entry, the caption and shortcut
 // of its navigation item, its toolbar picture, and the function of its folder that registers
 // its windows. The order of the table is the order of the main menu, of the navigation menus and
 // of the navigation buttons of every toolbar. The shell states the rows (app/destinations.cpp)
@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/pictures.h"
 
 namespace frames {
@@ -29,7 +30,7 @@ struct MainMenuEntry {
 
 struct Destination {
   const char* form;        // window name
-  char startCode;          // the settings' start screen code ('A' the main menu)
+  kinrido::StartScreen startScreen;  // the settings' start screen that opens it
   const char* caption;     // the window's caption
   const char* goCaption;   // its item on the navigation menus
   const char* shortcut;    // the item's shortcut, portable text
@@ -47,9 +48,9 @@ std::span<const Destination> destinations();
 const Destination* destination(const QString& form);
 // A window's caption: `caption`, or when it is empty the caption the table gives `form`.
 QString windowCaption(const QString& form, const QString& caption);
-// The row whose start code is `code`, nullptr when none has it.
-const Destination* destinationForStartCode(char code);
-// The main menu's window name (the row with start code 'A').
+// The row of start screen `start`, nullptr when none has it.
+const Destination* destinationForStartScreen(kinrido::StartScreen start);
+// The main menu's window name (the row of start screen MainMenu).
 QString mainMenuForm();
 
 // The shell's own windows that the frames open, by their role. The shell names them when it

@@ -246,7 +246,7 @@ void Form6::showEraCaptions() {
 }
 
 void Form6::changeEra() {
-  char& era = Module1::ActiveSettings.StockEra;
+  kinrido::StockEra& era = Module1::ActiveSettings.StockEra;
   if (kinrido::stockEraName(era).empty()) return;
   era = kinrido::nextStockEra(era);
   showEraCaptions();
@@ -276,7 +276,7 @@ bool Form6::fieldAction(char letter, frames::FieldTrigger trigger) {
     return true;
   }
   if (!passesChecks(enter ? kinrido::enterChecks(letter) : kinrido::advanceLengthChecks(letter))) return true;
-  const char era = Module1::ActiveSettings.StockEra;
+  const kinrido::StockEra era = Module1::ActiveSettings.StockEra;
   if (letter == 'A') State.StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['A'], era));
   if (letter == 'F') State.StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(fieldValues()['F'], era));
   setActiveField(static_cast<char>(letter + 1));
@@ -285,7 +285,7 @@ bool Form6::fieldAction(char letter, frames::FieldTrigger trigger) {
 
 bool Form6::checksPass() {
   const kinrido::StockFieldValues values = fieldValues();
-  const char era = Module1::ActiveSettings.StockEra;
+  const kinrido::StockEra era = Module1::ActiveSettings.StockEra;
   // The years first, so that a year beyond its field's length fails before any check.
   State.StockInputs.PurchaseYear = kinrido::toInt16(kinrido::ToWesternYear(values['A'], era));
   State.StockInputs.SaleYear = kinrido::toInt16(kinrido::ToWesternYear(values['F'], era));

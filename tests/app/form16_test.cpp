@@ -65,7 +65,7 @@ TEST_F(Form16Test, SavedStartScreenOpensAtTheNextStart) {
   combo("Combo1")->setCurrentIndex(combo("Combo1")->findText("ローン返済計算"));
   save();
   EXPECT_EQ(takeEvents(), QStringList{saved});
-  EXPECT_EQ(Module1::ActiveSettings.StartScreen, 'C');  // in force at once
+  EXPECT_EQ(Module1::ActiveSettings.StartScreen, kinrido::StartScreen::Loan);  // in force at once
   EXPECT_EQ(file()[0], 'C');
 
   platform::Forms::closeAll();
@@ -106,7 +106,7 @@ TEST_F(Form16Test, SaveWritesEachNumberAtItsOffsetAndKeepsBytesBeyondTheRecord) 
 
   // The numbers take effect at the next start; the era at once.
   EXPECT_EQ(Module1::ActiveSettings.CommissionRate1, 1.15);
-  EXPECT_EQ(Module1::ActiveSettings.StockEra, 'B');
+  EXPECT_EQ(Module1::ActiveSettings.StockEra, kinrido::StockEra::Western);
 }
 
 TEST_F(Form16Test, AFieldThatIsNoNumberWritesNothing) {
@@ -118,7 +118,7 @@ TEST_F(Form16Test, AFieldThatIsNoNumberWritesNothing) {
   EXPECT_EQ(takeEvents(), (QStringList{"beep", "msgbox \"環境設定登録\" \"ｷｬﾋﾟﾀﾙｹﾞｲﾝ課税の値が数値ではありません。"
                                                "登録しませんでした。\" exclamation -> OK"}));
   EXPECT_EQ(file(), before);
-  EXPECT_EQ(Module1::ActiveSettings.StartScreen, 'A');
+  EXPECT_EQ(Module1::ActiveSettings.StartScreen, kinrido::StartScreen::MainMenu);
 
   field(20)->setByUser("");
   field(8)->setByUser("-");
@@ -138,7 +138,7 @@ TEST_F(Form16Test, AFileThatCannotBeWrittenLeavesTheOldOne) {
   save();
   EXPECT_EQ(takeEvents(), (QStringList{"beep", "msgbox \"エラーメッセージ\" \"エラー発生　番号＝75\" exclamation -> OK"}));
   EXPECT_EQ(file(), before);
-  EXPECT_EQ(Module1::ActiveSettings.StartScreen, 'A');
+  EXPECT_EQ(Module1::ActiveSettings.StartScreen, kinrido::StartScreen::MainMenu);
   EXPECT_EQ(visibleWindows(), (QStringList{"Form1", "Form16"}));
   QDir().rmdir(path() + ".new");
   save();
@@ -148,19 +148,44 @@ TEST_F(Form16Test, AFileThatCannotBeWrittenLeavesTheOldOne) {
 
 TEST_F(Form16Test, FreeTextInTheComboKeepsThePreviousCode) {
   open();
-  Module1::ActiveSettings.StartScreen = 'B';
+  Module1::ActiveSettings.StartScreen = kinrido::StartScreen::Deposit;
   combo("Combo1")->lineEdit()->setText("預金");
   save();
   EXPECT_EQ(takeEvents(), QStringList{saved});
-  EXPECT_EQ(Module1::ActiveSettings.StartScreen, 'B');
+  EXPECT_EQ(Module1::ActiveSettings.StartScreen, kinrido::StartScreen::Deposit);
   EXPECT_EQ(file()[0], 'B');
+}
+
+// A file may hold any byte as start screen or era. One that no item stands for shows as an empty
+// combo text, and a save that leaves the combos alone writes it back unchanged.
+TEST_F(Form16Test, CodesOfNoItemAreWrittenBackAsTheyWere) {
+  QDir().mkpath(QString::fromStdString(settingsFolder()));
+  kinrido::SettingsBytes record = kinrido::encodeSettings(SettingsRecord{});
+  record[0] = 'Z';
+  record[145] = 0;
+  {
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size()));
+  }
+  open();
+  EXPECT_EQ(combo("Combo1")->currentText(), QString());
+  EXPECT_EQ(combo("Combo2")->currentText(), QString());
+  field(7)->setByUser("1.2");
+  save();
+  EXPECT_EQ(takeEvents(), QStringList{saved});
+  const QByteArray bytes = file();
+  EXPECT_EQ(bytes[0], 'Z');
+  EXPECT_EQ(bytes[145], '\0');
+  EXPECT_EQ(at(bytes, 1), 1.2);
+  EXPECT_EQ(Module1::ActiveSettings.StartScreen, static_cast<kinrido::StartScreen>('Z'));
 }
 
 TEST_F(Form16Test, DefaultsComeInForceWithoutTouchingTheFile) {
   open();
   Module1::ActiveSettings.CommissionRate1 = 9;
-  Module1::ActiveSettings.StockEra = 'C';
-  Module1::ActiveSettings.StartScreen = 'D';
+  Module1::ActiveSettings.StockEra = kinrido::StockEra::Showa;
+  Module1::ActiveSettings.StartScreen = kinrido::StartScreen::Stock;
   const QByteArray before = file();
   field(7)->setByUser("3");
   click("Form16", "Command1");

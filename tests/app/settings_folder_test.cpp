@@ -41,7 +41,7 @@ class SettingsFolder : public UiTest {
     before_ = fs::current_path();
     fs::current_path(root_ / "work");
     savedHome_ = qgetenv("HOME");
-    Module1::ActiveSettings.StartScreen = 'Z';
+    Module1::ActiveSettings.StartScreen = static_cast<kinrido::StartScreen>('Z');
   }
   void TearDown() override {
     fs::current_path(before_);

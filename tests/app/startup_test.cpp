@@ -17,7 +17,7 @@ class StartUp : public UiTest {
   }
   std::string recordWithStartCode(char code) {
     kinrido::SettingsRecord r;
-    r.StartScreen = code;
+    r.StartScreen = static_cast<kinrido::StartScreen>(code);  // the file's byte
     auto bytes = kinrido::encodeSettings(r);
     return std::string(bytes.begin(), bytes.end());
   }
@@ -57,7 +57,7 @@ TEST_F(StartUp, LeftoverOfAnInterruptedSaveIsRemoved) {
     start();
     EXPECT_FALSE(fs::exists(fs::symlink_status(leftover)));
     EXPECT_EQ(fs::file_size(settingsFolder() + "/Kinrido.dat"), 146u);
-    EXPECT_EQ(Module1::ActiveSettings.StartScreen, 'C');
+    EXPECT_EQ(Module1::ActiveSettings.StartScreen, kinrido::StartScreen::Loan);
     if (link) {
       EXPECT_EQ(fs::file_size(victim), 4u);
     }

@@ -72,8 +72,8 @@ class SettingsFile : public ::testing::Test {
 
 TEST(SettingsRecordLayout, FieldsArePackedLittleEndian) {
   SettingsRecord record;
-  record.StartScreen = 'C';
-  record.StockEra = 'B';
+  record.StartScreen = StartScreen::Loan;
+  record.StockEra = StockEra::Western;
   // Give every number a value of its own so that a swapped or shifted field shows.
   double* numbers[] = {
       &record.CommissionRate1, &record.CommissionFixed1, &record.CommissionRate2,
@@ -125,10 +125,10 @@ TEST_F(SettingsFile, FreshFileHoldsTheDefaults) {
 
   // Present now: a second start leaves it alone.
   SettingsRecord changed;
-  changed.StartScreen = 'C';
+  changed.StartScreen = StartScreen::Loan;
   writeSettingsFile(file_, changed);
   EXPECT_FALSE(createSettingsFileIfMissing(folder_));
-  EXPECT_EQ(readSettingsFile(file_).StartScreen, 'C');
+  EXPECT_EQ(readSettingsFile(file_).StartScreen, StartScreen::Loan);
   EXPECT_FALSE(fs::exists(folder_ / "Kinrido.dat.new"));
 }
 
@@ -139,7 +139,7 @@ TEST_F(SettingsFile, SaveKeepsBytesBeyondTheRecord) {
 
   SettingsRecord record;
   record.CommissionRate1 = 1.2;
-  record.StartScreen = 'F';
+  record.StartScreen = StartScreen::Savings;
   writeSettingsFile(file_, record);
 
   const Bytes now = readBytes(file_);
@@ -154,15 +154,15 @@ TEST_F(SettingsFile, ShortFileReadsAsZeroBytesBeyondItsEnd) {
   // "D", then the first five bytes of a double: the rest of the record reads as zero bytes.
   writeBytes(file_, Bytes{'D', 1, 2, 3, 4, 5});
   const SettingsRecord read = readSettingsFile(file_);
-  EXPECT_EQ(read.StartScreen, 'D');
+  EXPECT_EQ(read.StartScreen, StartScreen::Stock);
   EXPECT_EQ(std::bit_cast<std::uint64_t>(read.CommissionRate1), 0x0504030201u);
   EXPECT_EQ(read.CommissionFixed1, 0.0);
   EXPECT_EQ(read.SecuritiesTransactionTaxRate, 0.0);
-  EXPECT_EQ(read.StockEra, '\0');  // outside "A" to "C": the caller shows no era
+  EXPECT_EQ(read.StockEra, StockEra{0});  // a code of no era: the caller shows none
 
   // An empty file reads as a record of zero bytes; a save then makes it a whole record.
   writeBytes(file_, Bytes{});
-  EXPECT_EQ(readSettingsFile(file_).StartScreen, '\0');
+  EXPECT_EQ(readSettingsFile(file_).StartScreen, StartScreen{0});
   writeSettingsFile(file_, SettingsRecord{});
   EXPECT_EQ(readBytes(file_).size(), 146u);
 }
@@ -205,7 +205,7 @@ TEST_F(SettingsFile, FailedSaveReportsAndKeepsTheOldFile) {
     UnwritableFolder guard(folder_);
     if (!guard.enforced()) GTEST_SKIP() << "cannot make a folder unwritable here";
     SettingsRecord record;
-    record.StartScreen = 'B';
+    record.StartScreen = StartScreen::Deposit;
     try {
       writeSettingsFile(file_, record);
       ADD_FAILURE() << "the save reported success";
@@ -223,10 +223,10 @@ TEST_F(SettingsFile, SaveWritesThroughASymbolicLink) {
   writeBytes(real, Bytes(150, 1));
   fs::create_symlink(real, file_);
   SettingsRecord record;
-  record.StockEra = 'C';
+  record.StockEra = StockEra::Showa;
   writeSettingsFile(file_, record);
   EXPECT_TRUE(fs::is_symlink(file_));
-  EXPECT_EQ(readSettingsFile(real).StockEra, 'C');
+  EXPECT_EQ(readSettingsFile(real).StockEra, StockEra::Showa);
   EXPECT_EQ(readBytes(real).size(), 150u);
 }
 
@@ -272,7 +272,7 @@ TEST_F(SettingsFile, LeftoverAtTheTemporaryNameIsRemovedNotFollowed) {
     writeBytes(file_, Bytes(150, 0x22));
     c.plant(temporary, victim);
     SettingsRecord record;
-    record.StartScreen = 'E';
+    record.StartScreen = StartScreen::Pension;
     writeSettingsFile(file_, record);
     EXPECT_EQ(readBytes(victim), Bytes(300, 0x11));
     EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
@@ -326,8 +326,8 @@ TEST_F(SettingsFile, HugeSparseFileIsSavedInBoundedMemory) {
   }
   const long before = peakMemoryKiB();
   SettingsRecord record;
-  record.StartScreen = 'C';
-  EXPECT_EQ(readSettingsFile(file_).StartScreen, '\0');
+  record.StartScreen = StartScreen::Loan;
+  EXPECT_EQ(readSettingsFile(file_).StartScreen, StartScreen{0});
   writeSettingsFile(file_, record);
   EXPECT_LT(peakMemoryKiB() - before, 64 * 1024) << "KiB more at the peak";
 

@@ -15,6 +15,10 @@ using namespace kinrido;
 
 namespace {
 
+using enum StockEra;
+// A code of no era, as a settings file may hold.
+constexpr StockEra kNoEra = static_cast<StockEra>('X');
+
 StockInputs trade(int py, int pm, int pd, double buy, double shares, int sy, int sm, int sd,
                   double sell, double dividend) {
   StockInputs in;
@@ -31,7 +35,7 @@ StockInputs trade(int py, int pm, int pd, double buy, double shares, int sy, int
   return in;
 }
 
-SettingsRecord settingsInEra(char era) {
+SettingsRecord settingsInEra(StockEra era) {
   SettingsRecord s;
   s.StockEra = era;
   return s;
@@ -111,7 +115,7 @@ TEST(Kabukeisan, WorkedTrades) {
 
 TEST(Kabukeisan, CaptionsRecordAndGridRow) {
   const StockCalculation r =
-      Kabukeisan(trade(2004, 3, 5, 1000, 1000, 2005, 3, 5, 1200, 10), settingsInEra('A'));
+      Kabukeisan(trade(2004, 3, 5, 1000, 1000, 2005, 3, 5, 1200, 10), settingsInEra(Heisei));
   const std::array<std::string, 5> captions = {" ３６５", " ２１００００", " ４１８４０",
                                                " １６８１６０", " １６．６"};
   EXPECT_EQ(r.Captions, captions);
@@ -125,7 +129,7 @@ TEST(Kabukeisan, CaptionsRecordAndGridRow) {
   EXPECT_EQ(appendedRowCells(r.Record), row);
 
   const StockCalculation loss =
-      Kabukeisan(trade(1997, 3, 31, 1000, 10, 1997, 4, 1, 1000, 0), settingsInEra('A'));
+      Kabukeisan(trade(1997, 3, 31, 1000, 10, 1997, 4, 1, 1000, 0), settingsInEra(Heisei));
   const std::array<std::string, 5> lossCaptions = {" １", " ０", " ２８１０", "-２８１０",
                                                    "-８１５６．３"};
   EXPECT_EQ(loss.Captions, lossCaptions);
@@ -134,7 +138,7 @@ TEST(Kabukeisan, CaptionsRecordAndGridRow) {
 
 TEST(Kabukeisan, SameDaySaleShowsStarsAndIsRecordedWithThem) {
   const StockCalculation r =
-      Kabukeisan(trade(2004, 3, 5, 1500, 1000, 2004, 3, 5, 1200, 10), settingsInEra('A'));
+      Kabukeisan(trade(2004, 3, 5, 1500, 1000, 2004, 3, 5, 1200, 10), settingsInEra(Heisei));
   EXPECT_EQ(r.Captions[0], " ０");
   EXPECT_EQ(r.Captions[4], "＊＊＊＊＊＊");
   EXPECT_TRUE(r.Record.Yield.Stars);
@@ -148,16 +152,16 @@ TEST(Kabukeisan, SameDaySaleShowsStarsAndIsRecordedWithThem) {
 }
 
 TEST(Kabukeisan, DateTextsFollowTheEraOfTheCalculation) {
-  struct Case { char era; int year, month, day; const char* text; } cases[] = {
-      {'A', 2004, 3, 5, "H 16/ 3/ 5"},  {'C', 1988, 12, 1, "S 63/ 12/ 1"},
-      {'B', 2004, 3, 5, " 2004/ 3/ 5"}, {'X', 1999, 10, 31, " 1999/ 10/ 31"},
-      {'A', 1989, 1, 8, "H 1/ 1/ 8"},   {'A', 1980, 1, 1, "H-8/ 1/ 1"},
+  struct Case { StockEra era; int year, month, day; const char* text; } cases[] = {
+      {Heisei, 2004, 3, 5, "H 16/ 3/ 5"},   {Showa, 1988, 12, 1, "S 63/ 12/ 1"},
+      {Western, 2004, 3, 5, " 2004/ 3/ 5"}, {kNoEra, 1999, 10, 31, " 1999/ 10/ 31"},
+      {Heisei, 1989, 1, 8, "H 1/ 1/ 8"},    {Heisei, 1980, 1, 1, "H-8/ 1/ 1"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(stockDateText(c.year, c.month, c.day, c.era), c.text) << c.era << c.year;
+    EXPECT_EQ(stockDateText(c.year, c.month, c.day, c.era), c.text) << stockEraName(c.era) << c.year;
 
   const StockCalculation r =
-      Kabukeisan(trade(1988, 12, 1, 500, 100, 2004, 3, 5, 600, 0), settingsInEra('C'));
+      Kabukeisan(trade(1988, 12, 1, 500, 100, 2004, 3, 5, 600, 0), settingsInEra(Showa));
   EXPECT_EQ(r.Record.PurchaseDateText, "S 63/ 12/ 1");
   EXPECT_EQ(r.Record.SaleDateText, "S 79/ 3/ 5");
 }
@@ -165,7 +169,7 @@ TEST(Kabukeisan, DateTextsFollowTheEraOfTheCalculation) {
 TEST(Kabukeisan, HoldingPeriodsBeyond16BitsAreCalculated) {
   // 平成1/1/8 to 平成99/12/31: more days than a 16-bit count holds.
   const StockCalculation r =
-      Kabukeisan(trade(1989, 1, 8, 1000, 100, 2087, 12, 31, 1000, 1), settingsInEra('A'));
+      Kabukeisan(trade(1989, 1, 8, 1000, 100, 2087, 12, 31, 1000, 1), settingsInEra(Heisei));
   EXPECT_EQ(r.HoldingDays, 36151);
   EXPECT_EQ(r.Record.GrossDividend, 99 * 100);
   EXPECT_EQ(r.Captions[0], " ３６１５１");
@@ -278,52 +282,53 @@ TEST(HoldingDays, EqualsTheCalendarDifferenceFrom1901On) {
 }
 
 TEST(StockEra, NamesCycleAndWesternYears) {
-  EXPECT_EQ(stockEraName('A'), "平成");
-  EXPECT_EQ(stockEraName('B'), "西暦");
-  EXPECT_EQ(stockEraName('C'), "昭和");
-  EXPECT_EQ(stockEraName('D'), "");
-  EXPECT_EQ(nextStockEra('A'), 'B');
-  EXPECT_EQ(nextStockEra('B'), 'C');
-  EXPECT_EQ(nextStockEra('C'), 'A');
-  EXPECT_EQ(nextStockEra('Z'), 'Z');
+  EXPECT_EQ(stockEraName(Heisei), "平成");
+  EXPECT_EQ(stockEraName(Western), "西暦");
+  EXPECT_EQ(stockEraName(Showa), "昭和");
+  EXPECT_EQ(stockEraName(kNoEra), "");
+  EXPECT_EQ(nextStockEra(Heisei), Western);
+  EXPECT_EQ(nextStockEra(Western), Showa);
+  EXPECT_EQ(nextStockEra(Showa), Heisei);
+  EXPECT_EQ(nextStockEra(kNoEra), kNoEra);
 
-  struct Case { char era; double typed; double western; } cases[] = {
-      {'A', 16, 2004}, {'A', 0, 1988},  {'A', 99, 2087}, {'C', 63, 1988}, {'C', 0, 1925},
-      {'C', 8, 1933},  {'B', 61, 1961}, {'B', 99, 1999}, {'B', 60, 2060}, {'B', 0, 2000},
-      {'B', 4, 2004},  {'X', 98, 1998}, {'B', 160, 2060},
+  struct Case { StockEra era; double typed; double western; } cases[] = {
+      {Heisei, 16, 2004},  {Heisei, 0, 1988},   {Heisei, 99, 2087},  {Showa, 63, 1988},
+      {Showa, 0, 1925},    {Showa, 8, 1933},    {Western, 61, 1961}, {Western, 99, 1999},
+      {Western, 60, 2060}, {Western, 0, 2000},  {Western, 4, 2004},  {kNoEra, 98, 1998},
+      {Western, 160, 2060},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ToWesternYear(c.typed, c.era), c.western) << c.era << c.typed;
+    EXPECT_EQ(ToWesternYear(c.typed, c.era), c.western) << stockEraName(c.era) << c.typed;
 }
 
 TEST(StockChecks, EachCheckWithItsMessageAndField) {
   //                 A   B   C   D     E      F   G   H   I     J
   const auto ok = fields({16, 3, 5, 1000, 1000, 17, 3, 5, 1200, 10});
-  for (int n = 1; n <= 18; ++n) EXPECT_FALSE(stockCheck(n, ok, 'A')) << n;
+  for (int n = 1; n <= 18; ++n) EXPECT_FALSE(stockCheck(n, ok, Heisei)) << n;
 
-  struct Case { int number; StockFieldValues f; char era; const char* message; char field; } cases[] = {
-      {1, fields({0, 3, 5, 1000, 1000, 17, 3, 5, 1200, 10}), 'A', "購入年を入れて下さい。", 'A'},
-      {2, fields({16, 3, 5, 2000, 50001, 17, 3, 5, 0, 0}), 'A', "約手金額が１億円超過しています。。", 'E'},
-      {3, fields({16, 3, 5, 0, 50001, 17, 3, 5, 2000, 0}), 'A', "約手金額が１億円超過しています。。", 'I'},
-      {4, fields({16, 3, 5, 0, 1000, 17, 3, 5, 0, 200000}), 'A', "配当金額が１億円超過しています。。", 'J'},
-      {5, fields({16, 0, 5, 0, 0, 17, 3, 5, 0, 0}), 'A', "購入月を入れて下さい。", 'B'},
-      {6, fields({16, 13, 5, 0, 0, 17, 3, 5, 0, 0}), 'A', "購入月が不正です。", 'B'},
-      {7, fields({16, 3, 0, 0, 0, 17, 3, 5, 0, 0}), 'A', "購入日を入れて下さい。", 'C'},
-      {8, fields({16, 3, 32, 0, 0, 17, 3, 5, 0, 0}), 'A', "購入日が不正です。", 'C'},
-      {9, fields({16, 4, 31, 0, 0, 17, 3, 5, 0, 0}), 'A', "購入日が不正です。", 'C'},
-      {9, fields({15, 2, 29, 0, 0, 17, 3, 5, 0, 0}), 'A', "購入日が不正です。", 'C'},  // 2003
-      {10, fields({16, 3, 5, 0, 0, 0, 3, 5, 0, 0}), 'A', "売却年を入れて下さい。", 'F'},
-      {11, fields({16, 3, 5, 0, 0, 15, 3, 5, 0, 0}), 'A', "売却年が不正です。", 'F'},
-      {11, fields({4, 3, 5, 0, 0, 98, 3, 5, 0, 0}), 'B', "売却年が不正です。", 'F'},
-      {12, fields({16, 3, 5, 0, 0, 17, 0, 5, 0, 0}), 'A', "売却月を入れて下さい。", 'G'},
-      {13, fields({16, 3, 5, 0, 0, 17, 13, 5, 0, 0}), 'A', "売却月が不正です。", 'G'},
-      {14, fields({16, 3, 5, 0, 0, 16, 2, 5, 0, 0}), 'A', "売却月が不正です。", 'G'},
-      {15, fields({16, 3, 5, 0, 0, 17, 3, 0, 0, 0}), 'A', "売却日を入れて下さい。", 'H'},
-      {16, fields({16, 3, 5, 0, 0, 17, 3, 32, 0, 0}), 'A', "売却日が不正です。", 'H'},
-      {17, fields({16, 3, 5, 0, 0, 17, 6, 31, 0, 0}), 'A', "売却日が不正です。", 'H'},
-      {17, fields({16, 3, 5, 0, 0, 17, 2, 29, 0, 0}), 'A', "売却日が不正です。", 'H'},  // 2005
-      {18, fields({16, 4, 5, 0, 0, 16, 4, 4, 0, 0}), 'A', "売却日が不正です。", 'H'},
-      {18, fields({16, 2, 5, 0, 0, 16, 2, 4, 0, 0}), 'A', "売却日が不正です。", 'H'},
+  struct Case { int number; StockFieldValues f; StockEra era; const char* message; char field; } cases[] = {
+      {1, fields({0, 3, 5, 1000, 1000, 17, 3, 5, 1200, 10}), Heisei, "購入年を入れて下さい。", 'A'},
+      {2, fields({16, 3, 5, 2000, 50001, 17, 3, 5, 0, 0}), Heisei, "約手金額が１億円超過しています。。", 'E'},
+      {3, fields({16, 3, 5, 0, 50001, 17, 3, 5, 2000, 0}), Heisei, "約手金額が１億円超過しています。。", 'I'},
+      {4, fields({16, 3, 5, 0, 1000, 17, 3, 5, 0, 200000}), Heisei, "配当金額が１億円超過しています。。", 'J'},
+      {5, fields({16, 0, 5, 0, 0, 17, 3, 5, 0, 0}), Heisei, "購入月を入れて下さい。", 'B'},
+      {6, fields({16, 13, 5, 0, 0, 17, 3, 5, 0, 0}), Heisei, "購入月が不正です。", 'B'},
+      {7, fields({16, 3, 0, 0, 0, 17, 3, 5, 0, 0}), Heisei, "購入日を入れて下さい。", 'C'},
+      {8, fields({16, 3, 32, 0, 0, 17, 3, 5, 0, 0}), Heisei, "購入日が不正です。", 'C'},
+      {9, fields({16, 4, 31, 0, 0, 17, 3, 5, 0, 0}), Heisei, "購入日が不正です。", 'C'},
+      {9, fields({15, 2, 29, 0, 0, 17, 3, 5, 0, 0}), Heisei, "購入日が不正です。", 'C'},  // 2003
+      {10, fields({16, 3, 5, 0, 0, 0, 3, 5, 0, 0}), Heisei, "売却年を入れて下さい。", 'F'},
+      {11, fields({16, 3, 5, 0, 0, 15, 3, 5, 0, 0}), Heisei, "売却年が不正です。", 'F'},
+      {11, fields({4, 3, 5, 0, 0, 98, 3, 5, 0, 0}), Western, "売却年が不正です。", 'F'},
+      {12, fields({16, 3, 5, 0, 0, 17, 0, 5, 0, 0}), Heisei, "売却月を入れて下さい。", 'G'},
+      {13, fields({16, 3, 5, 0, 0, 17, 13, 5, 0, 0}), Heisei, "売却月が不正です。", 'G'},
+      {14, fields({16, 3, 5, 0, 0, 16, 2, 5, 0, 0}), Heisei, "売却月が不正です。", 'G'},
+      {15, fields({16, 3, 5, 0, 0, 17, 3, 0, 0, 0}), Heisei, "売却日を入れて下さい。", 'H'},
+      {16, fields({16, 3, 5, 0, 0, 17, 3, 32, 0, 0}), Heisei, "売却日が不正です。", 'H'},
+      {17, fields({16, 3, 5, 0, 0, 17, 6, 31, 0, 0}), Heisei, "売却日が不正です。", 'H'},
+      {17, fields({16, 3, 5, 0, 0, 17, 2, 29, 0, 0}), Heisei, "売却日が不正です。", 'H'},  // 2005
+      {18, fields({16, 4, 5, 0, 0, 16, 4, 4, 0, 0}), Heisei, "売却日が不正です。", 'H'},
+      {18, fields({16, 2, 5, 0, 0, 16, 2, 4, 0, 0}), Heisei, "売却日が不正です。", 'H'},
   };
   for (const auto& c : cases) {
     const auto failure = stockCheck(c.number, c.f, c.era);
@@ -335,68 +340,69 @@ TEST(StockChecks, EachCheckWithItsMessageAndField) {
 }
 
 TEST(StockChecks, LimitsAndCalendarEdgesThatPass) {
-  struct Case { int number; StockFieldValues f; char era; } cases[] = {
-      {2, fields({16, 3, 5, 2000, 50000, 17, 3, 5, 0, 0}), 'A'},  // exactly 100,000,000
-      {3, fields({16, 3, 5, 0, 50000, 17, 3, 5, 2000, 0}), 'A'},
-      {4, fields({16, 3, 5, 0, 1000, 17, 3, 5, 0, 100000}), 'A'},
-      {9, fields({12, 2, 29, 0, 0, 17, 3, 5, 0, 0}), 'A'},   // 2000
-      {9, fields({16, 2, 29, 0, 0, 17, 3, 5, 0, 0}), 'A'},   // 2004
-      {9, fields({16, 4, 30, 0, 0, 17, 3, 5, 0, 0}), 'A'},
-      {9, fields({16, 13, 31, 0, 0, 17, 3, 5, 0, 0}), 'A'},  // other month values have 31
-      {11, fields({98, 3, 5, 0, 0, 4, 3, 5, 0, 0}), 'B'},    // 1998 before 2004
-      {14, fields({16, 3, 5, 0, 0, 17, 2, 5, 0, 0}), 'A'},   // other years
-      {17, fields({16, 3, 5, 0, 0, 16, 2, 29, 0, 0}), 'A'},
-      {18, fields({16, 3, 5, 0, 0, 16, 4, 4, 0, 0}), 'A'},   // other months
-      {18, fields({16, 3, 5, 0, 0, 16, 3, 5, 0, 0}), 'A'},   // the same day
+  struct Case { int number; StockFieldValues f; StockEra era; } cases[] = {
+      {2, fields({16, 3, 5, 2000, 50000, 17, 3, 5, 0, 0}), Heisei},  // exactly 100,000,000
+      {3, fields({16, 3, 5, 0, 50000, 17, 3, 5, 2000, 0}), Heisei},
+      {4, fields({16, 3, 5, 0, 1000, 17, 3, 5, 0, 100000}), Heisei},
+      {9, fields({12, 2, 29, 0, 0, 17, 3, 5, 0, 0}), Heisei},   // 2000
+      {9, fields({16, 2, 29, 0, 0, 17, 3, 5, 0, 0}), Heisei},   // 2004
+      {9, fields({16, 4, 30, 0, 0, 17, 3, 5, 0, 0}), Heisei},
+      {9, fields({16, 13, 31, 0, 0, 17, 3, 5, 0, 0}), Heisei},  // other month values have 31
+      {11, fields({98, 3, 5, 0, 0, 4, 3, 5, 0, 0}), Western},  // 1998 before 2004
+      {14, fields({16, 3, 5, 0, 0, 17, 2, 5, 0, 0}), Heisei},   // other years
+      {17, fields({16, 3, 5, 0, 0, 16, 2, 29, 0, 0}), Heisei},
+      {18, fields({16, 3, 5, 0, 0, 16, 4, 4, 0, 0}), Heisei},   // other months
+      {18, fields({16, 3, 5, 0, 0, 16, 3, 5, 0, 0}), Heisei},   // the same day
   };
   for (const auto& c : cases) EXPECT_FALSE(stockCheck(c.number, c.f, c.era)) << c.number;
 
   // Empty price, share, sale price and dividend fields are never refused.
   const auto empty = fields({16, 3, 5, 0, 0, 17, 3, 5, 0, 0});
-  EXPECT_FALSE(firstFailedCheck(calculationChecks(), empty, 'A'));
+  EXPECT_FALSE(firstFailedCheck(calculationChecks(), empty, Heisei));
 }
 
 TEST(StockChecks, FebruaryChecksReadTheYearsShownInTheEraInForce) {
   // 08/02/29 is 2008 under 西暦 (a leap year), 1933 under 昭和 (not one), 1996 under 平成.
   const auto purchase = fields({8, 2, 29, 0, 0, 9, 3, 5, 0, 0});
-  EXPECT_FALSE(stockCheck(9, purchase, 'B'));
-  EXPECT_FALSE(stockCheck(9, purchase, 'A'));
-  const auto failure = firstFailedCheck(calculationChecks(), purchase, 'C');
+  EXPECT_FALSE(stockCheck(9, purchase, Western));
+  EXPECT_FALSE(stockCheck(9, purchase, Heisei));
+  const auto failure = firstFailedCheck(calculationChecks(), purchase, Showa);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Number, 9);
   EXPECT_EQ(failure->Message, "購入日が不正です。");
   EXPECT_EQ(failure->Field, 'C');
 
   const auto sale = fields({7, 3, 5, 0, 0, 8, 2, 29, 0, 0});
-  EXPECT_FALSE(stockCheck(17, sale, 'B'));
-  EXPECT_TRUE(stockCheck(17, sale, 'C'));
+  EXPECT_FALSE(stockCheck(17, sale, Western));
+  EXPECT_TRUE(stockCheck(17, sale, Showa));
   // The year field empty (as after AC) is the era's first year, not a year 0.
-  EXPECT_FALSE(stockCheck(9, fields({0, 2, 29, 0, 0, 0, 0, 0, 0, 0}), 'A'));  // 1988: leap
-  EXPECT_TRUE(stockCheck(9, fields({0, 2, 29, 0, 0, 0, 0, 0, 0, 0}), 'C'));   // 1925
+  EXPECT_FALSE(stockCheck(9, fields({0, 2, 29, 0, 0, 0, 0, 0, 0, 0}), Heisei));  // 1988: leap
+  EXPECT_TRUE(stockCheck(9, fields({0, 2, 29, 0, 0, 0, 0, 0, 0, 0}), Showa));    // 1925
 }
 
 TEST(StockChecks, AYearTypedAsZeroZeroIsTheYear2000UnderTheWesternEraOnly) {
   // Purchase 00/3/5, sale 00/4/5 (2000 under 西暦): each year field typed, or left empty.
-  struct Case { char era; bool typed; std::optional<int> failed; } cases[] = {
-      {'B', true, std::nullopt}, {'B', false, 1},
-      {'A', true, 1},            {'A', false, 1},   // 平成 0 is no year
-      {'C', true, 1},            {'C', false, 1},   // nor 昭和 0
+  struct Case { StockEra era; bool typed; std::optional<int> failed; } cases[] = {
+      {Western, true, std::nullopt}, {Western, false, 1},
+      {Heisei, true, 1},             {Heisei, false, 1},  // 平成 0 is no year
+      {Showa, true, 1},              {Showa, false, 1},   // nor 昭和 0
   };
   for (const auto& c : cases) {
     auto f = fields({0, 3, 5, 1000, 100, 0, 4, 5, 1100, 0});
     f.Typed.fill(true);
     f.Typed[0] = f.Typed[5] = c.typed;
     const auto failure = firstFailedCheck(calculationChecks(), f, c.era);
-    EXPECT_EQ(failure ? std::optional<int>(failure->Number) : std::nullopt, c.failed) << c.era << c.typed;
+    EXPECT_EQ(failure ? std::optional<int>(failure->Number) : std::nullopt, c.failed)
+        << stockEraName(c.era) << c.typed;
     // The sale year's own check follows the same rule.
     const auto sale = stockCheck(10, f, c.era);
-    EXPECT_EQ(sale.has_value(), c.failed.has_value()) << c.era << c.typed;
+    EXPECT_EQ(sale.has_value(), c.failed.has_value()) << stockEraName(c.era) << c.typed;
   }
-  EXPECT_EQ(ToWesternYear(0, 'B'), 2000);
+  EXPECT_EQ(ToWesternYear(0, Western), 2000);
   // The trade calculates as one of 2000.
   auto f = fields({0, 3, 5, 1000, 100, 0, 4, 5, 1100, 0});
   f.Typed.fill(true);
-  const StockInputs in = stockInputs(f, 'B');
+  const StockInputs in = stockInputs(f, Western);
   EXPECT_EQ(in.PurchaseYear, 2000);
   EXPECT_EQ(in.SaleYear, 2000);
   EXPECT_EQ(holdingDays(in), 31);
@@ -422,19 +428,19 @@ TEST(StockChecks, OrderOfTheFieldActionsAndTheCalculation) {
 
   // All fields empty: the purchase year is asked for first; the dividend check comes before
   // the month checks, also on the equals key.
-  EXPECT_EQ(firstFailedCheck(calc, StockFieldValues{}, 'A')->Number, 1);
-  EXPECT_EQ(firstFailedCheck(calc, fields({16, 0, 0, 0, 1000, 0, 0, 0, 0, 200000}), 'A')->Number, 4);
-  EXPECT_EQ(firstFailedCheck(calc, fields({16, 0, 0, 0, 0, 0, 0, 0, 0, 0}), 'A')->Number, 5);
+  EXPECT_EQ(firstFailedCheck(calc, StockFieldValues{}, Heisei)->Number, 1);
+  EXPECT_EQ(firstFailedCheck(calc, fields({16, 0, 0, 0, 1000, 0, 0, 0, 0, 200000}), Heisei)->Number, 4);
+  EXPECT_EQ(firstFailedCheck(calc, fields({16, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Heisei)->Number, 5);
 }
 
 TEST(StockInputs, YearsConvertedInTheEraAndOverflowBeyond16Bits) {
   const auto f = fields({0, 3, 5, 1000, 1000, 17, 4, 6, 1200, 10});
-  struct Case { char era; int purchaseYear; int saleYear; } cases[] = {
-      {'A', 1988, 2005}, {'B', 2000, 2017}, {'C', 1925, 1942}};
+  struct Case { StockEra era; int purchaseYear; int saleYear; } cases[] = {
+      {Heisei, 1988, 2005}, {Western, 2000, 2017}, {Showa, 1925, 1942}};
   for (const auto& c : cases) {
     const StockInputs in = stockInputs(f, c.era);
-    EXPECT_EQ(in.PurchaseYear, c.purchaseYear) << c.era;
-    EXPECT_EQ(in.SaleYear, c.saleYear) << c.era;
+    EXPECT_EQ(in.PurchaseYear, c.purchaseYear) << stockEraName(c.era);
+    EXPECT_EQ(in.SaleYear, c.saleYear) << stockEraName(c.era);
     EXPECT_EQ(in.PurchaseMonth, 3);
     EXPECT_EQ(in.PurchaseDay, 5);
     EXPECT_EQ(in.BuyUnitPrice, 1000);
@@ -444,22 +450,22 @@ TEST(StockInputs, YearsConvertedInTheEraAndOverflowBeyond16Bits) {
     EXPECT_EQ(in.SellUnitPrice, 1200);
     EXPECT_EQ(in.AnnualDividendPerShare, 10);
   }
-  for (char era : {'A', 'B', 'C'}) {
+  for (StockEra era : {Heisei, Western, Showa}) {
     EXPECT_EQ(errorOf([&] { stockInputs(fields({99999, 3, 5, 0, 0, 17, 3, 5, 0, 0}), era); }),
               kOverflow)
-        << era;
+        << stockEraName(era);
     EXPECT_EQ(errorOf([&] { stockInputs(fields({16, 3, 5, 0, 0, 99999, 3, 5, 0, 0}), era); }),
               kOverflow)
-        << era;
+        << stockEraName(era);
   }
-  EXPECT_EQ(errorOf([] { stockInputs(fields({30779, 3, 5, 0, 0, 17, 3, 5, 0, 0}), 'A'); }), 0);
-  EXPECT_EQ(errorOf([] { stockInputs(fields({30780, 3, 5, 0, 0, 17, 3, 5, 0, 0}), 'A'); }),
+  EXPECT_EQ(errorOf([] { stockInputs(fields({30779, 3, 5, 0, 0, 17, 3, 5, 0, 0}), Heisei); }), 0);
+  EXPECT_EQ(errorOf([] { stockInputs(fields({30780, 3, 5, 0, 0, 17, 3, 5, 0, 0}), Heisei); }),
             kOverflow);
 }
 
 TEST(StockDetail, DerivedAmounts) {
   const StockRecord r =
-      Kabukeisan(trade(2004, 3, 5, 1000, 1000, 2005, 3, 5, 1200, 10), settingsInEra('A')).Record;
+      Kabukeisan(trade(2004, 3, 5, 1000, 1000, 2005, 3, 5, 1200, 10), settingsInEra(Heisei)).Record;
   EXPECT_EQ(BuyAmount(r), 1000000);
   EXPECT_EQ(BuyTotal(r), 1012075);
   EXPECT_EQ(SellAmount(r), 1200000);

@@ -37,7 +37,7 @@ TEST_F(DepositRandom, SurvivesLongRandomUse) {
     ASSERT_EQ(screen->label("Label2")->caption(),
               QString::fromUtf8(screen->params().KindCycle[static_cast<std::size_t>(kind - 'A')].unitCaption));
     ASSERT_EQ(screen->label("Label12")->caption(),
-              deposit::State.Form1State.RecordSwitch == 'A' ? QStringLiteral("記 録") : QStringLiteral("無記録"));
+              deposit::State.Form1State.RecordSwitch == frames::RecordSwitch::On ? QStringLiteral("記 録") : QStringLiteral("無記録"));
   };
   runMonkey(plan);
 }

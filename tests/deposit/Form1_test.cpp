@@ -224,7 +224,7 @@ TEST_F(DepositScreen, CursorBarBlinksUnderTheActiveField) {
   EXPECT_EQ(screen()->activeField(), 'A');
   // The real timer ticks every 300 ms.
   EXPECT_EQ(timer->interval(), 300);
-  const char before = deposit::State.Form1State.BlinkPhase;
+  const frames::BlinkPhase before = deposit::State.Form1State.BlinkPhase;
   timer->start();
   EXPECT_TRUE(QTest::qWaitFor([&] { return deposit::State.Form1State.BlinkPhase != before; }, 2000));
 }
@@ -490,7 +490,7 @@ TEST_F(DepositScreen, F1ShowsTheMainMenuAndUnloadsTheCalculator) {
   EXPECT_EQ(cap("Label13"), QString());
   EXPECT_EQ(cap("Label14"), QString());
   EXPECT_EQ(cap("Label12"), QStringLiteral("記 録"));
-  EXPECT_EQ(deposit::State.Form1State.RecordSwitch, 'A');
+  EXPECT_EQ(deposit::State.Form1State.RecordSwitch, frames::RecordSwitch::On);
   EXPECT_EQ(deposit::State.Form1State.Kind, 'A');
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(deposit::State.DepositRecordCount(), 0);

@@ -44,7 +44,7 @@ TEST_F(LoanRandom, SurvivesLongRandomUse) {
     ASSERT_EQ(screen->button("xCmdBtn1")->caption(),
               loan::State.LoanPeriodUnit == kinrido::LoanTermUnit::Years ? QStringLiteral("（年）") : QStringLiteral("（月）"));
     ASSERT_EQ(screen->label("Label12")->caption(),
-              loan::State.Form3State.RecordSwitch == 'A' ? QStringLiteral("す　る") : QStringLiteral("しない"));
+              loan::State.Form3State.RecordSwitch == frames::RecordSwitch::On ? QStringLiteral("す　る") : QStringLiteral("しない"));
     ASSERT_EQ(screen->label("Label19")->caption(),
               loan::State.LoanRemainderMode == kinrido::RemainderInstalment::First ? QStringLiteral("初　回") : QStringLiteral("最終回"));
     ASSERT_FALSE(loan::State.RecalcOnly);

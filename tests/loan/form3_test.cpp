@@ -105,7 +105,7 @@ TEST_F(LoanScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
   EXPECT_EQ(timer->interval(), 300);
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(loan::State.Form3State.Kind, 'A');
-  EXPECT_EQ(loan::State.Form3State.RecordSwitch, 'A');
+  EXPECT_EQ(loan::State.Form3State.RecordSwitch, frames::RecordSwitch::On);
   EXPECT_EQ(loan::State.LoanPeriodUnit, kinrido::LoanTermUnit::Years);
   EXPECT_EQ(loan::State.LoanFirstBonusMonth, 6);
   EXPECT_EQ(visibleWindows(), QStringList{kForm});
@@ -460,7 +460,7 @@ TEST_F(LoanScreen, RecordingSwitchStopsAndResumesRecording) {
   play(QStringLiteral("F5"));
   EXPECT_EQ(cap("Label12"), QStringLiteral("しない"));
   EXPECT_EQ(control<Label>(kForm, QStringLiteral("Label12"))->backColor(), 0x0080FF80u);
-  EXPECT_EQ(loan::State.Form3State.RecordSwitch, 'B');
+  EXPECT_EQ(loan::State.Form3State.RecordSwitch, frames::RecordSwitch::Off);
   calculate(QStringLiteral("2000000"), QString(), QStringLiteral("1"), QStringLiteral("2"));
   EXPECT_FALSE(cap("Label7").isEmpty());
   EXPECT_EQ(loan::State.LoanListCount(), 1);

@@ -227,7 +227,7 @@ TEST_F(SavingsRandom, SurvivesLongRandomUse) {
     ASSERT_EQ(screen->records()->ringIndex(), ring);
     ASSERT_EQ(screen->button("Command19")->isEnabled(), mode == Mode::Maturity);
     ASSERT_EQ(screen->label("Label12")->caption(),
-              savings::State.Form13State.RecordSwitch == 'A' ? QStringLiteral("記 録") : QStringLiteral("無記録"));
+              savings::State.Form13State.RecordSwitch == frames::RecordSwitch::On ? QStringLiteral("記 録") : QStringLiteral("無記録"));
     int barsShown = 0;
     for (const char* bar : {"Line13", "Line14", "Line15"})
       if (screen->client()->findChild<QWidget*>(QString::fromUtf8(bar))->isVisible()) ++barsShown;

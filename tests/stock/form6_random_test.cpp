@@ -49,7 +49,7 @@ TEST_F(StockRandom, SurvivesLongRandomUse) {
     ASSERT_EQ(screen->label("xLabel2")->caption().toStdString(), era);
     ASSERT_EQ(screen->label("xLabel3")->caption().toStdString(), era);
     ASSERT_EQ(screen->label("Label12")->caption(),
-              stock::State.Form6State.RecordSwitch == 'A' ? QStringLiteral("記 録") : QStringLiteral("無記録"));
+              stock::State.Form6State.RecordSwitch == frames::RecordSwitch::On ? QStringLiteral("記 録") : QStringLiteral("無記録"));
     ASSERT_TRUE(stock::State.StockRecordIndex() >= 0 && stock::State.StockRecordIndex() <= 10);
     recorded = std::max(recorded, stock::State.StockRecordIndex());
   };

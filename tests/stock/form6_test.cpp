@@ -37,7 +37,7 @@ class StockScreen : public CalculatorScreenTest<stock::Form6> {
   }
 
   // Start-up with the settings' era, then the main menu's entry 3.
-  void open(char era = 'A') {
+  void open(kinrido::StockEra era = kinrido::StockEra::Heisei) {
     kinrido::SettingsRecord settings;
     settings.StockEra = era;
     std::filesystem::create_directories(settingsFolder());
@@ -71,7 +71,7 @@ TEST_F(StockScreen, OpensEmptyWithFieldAActiveAndTheEraOfTheSettings) {
   kinrido::StockRecord earlier;
   earlier.PurchaseDateText = "H 1/ 1/ 1";
   stock::State.StockRecordTable.append(earlier);
-  open('B');
+  open(kinrido::StockEra::Western);
   EXPECT_EQ(screen()->windowTitle(), QStringLiteral(" Kinrido     株投資利益率（源泉分離課税）の計算"));
   EXPECT_EQ(cap("xLabel2"), QStringLiteral("西暦"));
   EXPECT_EQ(cap("xLabel3"), QStringLiteral("西暦"));
@@ -220,7 +220,7 @@ TEST_F(StockScreen, DividendCheckRunsOnEnterInJAndOnEquals) {
 }
 
 TEST_F(StockScreen, FebruaryChecksReadTheYearsShownUnderTheEraInForce) {
-  open('B');
+  open(kinrido::StockEra::Western);
   // 08/02/29 under 西暦 is 2008, a leap year.
   play(QStringLiteral("08 02 29 1000 Enter 100 Enter 09 03 01 1000 Enter"));
   EXPECT_EQ(takeEvents(), QStringList());
@@ -235,21 +235,22 @@ TEST_F(StockScreen, FebruaryChecksReadTheYearsShownUnderTheEraInForce) {
 // A year typed as "00" is 2000 under 西暦 and the trade calculates; under 平成 and 昭和 it is
 // refused as an empty year at the calculation.
 TEST_F(StockScreen, AYearTypedAsZeroZeroIs2000UnderTheWesternEraOnly) {
-  struct Case { char era; const char* trade; const char* refusal; } cases[] = {
-      {'B', "00 03 05 1000 Enter 100 Enter 00 04 05 1100 Enter Enter", nullptr},      // both years 2000
-      {'B', "99 03 05 1000 Enter 100 Enter 00 04 05 1100 Enter Enter", nullptr},      // 1999 to 2000
-      {'A', "00 03 05 1000 Enter 100 Enter 01 04 05 1100 Enter Enter", "購入年を入れて下さい。"},
-      {'C', "00 03 05 1000 Enter 100 Enter 01 04 05 1100 Enter Enter", "購入年を入れて下さい。"},
+  using enum kinrido::StockEra;
+  struct Case { kinrido::StockEra era; const char* trade; const char* refusal; } cases[] = {
+      {Western, "00 03 05 1000 Enter 100 Enter 00 04 05 1100 Enter Enter", nullptr},  // both years 2000
+      {Western, "99 03 05 1000 Enter 100 Enter 00 04 05 1100 Enter Enter", nullptr},  // 1999 to 2000
+      {Heisei, "00 03 05 1000 Enter 100 Enter 01 04 05 1100 Enter Enter", "購入年を入れて下さい。"},
+      {Showa, "00 03 05 1000 Enter 100 Enter 01 04 05 1100 Enter Enter", "購入年を入れて下さい。"},
   };
   for (const auto& c : cases) {
     open(c.era);
     play(QString::fromUtf8(c.trade));
     if (c.refusal) {
-      EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox(c.refusal)})) << c.era;
-      EXPECT_EQ(stock::State.StockRecordIndex(), 0) << c.era;
+      EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox(c.refusal)})) << kinrido::stockEraName(c.era);
+      EXPECT_EQ(stock::State.StockRecordIndex(), 0) << kinrido::stockEraName(c.era);
     } else {
-      EXPECT_EQ(takeEvents(), QStringList()) << c.era << c.trade;
-      EXPECT_EQ(stock::State.StockRecordIndex(), 1) << c.era << c.trade;
+      EXPECT_EQ(takeEvents(), QStringList()) << kinrido::stockEraName(c.era) << c.trade;
+      EXPECT_EQ(stock::State.StockRecordIndex(), 1) << kinrido::stockEraName(c.era) << c.trade;
       EXPECT_EQ(stock::State.StockInputs.SaleYear, 2000) << c.trade;
       EXPECT_EQ(stock::State.StockRecordTable[1].SaleDateText, " 2000/ 4/ 5");
     }
@@ -282,18 +283,18 @@ TEST_F(StockScreen, EraButtonAndPlusCycleTheErasAndEmptyTheResults) {
   EXPECT_EQ(cap("xLabel3"), QStringLiteral("西暦"));
   EXPECT_EQ(results(), QStringList(5, QString()));
   EXPECT_EQ(cap("Label13"), fullWidth("16"));
-  EXPECT_EQ(Module1::ActiveSettings.StockEra, 'B');
+  EXPECT_EQ(Module1::ActiveSettings.StockEra, kinrido::StockEra::Western);
   play(QStringLiteral("+"));
   EXPECT_EQ(cap("xLabel3"), QStringLiteral("昭和"));
   play(QStringLiteral("#xCmdBtn1"));
   EXPECT_EQ(cap("xLabel2"), QStringLiteral("平成"));
-  EXPECT_EQ(Module1::ActiveSettings.StockEra, 'A');
+  EXPECT_EQ(Module1::ActiveSettings.StockEra, kinrido::StockEra::Heisei);
   // Under 西暦 the typed years 16 and 17 are 2016 and 2017; the date text follows the era.
   play(QStringLiteral("+ ="));
   EXPECT_EQ(row(2)[0], QStringLiteral(" 2016/ 3/ 5"));
   EXPECT_EQ(QApplication::focusWidget(), control(kForm, QStringLiteral("xCmdBtn5")));
   // The change is not saved.
-  EXPECT_EQ(kinrido::readSettingsFile(kinrido::settingsFilePath(settingsFolder())).StockEra, 'A');
+  EXPECT_EQ(kinrido::readSettingsFile(kinrido::settingsFilePath(settingsFolder())).StockEra, kinrido::StockEra::Heisei);
 }
 
 // ---- record list ----
