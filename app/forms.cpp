@@ -26,9 +26,9 @@ void defineForms() {
   const frames::ShellWindows shell{.settings = QString::fromLatin1(Form16::kName),
                                    .version = QString::fromLatin1(frmAbout::kName),
                                    .printProgress = QString::fromLatin1(Form19::kName)};
-  Forms::define(shell.settings, [] { return new Form16; });
-  Forms::define(shell.version, [] { return new frmAbout; });
-  Forms::define(shell.printProgress, [] { return new Form19; });
+  Forms::define<Form16>();
+  Forms::define<frmAbout>();
+  Forms::define<Form19>();
   frames::setShellWindows(shell);
   frames::registerProgramState("shell", [] {
     Module1::WindowsDirectory.clear();

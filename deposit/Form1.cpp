@@ -129,7 +129,7 @@ frames::RecordListParameters recordList() {
 
 frames::CalculatorParameters screenParams() {
   frames::CalculatorParameters p;
-  p.FormName = QStringLiteral("Form1");
+  p.FormName = QString::fromLatin1(Form1::kName);
   p.State = &State.Form1State;
   p.Layout = layout();
   p.FieldTable = {

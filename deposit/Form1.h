@@ -13,6 +13,7 @@ class Form1 : public frames::CalculatorScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form1";
   Form1();
 
   // The deposit calculation on the value variables: result fields, limit, record.

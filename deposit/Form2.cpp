@@ -13,7 +13,7 @@ std::size_t slot(int i) { return static_cast<std::size_t>(i); }
 
 frames::ComparisonParameters form2Parameters() {
   frames::ComparisonParameters p;
-  p.FormName = QStringLiteral("Form2");
+  p.FormName = QString::fromLatin1(Form2::kName);
   p.Caption = QStringLiteral("Kinrido　　　預　金　計　算（複利、単利）結 果 の 詳 細");
 
   p.State = &State.Form2State;

@@ -11,6 +11,7 @@ class Form2 : public frames::ComparisonScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form2";
   Form2();
 };
 

@@ -9,8 +9,8 @@
 namespace deposit {
 
 void registerWindows() {
-  platform::Forms::define(QStringLiteral("Form1"), [] { return new Form1; });
-  platform::Forms::define(QStringLiteral("Form2"), [] { return new Form2; });
+  platform::Forms::define<Form1>();
+  platform::Forms::define<Form2>();
   frames::registerProgramState("deposit", [] { State = {}; });
 }
 

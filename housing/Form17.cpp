@@ -172,7 +172,7 @@ const FieldControls kFieldControls[] = {
 
 frames::CalculatorParameters screenParams() {
   frames::CalculatorParameters p;
-  p.FormName = QStringLiteral("Form17");
+  p.FormName = QString::fromLatin1(Form17::kName);
   p.State = &State.Form17State;
   p.Layout = layout();
   for (std::size_t i = 0; i < kinrido::kHousingFields.size(); ++i) {

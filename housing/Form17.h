@@ -15,6 +15,7 @@ class Form17 : public frames::CalculatorScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form17";
   Form17();
 
   // The comparison of the inputs read from the fields: its three results, then the inputs kept

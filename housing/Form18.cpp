@@ -147,7 +147,7 @@ std::vector<frames::SummaryValue> summary() {
 
 frames::TableScreenParameters form18Parameters() {
   frames::TableScreenParameters p;
-  p.FormName = QStringLiteral("Form18");
+  p.FormName = QString::fromLatin1(Form18::kName);
   p.Caption = QStringLiteral("Kinrido  年別住宅の賃貸・持家損得一覧表 ");
   p.ClientHeight = 6600;
   p.Controls = kControls;

@@ -13,6 +13,7 @@ class Form18 : public frames::TableScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form18";
   Form18();
 };
 

@@ -9,8 +9,8 @@
 namespace housing {
 
 void registerWindows() {
-  platform::Forms::define(QStringLiteral("Form17"), [] { return new Form17; });
-  platform::Forms::define(QStringLiteral("Form18"), [] { return new Form18; });
+  platform::Forms::define<Form17>();
+  platform::Forms::define<Form18>();
   frames::registerProgramState("housing", [] { State = {}; });
 }
 

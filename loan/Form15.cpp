@@ -38,7 +38,7 @@ const ControlSpec kControls[] = {
 };
 
 frames::TableScreenParameters form15Parameters() {
-  frames::TableScreenParameters p = loanTable(QStringLiteral("Form15"), QStringLiteral("  Kinrido     返済年集計一覧表"));
+  frames::TableScreenParameters p = loanTable(QString::fromLatin1(Form15::kName), QStringLiteral("  Kinrido     返済年集計一覧表"));
   p.ClientHeight = 6600;
   p.Controls = kControls;
   p.Grid = {210, 1140, 9015, 4830};

@@ -15,6 +15,7 @@ class Form15 : public frames::TableScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form15";
   Form15();
 };
 

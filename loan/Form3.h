@@ -24,6 +24,7 @@ class Form3 : public frames::CalculatorScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form3";
   Form3();
 
   // The loan calculation on the value variables: result fields, limit, record.

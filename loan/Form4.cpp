@@ -44,7 +44,7 @@ const ControlSpec kControls[] = {
 };
 
 frames::TableScreenParameters form4Parameters() {
-  frames::TableScreenParameters p = loanTable(QStringLiteral("Form4"), QStringLiteral("  Kinrido     月別返済額・借入金残高一覧表"));
+  frames::TableScreenParameters p = loanTable(QString::fromLatin1(Form4::kName), QStringLiteral("  Kinrido     月別返済額・借入金残高一覧表"));
   p.Controls = kControls;
   p.Grid = {255, 1170, 8880, 4575};
   p.StartDate = {285, 5790, 1005, 360};

@@ -16,6 +16,7 @@ class Form4 : public frames::TableScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form4";
   Form4();
 };
 

@@ -17,7 +17,7 @@ QString period(int i) { return periodText(row(i).Period, row(i).PeriodUnit).valu
 
 frames::ComparisonParameters form5Parameters() {
   frames::ComparisonParameters p;
-  p.FormName = QStringLiteral("Form5");
+  p.FormName = QString::fromLatin1(Form5::kName);
   p.Caption = QStringLiteral("  Kinrido      ロ  ー  ン   返   済　 の　計　算　［毎月＆賞与（毎期）返済］結 果 の 詳 細");
   p.ClientWidth = 9405;
   p.FontPoints = 10.5;

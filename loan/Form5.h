@@ -11,6 +11,7 @@ class Form5 : public frames::ComparisonScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form5";
   Form5();
 };
 

@@ -11,10 +11,10 @@
 namespace loan {
 
 void registerWindows() {
-  platform::Forms::define(QStringLiteral("Form3"), [] { return new Form3; });
-  platform::Forms::define(QStringLiteral("Form4"), [] { return new Form4; });
-  platform::Forms::define(QStringLiteral("Form5"), [] { return new Form5; });
-  platform::Forms::define(QStringLiteral("Form15"), [] { return new Form15; });
+  platform::Forms::define<Form3>();
+  platform::Forms::define<Form4>();
+  platform::Forms::define<Form5>();
+  platform::Forms::define<Form15>();
   frames::registerProgramState("loan", [] { State = {}; });
 }
 

@@ -40,7 +40,7 @@ std::vector<frames::SummaryValue> summary() {
 
 frames::TableScreenParameters form10Parameters() {
   frames::TableScreenParameters p;
-  p.FormName = QStringLiteral("Form10");
+  p.FormName = QString::fromLatin1(Form10::kName);
   p.Caption = QStringLiteral("  Kinrido  年金（毎年受領・年複利運用）の年別状況");
   p.Controls = kControls;
   p.Grid = {525, 1185, 7680, 4830};

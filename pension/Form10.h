@@ -16,6 +16,7 @@ class Form10 : public frames::TableScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form10";
   Form10();
 };
 

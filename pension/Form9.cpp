@@ -176,7 +176,7 @@ frames::RecordListParameters recordList() {
 
 frames::CalculatorParameters screenParams() {
   frames::CalculatorParameters p;
-  p.FormName = QStringLiteral("Form9");
+  p.FormName = QString::fromLatin1(Form9::kName);
   p.State = &State.Form9State;
   p.FontPoints = 9;
   p.Layout = layout();

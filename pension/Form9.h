@@ -18,6 +18,7 @@ class Form9 : public frames::CalculatorScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form9";
   Form9();
 
   char PensionMode() const { return State.Form9State.Kind; }

@@ -9,8 +9,8 @@
 namespace pension {
 
 void registerWindows() {
-  platform::Forms::define(QStringLiteral("Form9"), [] { return new Form9; });
-  platform::Forms::define(QStringLiteral("Form10"), [] { return new Form10; });
+  platform::Forms::define<Form9>();
+  platform::Forms::define<Form10>();
   frames::registerProgramState("pension", [] { State = {}; });
 }
 

@@ -16,6 +16,11 @@ class Forms {
 
   // Tells how to create the window `name`.
   static void define(const QString& name, Factory factory);
+  // Tells how to create the window class T, under the name the class gives itself (T::kName).
+  template <class T>
+  static void define() {
+    define(QString::fromLatin1(T::kName), [] { return new T; });
+  }
 
   // Creates and loads the window when it is not loaded; then shows, raises and activates it.
   static Window* show(const QString& name);

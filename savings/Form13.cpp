@@ -161,7 +161,7 @@ int fieldCLimit() { return kinrido::fieldCLimit(State.SavingsMode); }
 
 frames::CalculatorParameters screenParams() {
   frames::CalculatorParameters p;
-  p.FormName = QStringLiteral("Form13");
+  p.FormName = QString::fromLatin1(Form13::kName);
   p.State = &State.Form13State;
   p.FontPoints = 9;
   p.Layout = layout();

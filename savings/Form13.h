@@ -24,6 +24,7 @@ class Form13 : public frames::CalculatorScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form13";
   Form13();
 
   // The calculation of the current mode on the field values: its limits, the results, the record.

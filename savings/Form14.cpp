@@ -37,7 +37,7 @@ frames::SummaryValue summaryValue(const char* label, std::string kinrido::Instal
 
 frames::TableScreenParameters form14Parameters() {
   frames::TableScreenParameters p;
-  p.FormName = QStringLiteral("Form14");
+  p.FormName = QString::fromLatin1(Form14::kName);
   p.Caption = QStringLiteral("  Kinrido  積立金の回数別状況");
   p.Controls = kControls;
   p.Grid = {255, 1020, 7635, 4755};

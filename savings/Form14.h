@@ -15,6 +15,7 @@ class Form14 : public frames::TableScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form14";
   Form14();
 };
 

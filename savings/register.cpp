@@ -9,8 +9,8 @@
 namespace savings {
 
 void registerWindows() {
-  platform::Forms::define(QStringLiteral("Form13"), [] { return new Form13; });
-  platform::Forms::define(QStringLiteral("Form14"), [] { return new Form14; });
+  platform::Forms::define<Form13>();
+  platform::Forms::define<Form14>();
   frames::registerProgramState("savings", [] { State = {}; });
 }
 

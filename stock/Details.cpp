@@ -72,7 +72,7 @@ frames::ComparisonParameters detailScreen(const char* form, const char* caption,
 
 frames::ComparisonParameters form7Parameters() {
   frames::ComparisonParameters p =
-      detailScreen("Form7", "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細１", State.Form7State);
+      detailScreen(Form7::kName, "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細１", State.Form7State);
   const frames::ComparisonState& s = State.Form7State;
   frames::ComparisonTableParameters& t = frames::addTable(p, {825, 420, 7935, 2820}, 285);
   t.columns = {
@@ -153,7 +153,7 @@ const frames::ControlSpec kForm8Lines[] = {
 
 frames::ComparisonParameters form8Parameters() {
   frames::ComparisonParameters p =
-      detailScreen("Form8", "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細２", State.Form8State);
+      detailScreen(Form8::kName, "Kinrido     株投資利益率（源泉分離課税）の計算結果の詳細２", State.Form8State);
   const frames::ComparisonState& s = State.Form8State;
   // Narrow widths first (the preset at load), the wide ones second.
   frames::addTable(p, {720, 435, 8430, 2850}, 285).columns = {

@@ -12,6 +12,7 @@ class Form7 : public frames::ComparisonScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form7";
   Form7();
 };
 
@@ -19,6 +20,7 @@ class Form8 : public frames::ComparisonScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form8";
   Form8();
 };
 

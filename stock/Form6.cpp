@@ -183,7 +183,7 @@ frames::RecordListParameters recordList() {
 
 frames::CalculatorParameters screenParams() {
   frames::CalculatorParameters p;
-  p.FormName = QStringLiteral("Form6");
+  p.FormName = QString::fromLatin1(Form6::kName);
   p.State = &State.Form6State;
   p.BackColor = colors::kLightGrey;
   p.Layout = layout();

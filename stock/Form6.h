@@ -17,6 +17,7 @@ class Form6 : public frames::CalculatorScreen {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "Form6";
   Form6();
 
   void formActivate() override;

@@ -9,9 +9,9 @@
 namespace stock {
 
 void registerWindows() {
-  platform::Forms::define(QStringLiteral("Form6"), [] { return new Form6; });
-  platform::Forms::define(QStringLiteral("Form7"), [] { return new Form7; });
-  platform::Forms::define(QStringLiteral("Form8"), [] { return new Form8; });
+  platform::Forms::define<Form6>();
+  platform::Forms::define<Form7>();
+  platform::Forms::define<Form8>();
   frames::registerProgramState("stock", [] { State = {}; });
 }
 
