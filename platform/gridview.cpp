@@ -186,50 +186,43 @@ QPoint Grid::cellCenter(int row, int col) {
   return QPoint(r.x() + (r.width() - 1) / 2, r.y() + (r.height() - 1) / 2);
 }
 
-int Grid::rowAt(int y, bool clamp) {
-  const int height = viewport()->height();
-  const bool scrolls = rows_ > fixedRows_;
-  if (y < 0) return clamp && scrolls ? std::max(fixedRows_, topRow() - 1) : -1;
+namespace {
+
+// The line (row or column) at `pos` along one axis of the view, `extent` pixels long: the `fixed`
+// heading lines first, then the scrolled ones from `first`; -1 when none is there. With `clamp`
+// (a drag), a position off the lines gives the line the drag reaches: above or left of the view or
+// on the headings, the line before the first in view; past the lines in view, one further when
+// the view's edge was crossed, else the last line.
+template <class Pixels>
+int lineAt(int pos, bool clamp, int extent, int count, int fixed, int first, Pixels pixels) {
+  const bool scrolls = count > fixed;
+  if (pos < 0) return clamp && scrolls ? std::max(fixed, first - 1) : -1;
   int edge = 0;
-  for (int r = 0; r < fixedRows_; ++r) {
-    edge += rowPixels(r);
-    if (y < edge) {
-      if (!clamp) return r;
-      // Dragged up onto the headings: the row above the view, or the top row.
-      return scrolls ? std::max(fixedRows_, topRow() - 1) : -1;
+  for (int line = 0; line < fixed; ++line) {
+    edge += pixels(line);
+    if (pos < edge) {
+      if (!clamp) return line;
+      return scrolls ? std::max(fixed, first - 1) : -1;
     }
   }
   if (!scrolls) return -1;
-  int r = topRow();
-  for (; r < rows_ && edge < height; ++r) {
-    edge += rowPixels(r);
-    if (y < edge) return r;
+  int line = first;
+  for (; line < count && edge < extent; ++line) {
+    edge += pixels(line);
+    if (pos < edge) return line;
   }
   if (!clamp) return -1;
-  // Past the last row in view: one further when the view's edge was crossed, else the last row.
-  return y >= height ? std::min(rows_ - 1, r) : rows_ - 1;
+  return pos >= extent ? std::min(count - 1, line) : count - 1;
+}
+
+}  // namespace
+
+int Grid::rowAt(int y, bool clamp) {
+  return lineAt(y, clamp, viewport()->height(), rows_, fixedRows_, topRow(), [this](int r) { return rowPixels(r); });
 }
 
 int Grid::colAt(int x, bool clamp) {
-  const int width = viewport()->width();
-  const bool scrolls = cols_ > fixedCols_;
-  if (x < 0) return clamp && scrolls ? std::max(fixedCols_, leftCol() - 1) : -1;
-  int edge = 0;
-  for (int c = 0; c < fixedCols_; ++c) {
-    edge += colPixels(c);
-    if (x < edge) {
-      if (!clamp) return c;
-      return scrolls ? std::max(fixedCols_, leftCol() - 1) : -1;
-    }
-  }
-  if (!scrolls) return -1;
-  int c = leftCol();
-  for (; c < cols_ && edge < width; ++c) {
-    edge += colPixels(c);
-    if (x < edge) return c;
-  }
-  if (!clamp) return -1;
-  return x >= width ? std::min(cols_ - 1, c) : cols_ - 1;
+  return lineAt(x, clamp, viewport()->width(), cols_, fixedCols_, leftCol(), [this](int c) { return colPixels(c); });
 }
 
 // One repaint request until the next paint: a fill writes thousands of cells, and asking the
