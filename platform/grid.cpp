@@ -94,21 +94,20 @@ std::optional<std::uint32_t> Grid::cellBackColor(int row, int col) const {
 
 void Grid::setRows(int rows) {
   if (rows < std::max(1, fixedRows_)) throw kinrido::RuntimeError(kinrido::kInvalidArgument);
-  if (rows == rows_) return;
-  const int oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
-  reshape(rows, cols_);
-  row_ = std::min(row_, rows_ - 1);
-  rowSel_ = std::min(rowSel_, rows_ - 1);
-  updateScrollBars();
-  notify(oldRow, oldCol, oldRowSel, oldColSel);
-  refresh();
+  if (rows != rows_) setShape(rows, cols_);
 }
 
 void Grid::setCols(int cols) {
   if (cols < std::max(1, fixedCols_)) throw kinrido::RuntimeError(kinrido::kInvalidArgument);
-  if (cols == cols_) return;
+  if (cols != cols_) setShape(rows_, cols);
+}
+
+// The new size; the current cell and the selection's end move back into it where they fall out.
+void Grid::setShape(int rows, int cols) {
   const int oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
-  reshape(rows_, cols);
+  reshape(rows, cols);
+  row_ = std::min(row_, rows_ - 1);
+  rowSel_ = std::min(rowSel_, rows_ - 1);
   col_ = std::min(col_, cols_ - 1);
   colSel_ = std::min(colSel_, cols_ - 1);
   updateScrollBars();

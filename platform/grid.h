@@ -139,6 +139,7 @@ class Grid : public QAbstractScrollArea {
   void checkRow(int row) const;
   void checkCol(int col) const;
   void reshape(int rows, int cols);
+  void setShape(int rows, int cols);
   int colPixels(int col) const;
   int rowPixels(int row) const;
   int fixedWidth() const;
