@@ -133,27 +133,34 @@ void Grid::setLeftCol(int col) {
   horizontalScrollBar()->setValue(col);
 }
 
+namespace {
+
+// The first scrolled line (row or column) to show so that `line` stands wholly in view, along an
+// axis with `room` pixels after the headings; `first` is the one shown now.
+template <class Pixels>
+int firstShowing(int line, int fixed, int room, int first, Pixels pixels) {
+  if (line < first) return line;
+  // The smallest first line with `line` still wholly in view.
+  int used = 0;
+  int f = line;
+  while (f >= fixed && used + pixels(f) <= room) used += pixels(f--);
+  return std::max(first, std::min(line, f + 1));
+}
+
+}  // namespace
+
 void Grid::showCell(int row, int col) {
   checkCell(row, col);
   updateScrollBars();
   if (row >= fixedRows_) {
-    // The smallest top row with `row` still wholly in view.
-    const int avail = viewport()->height() - fixedHeight();
-    int used = 0;
-    int t = row;
-    while (t >= fixedRows_ && used + rowPixels(t) <= avail) used += rowPixels(t--);
-    const int lowest = std::min(row, t + 1);
-    if (row < topRow()) setTopRow(row);
-    else if (topRow() < lowest) setTopRow(lowest);
+    const int top = firstShowing(row, fixedRows_, viewport()->height() - fixedHeight(), topRow(),
+                                 [this](int r) { return rowPixels(r); });
+    if (top != topRow()) setTopRow(top);
   }
   if (col >= fixedCols_) {
-    const int avail = viewport()->width() - fixedWidth();
-    int used = 0;
-    int l = col;
-    while (l >= fixedCols_ && used + colPixels(l) <= avail) used += colPixels(l--);
-    const int lowest = std::min(col, l + 1);
-    if (col < leftCol()) setLeftCol(col);
-    else if (leftCol() < lowest) setLeftCol(lowest);
+    const int left = firstShowing(col, fixedCols_, viewport()->width() - fixedWidth(), leftCol(),
+                                  [this](int c) { return colPixels(c); });
+    if (left != leftCol()) setLeftCol(left);
   }
 }
 
