@@ -165,7 +165,8 @@ Form1::Form1()
 void Form1::Yokinkeisan() {
   const char kind = State.Form1State.Kind;
   const kinrido::DepositKind& k = kinrido::depositKind(kind);
-  const kinrido::DepositResult r = kinrido::calculateDeposit(kind, State.EnteredPrincipal, State.EnteredRate, State.EnteredPeriods);
+  const kinrido::DepositResult r =
+      kinrido::calculateDeposit(kind, State.EnteredPrincipal, State.EnteredRate, State.EnteredPeriods);
   if (r.LimitExceeded) {
     refuseCalculation(QStringLiteral("計算値が超過しました"));
     return;
@@ -179,8 +180,8 @@ void Form1::Yokinkeisan() {
     Label8->setCaption(Module1::fullWidthNumber(r.Total));
     Label9->setCaption(Module1::fullWidthNumber(r.Ratio));
   }
-  records()->append(DepositRecord{std::string(k.KindText), State.EnteredPrincipal.toDouble(), State.EnteredRate, State.EnteredPeriods,
-                                  r.ZeroInput ? 0 : r.Interest});
+  records()->append(DepositRecord{std::string(k.KindText), State.EnteredPrincipal.toDouble(), State.EnteredRate,
+                                  State.EnteredPeriods, r.ZeroInput ? 0 : r.Interest});
 }
 
 }  // namespace deposit

@@ -128,10 +128,6 @@ float printerDigitWidth(QPrinter& printer) {
   return static_cast<float>(metrics.horizontalAdvance(QLatin1Char('0')) * 25.4 / printer.resolution());
 }
 
-// Draws a printed text with the painter's font, `unit` device pixels to the mm and `ascent` the
-// font's ascent. An amount in digit cells is drawn run by run: the digits and the minus sign, each
-// exactly a cell wide in the fixed-pitch gothic, and between the runs each comma in the
-// proportional gothic (whose comma is about half a digit), its ink centred in a half cell.
 // The proportional comma of the amounts in digit cells, with its ink centre: measured once for
 // each size, since every amount of a print asks for the same one.
 struct CommaGlyph {
@@ -151,6 +147,10 @@ const CommaGlyph& commaGlyph(CommaGlyph& cache, const PrintedText& t, QPaintDevi
   return cache;
 }
 
+// Draws a printed text with the painter's font, `unit` device pixels to the mm and `ascent` the
+// font's ascent. An amount in digit cells is drawn run by run: the digits and the minus sign, each
+// exactly a cell wide in the fixed-pitch gothic, and between the runs each comma in the
+// proportional gothic (whose comma is about half a digit), its ink centred in a half cell.
 void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, double ascent, CommaGlyph& commas) {
   // The position is the text's top left corner; Qt draws from the baseline.
   const double baseline = t.y * unit + ascent;

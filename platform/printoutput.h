@@ -15,10 +15,6 @@
 
 class QPrinter;
 
-namespace kinrido {
-class FileReplacement;
-}
-
 namespace platform {
 
 class PrintOutput {

@@ -45,9 +45,8 @@ TextFit fitText(const QString& text, const QFont& font, double room) {
   const QFontMetricsF metrics(font);
   if (text.isEmpty() || metrics.horizontalAdvance(text) <= room) return {TextFit::Form::AsIs, text, font};
   // A number's full-width characters first give way to their half-width forms (and the blanks
-  // around it go); then the widest
-  // condensed form that fits, searched down from the proportional estimate (glyph widths do not
-  // scale exactly, and letter spacing does not scale at all).
+  // around it go); then the widest condensed form that fits, searched down from the proportional
+  // estimate (glyph widths do not scale exactly, and letter spacing does not scale at all).
   const bool number = standsForNumber(text);
   const QString condensedText = number ? narrowForms(text).trimmed() : text;
   const double width = metrics.horizontalAdvance(condensedText);
