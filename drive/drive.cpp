@@ -20,6 +20,7 @@
 
 #include "app/application.h"
 #include "core/numbers.h"
+#include "drive/keyboard.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -92,13 +93,13 @@ void sendKey(const QString& name) {
   const QKeySequence seq = QKeySequence::fromString(name, QKeySequence::PortableText);
   if (seq.isEmpty() || seq[0].key() == Qt::Key_unknown) fail(QStringLiteral("unknown key %1").arg(name));
   const QKeyCombination combo = seq[0];
-  QTest::keyClick(keyboardWindow(), combo.key(), combo.keyboardModifiers());
+  drive::keyClick(keyboardWindow(), combo.key(), combo.keyboardModifiers());
 }
 
 void typeText(const QString& text) {
   for (QChar c : text) {
     if (c.unicode() > 126 || c.unicode() < 32) fail(QStringLiteral("cannot type %1").arg(c));
-    QTest::keyClick(keyboardWindow(), static_cast<char>(c.unicode()));
+    drive::keyClick(keyboardWindow(), static_cast<char>(c.unicode()));
     settle();
   }
 }

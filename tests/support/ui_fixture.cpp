@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "app/application.h"
+#include "drive/keyboard.h"
 #include "frames/ProgramState.h"
 #include "platform/DateField.h"
 
@@ -58,7 +59,7 @@ void UiTest::key(const QString& sequence) {
   QWindow* target = QGuiApplication::focusWindow();
   if (!target && QApplication::activeWindow()) target = QApplication::activeWindow()->windowHandle();
   ASSERT_NE(target, nullptr) << "no active window for " << sequence.toStdString();
-  QTest::keyClick(target, seq[0].key(), seq[0].keyboardModifiers());
+  drive::keyClick(target, seq[0].key(), seq[0].keyboardModifiers());
   settle();
 }
 
@@ -67,7 +68,7 @@ void UiTest::type(const QString& text) {
     QWindow* target = QGuiApplication::focusWindow();
     if (!target && QApplication::activeWindow()) target = QApplication::activeWindow()->windowHandle();
     ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, static_cast<char>(c.unicode()));
+    drive::keyClick(target, static_cast<char>(c.unicode()));
     settle();
   }
 }
