@@ -207,8 +207,7 @@ void FileReplacement::commit() {
 bool isTemporaryName(const std::string& name, const fs::path& file) {
   const std::string start = temporaryNameStart(file);
   return name.size() == start.size() + kRandomLetters && name.compare(0, start.size(), start) == 0 &&
-         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(),
-                     temporaryLetter);
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(), temporaryLetter);
 }
 
 bool removeLeftover(const fs::path& path) {
