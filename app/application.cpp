@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <csignal>
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -14,6 +16,9 @@
 namespace app {
 
 void setUpApplication(QApplication& application) {
+  // A write beyond the file-size limit fails with EFBIG and is told like a full disk, rather
+  // than ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   QFont font(QStringLiteral("IPAGothic"));
   font.setPointSizeF(9);
   // Unhinted outlines: the pinned gothic reads as well without the auto-hinter, which made up

@@ -6,7 +6,7 @@ class QApplication;
 namespace app {
 
 // Pins the Japanese font, loads Qt's own texts in Japanese, keeps the program running while
-// windows come and go, and registers every window.
+// windows come and go and when a write meets the file-size limit, and registers every window.
 void setUpApplication(QApplication& application);
 
 // Starts the program: loads the main menu, whose load runs the start-up.

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -16,18 +18,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCreateFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr int kNameAttempts = 100;
 constexpr std::size_t kNameRoom = 200;  // of the 255 bytes a name may have
+constexpr std::size_t kRandomLetters = 10;
+constexpr mode_t kPermissionBits = 0777;  // never set-user-ID, set-group-ID or sticky
+
+// The letters of a temporary name's random part.
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string randomLetters(std::size_t count) {
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device random;
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
   std::string letters;
   for (std::size_t i = 0; i < count; ++i) letters += kLetters[pick(random)];
   return letters;
 }
+
+// The start of every temporary name of `file`: kept short enough that the whole name fits where
+// the file's own name does.
+std::string temporaryNameStart(const fs::path& file) {
+  return "." + file.filename().string().substr(0, kNameRoom) + ".";
+}
+
+// The name through which the open file `fd` can be reached, unnamed or not.
+std::string pathOfDescriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Flushes a folder's entries to disk, so a rename in it survives a power cut. A file system that
 // cannot flush a folder has nothing more to do.
@@ -38,9 +54,27 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Whether the failed creation of an unnamed file says that the file system has none (an older
+// kernel takes the request for a folder's opening).
+bool noUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// Whether /proc/self/fd reaches the open file `fd`: naming an unnamed file needs it, and so does
+// a print, which Qt opens by that name.
+bool reachableByDescriptorPath(int fd) {
+  struct stat opened {}, reached {};
+  return ::fstat(fd, &opened) == 0 && ::stat(pathOfDescriptor(fd).c_str(), &reached) == 0 && sameFile(opened, reached);
+}
+
+bool temporaryLetter(char c) { return kLetters.find(c) != std::string_view::npos; }
+
 }  // namespace
 
 FileAccessError::FileAccessError(std::string detail) : RuntimeError(kFileAccessError), detail_(std::move(detail)) {}
+
+ReplacementSeam& replacementSeam() {
+  static ReplacementSeam seam;
+  return seam;
+}
 
 void FileReplacement::fail(const fs::path& path, const std::string& reason, int error) const {
   fail(path, reason + " (" + std::strerror(error) + ")");
@@ -50,12 +84,14 @@ void FileReplacement::fail(const fs::path& path, const std::string& reason) cons
   throw FileAccessError(what_ + " " + path.string() + ": " + reason);
 }
 
-FileReplacement::FileReplacement(const fs::path& file, Naming naming, std::string what) : what_(std::move(what)) {
+FileReplacement::FileReplacement(const fs::path& file, std::string what) : what_(std::move(what)) {
   std::error_code ec;
   target_ = fs::absolute(file, ec);
   if (ec) fail(file, "has no place", ec.value());
 
-  // The old file is only looked at: a named pipe or a device is never opened, so nothing waits.
+  // The old file is only looked at, never opened for reading or writing: a named pipe or a
+  // device never makes anything wait. It is held by a path-only descriptor, so that its identity
+  // cannot pass to another file before the last look.
   struct stat old {};
   if (::lstat(target_.c_str(), &old) != 0) {
     if (errno != ENOENT) fail(target_, "cannot be examined", errno);
@@ -66,54 +102,112 @@ FileReplacement::FileReplacement(const fs::path& file, Naming naming, std::strin
       const fs::path named = fs::canonical(target_, ec);
       if (ec) fail(target_, "is a link that cannot be followed", ec.value());
       target_ = named;
-      if (::lstat(target_.c_str(), &old) != 0) fail(target_, "cannot be examined", errno);
     }
+    old_ = ::open(target_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (old_ < 0 || ::fstat(old_, &old) != 0) fail(target_, "cannot be examined", errno);
     if (!S_ISREG(old.st_mode)) fail(target_, "is not a regular file");
     // A read-only file is not replaced, even where the folder would allow it.
     if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) fail(target_, "is read-only");
     if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) fail(target_, "cannot be written", errno);
+    oldDevice_ = old.st_dev;
+    oldInode_ = old.st_ino;
+    oldMode_ = old.st_mode;
+    oldOwner_ = old.st_uid;
+    oldGroup_ = old.st_gid;
   }
+  createTemporary();
+}
 
-  if (naming == Naming::Fixed) {
-    temporary_ = target_;
-    temporary_ += ".new";
-    // A file left by an interrupted run goes first; a link there is removed, never followed.
-    if (::unlink(temporary_.c_str()) != 0 && errno != ENOENT) fail(temporary_, "cannot be removed", errno);
-    fd_ = ::open(temporary_.c_str(), kCreateFlags, 0666);
-  } else {
-    // Kept short enough that the name fits where the file's own name does.
-    const std::string base = "." + target_.filename().string().substr(0, kNameRoom) + ".";
+void FileReplacement::createTemporary() {
+  if (replacementSeam().unnamedTemporaries) {
+    fd_ = ::open(target_.parent_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd_ < 0 && !noUnnamedFiles(errno)) fail(target_, "its new contents cannot be created", errno);
+    if (fd_ >= 0 && !reachableByDescriptorPath(fd_)) ::close(std::exchange(fd_, -1));
+  }
+  if (fd_ < 0) {
+    const std::string start = temporaryNameStart(target_);
     for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
-      temporary_ = target_.parent_path() / (base + randomLetters(10));
-      fd_ = ::open(temporary_.c_str(), kCreateFlags, 0666);
+      temporary_ = target_.parent_path() / (start + randomLetters(kRandomLetters));
+      fd_ = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (fd_ < 0 && errno != EEXIST) break;
     }
+    if (fd_ < 0) {
+      const int error = errno;
+      const fs::path tried = std::exchange(temporary_, fs::path());
+      fail(tried, "cannot be created", error);
+    }
   }
-  if (fd_ < 0) fail(temporary_, "cannot be created", errno);
   struct stat made {};
-  if (::fstat(fd_, &made) == 0) {
-    device_ = made.st_dev;
-    inode_ = made.st_ino;
-  }
-  if (hadOld_) ::fchmod(fd_, old.st_mode & 07777);  // a failure here endangers no data
+  if (::fstat(fd_, &made) != 0) fail(target_, "cannot be examined", errno);
+  device_ = made.st_dev;
+  inode_ = made.st_ino;
 }
 
 FileReplacement::~FileReplacement() {
+  if (old_ >= 0) ::close(old_);
   if (fd_ >= 0) ::close(fd_);
-  if (committed_) return;
+  if (committed_ || temporary_.empty()) return;
   // Only the file this replacement created goes, never one put at its name since.
   struct stat now {};
   if (::lstat(temporary_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_)
     ::unlink(temporary_.c_str());
 }
 
+std::string FileReplacement::descriptorPath() const { return pathOfDescriptor(fd_); }
+
+void FileReplacement::nameTemporary() {
+  // The file goes on being reached through its descriptor, so a name taken meanwhile is skipped.
+  const std::string start = temporaryNameStart(target_);
+  const std::string reached = descriptorPath();
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const fs::path name = target_.parent_path() / (start + randomLetters(kRandomLetters));
+    if (::linkat(AT_FDCWD, reached.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temporary_ = name;
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  fail(target_, "cannot name its new contents", errno);
+}
+
+void FileReplacement::checkNamesBeforeRename() const {
+  struct stat written {}, named {};
+  if (::fstat(fd_, &written) != 0) fail(target_, "cannot be examined", errno);
+  if (::fstatat(AT_FDCWD, temporary_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(named, written))
+    fail(target_, "its new contents were taken away from " + temporary_.string());
+  struct stat now {};
+  const bool present = ::lstat(target_.c_str(), &now) == 0;
+  if (!present && errno != ENOENT) fail(target_, "cannot be examined", errno);
+  const bool same = hadOld_ ? present && now.st_dev == oldDevice_ && now.st_ino == oldInode_ : !present;
+  if (!same) fail(target_, "was replaced by something else while the new contents were written");
+}
+
 void FileReplacement::commit() {
-  if (::fsync(fd_) != 0) fail(temporary_, "cannot be flushed to disk", errno);
+  if (hadOld_) {
+    // The old owner and group where the system allows it, then its permission bits alone.
+    struct stat now {};
+    if (::fstat(fd_, &now) == 0 && (now.st_uid != oldOwner_ || now.st_gid != oldGroup_) &&
+        ::fchown(fd_, oldOwner_, oldGroup_) != 0)
+      (void)::fchown(fd_, static_cast<uid_t>(-1), oldGroup_);
+    if (::fchmod(fd_, oldMode_ & kPermissionBits) != 0) fail(target_, "cannot be given the old permissions", errno);
+  }
+  if (::fsync(fd_) != 0) fail(target_, "cannot be flushed to disk", errno);
+  if (replacementSeam().flushed) replacementSeam().flushed(*this);
+  if (temporary_.empty()) nameTemporary();
+  if (replacementSeam().beforeRename) replacementSeam().beforeRename(*this);
+  // What remains open is the time between this look and the rename.
+  checkNamesBeforeRename();
   const int closed = ::close(std::exchange(fd_, -1));
-  if (closed != 0) fail(temporary_, "cannot be written", errno);
+  if (closed != 0) fail(target_, "cannot be written", errno);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(target_, "cannot be replaced", errno);
   committed_ = true;
   syncFolder(target_.parent_path());
+}
+
+bool isTemporaryName(const std::string& name, const fs::path& file) {
+  const std::string start = temporaryNameStart(file);
+  return name.size() == start.size() + kRandomLetters && name.compare(0, start.size(), start) == 0 &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(), temporaryLetter);
 }
 
 bool removeLeftover(const fs::path& path) {

@@ -1,11 +1,12 @@
 // Writing a file whole or not at all: the new contents go to a temporary file beside the old one,
-// created exclusively and never through a link, and take the old file's name only once they are
-// complete and flushed to disk. Until then, and after any failure, the old file stays as it was.
+// and take the old file's name only once they are complete and flushed to disk. Until then, and
+// after any failure, the old file stays as it was.
 #pragma once
 
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/numbers.h"
@@ -25,9 +26,15 @@ class FileAccessError : public RuntimeError {
 };
 
 // One replacement of a file. The constructor examines the file without opening it and creates
-// the temporary file; the destructor removes the temporary file unless `commit` has put it in
+// the temporary file; the destructor discards the temporary file unless `commit` has put it in
 // place. Every step that fails throws FileAccessError, and nothing but the temporary file this
 // object created is ever removed.
+//
+// The temporary file has no name while it is written (an unnamed file in the target's folder),
+// so a program killed before the commit leaves nothing behind. Where the file system has no
+// unnamed files, or /proc/self/fd cannot name one, it is created under a name of its own
+// instead: "." + the file's name + "." + random letters, created exclusively, never through a
+// link. The commit gives the unnamed file such a name and renames it over the target.
 //
 // The file may be absent or a regular file with write permission; anything else (a folder, a
 // device, a named pipe, a socket, a read-only file) is refused before anything is written. A
@@ -35,25 +42,20 @@ class FileAccessError : public RuntimeError {
 // stays; a link to nothing is refused.
 class FileReplacement {
  public:
-  enum class Naming {
-    // file + ".new": a fixed name, so a file left there by an interrupted run is found (and
-    // removed first, a link there unlinked and never followed).
-    Fixed,
-    // "." + the file's name + "." + random letters: a name nobody can plant a link at in advance.
-    Unpredictable,
-  };
-
   // `what` names the kind of file in messages ("settings file").
-  FileReplacement(const std::filesystem::path& file, Naming naming, std::string what);
+  FileReplacement(const std::filesystem::path& file, std::string what);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
   // The file replaced: the given path made absolute, or the file a link there names.
   const std::filesystem::path& target() const { return target_; }
+  // The temporary file's name; empty while it is an unnamed file.
   const std::filesystem::path& temporary() const { return temporary_; }
   // The temporary file, open for reading and writing.
   int descriptor() const { return fd_; }
+  // The name that reaches the open temporary file, named or not: /proc/self/fd/N.
+  std::string descriptorPath() const;
   // Whether the target existed when the replacement began.
   bool replacesOld() const { return hadOld_; }
 
@@ -61,11 +63,20 @@ class FileReplacement {
   [[noreturn]] void fail(const std::filesystem::path& path, const std::string& reason, int error) const;
   [[noreturn]] void fail(const std::filesystem::path& path, const std::string& reason) const;
 
-  // Flushes the temporary file to disk, closes it, renames it over the target and flushes the
-  // folder. Throws FileAccessError when any step fails; the target is then untouched.
+  // Gives the temporary file the old file's permission bits (never set-user-ID, set-group-ID or
+  // sticky), owner and group (the group alone where the owner cannot be given, nothing more
+  // where neither can), flushes it to disk, names it when it is unnamed, looks at both names
+  // once more, closes it, renames it over the target and flushes the folder. Throws
+  // FileAccessError when any step fails, or when the target's name no longer holds the file it
+  // held at the start (or something has appeared where there was nothing), or the temporary
+  // name no longer holds the file written; the target is then untouched.
   void commit();
 
  private:
+  void createTemporary();
+  void nameTemporary();
+  void checkNamesBeforeRename() const;
+
   std::string what_;
   std::filesystem::path target_;
   std::filesystem::path temporary_;
@@ -73,11 +84,32 @@ class FileReplacement {
   dev_t device_ = 0;  // the temporary file's identity, so only it is ever removed
   ino_t inode_ = 0;
   bool hadOld_ = false;
+  int old_ = -1;  // the old file, held by its path only, so its identity stays its own
+  dev_t oldDevice_ = 0;  // the old file's identity, looked for again before the rename
+  ino_t oldInode_ = 0;
+  mode_t oldMode_ = 0;
+  uid_t oldOwner_ = 0;
+  gid_t oldGroup_ = 0;
   bool committed_ = false;
 };
+
+// Whether `name` is one that a replacement of `file` gives its temporary file.
+bool isTemporaryName(const std::string& name, const std::filesystem::path& file);
 
 // Removes what an interrupted run left at `path`: a regular file, or a link (the link itself;
 // what it names is never touched). Anything else stays. True when something was removed.
 bool removeLeftover(const std::filesystem::path& path);
+
+// What the tests change to reach the moments and paths they check; the program leaves it as it
+// is.
+struct ReplacementSeam {
+  // Run in every commit: once the new contents are flushed to disk, before an unnamed temporary
+  // file is named; and once it is named, just before the last look at both names.
+  std::function<void(const FileReplacement&)> flushed;
+  std::function<void(const FileReplacement&)> beforeRename;
+  // False: every replacement goes as on a file system that has no unnamed files.
+  bool unnamedTemporaries = true;
+};
+ReplacementSeam& replacementSeam();
 
 }  // namespace kinrido

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,29 @@ class Descriptor {
 
  private:
   int fd_;
+};
+
+// The settings folder, held open and locked, so that the saves of all running copies of the
+// program take turns and a start never clears away what a running save is writing. The lock
+// goes with the descriptor: a copy that is killed leaves none behind. A folder that cannot be
+// opened or locked leaves the saves unordered, and each still replaces the file whole.
+class FolderLock {
+ public:
+  enum class Wait { UntilFree, Never };
+  FolderLock(const fs::path& folder, Wait wait)
+      : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (!folder_.valid()) return;
+    const int how = wait == Wait::UntilFree ? LOCK_EX : LOCK_EX | LOCK_NB;
+    int result;
+    do result = ::flock(folder_.get(), how);
+    while (result != 0 && errno == EINTR);
+    held_ = result == 0;
+  }
+  bool held() const { return held_; }
+
+ private:
+  Descriptor folder_;
+  bool held_ = false;
 };
 
 // Opens a settings file for reading. It must be a regular file (or a link to one); a FIFO or a
@@ -186,11 +210,11 @@ SettingsRecord readSettingsFile(const fs::path& file) {
 
 void writeSettingsFile(const fs::path& file, const SettingsRecord& record) {
   requireAbsolute(file);
+  const FolderLock lock(file.parent_path(), FolderLock::Wait::UntilFree);
   try {
     // A link at the file's place is written through to the file it names.
-    FileReplacement replacement(file, FileReplacement::Naming::Fixed, "settings file");
+    FileReplacement replacement(file, "settings file");
     const fs::path& target = replacement.target();
-    const fs::path& temporary = replacement.temporary();
 
     // The old file, when there is one: its bytes beyond the record are kept.
     struct stat oldInfo {};
@@ -198,10 +222,10 @@ void writeSettingsFile(const fs::path& file, const SettingsRecord& record) {
 
     const int out = replacement.descriptor();
     const SettingsBytes bytes = encodeSettings(record);
-    writeAt(out, temporary, reinterpret_cast<const char*>(bytes.data()), bytes.size(), 0);
+    writeAt(out, target, reinterpret_cast<const char*>(bytes.data()), bytes.size(), 0);
     const off_t size = std::max<off_t>(static_cast<off_t>(kSettingsRecordLength), old.valid() ? oldInfo.st_size : 0);
-    if (old.valid()) copyRange(old.get(), target, out, temporary, static_cast<off_t>(kSettingsRecordLength), size);
-    if (::ftruncate(out, size) != 0) fail(temporary, "cannot be written", errno);
+    if (old.valid()) copyRange(old.get(), target, out, target, static_cast<off_t>(kSettingsRecordLength), size);
+    if (::ftruncate(out, size) != 0) fail(target, "cannot be written", errno);
     replacement.commit();
   } catch (const FileAccessError& e) {
     throw SettingsFileError(e.what());
@@ -209,9 +233,19 @@ void writeSettingsFile(const fs::path& file, const SettingsRecord& record) {
 }
 
 bool removeSettingsLeftover(const fs::path& folder) {
-  fs::path leftover = settingsFilePath(folder);
-  leftover += ".new";
-  return removeLeftover(leftover);
+  if (!folder.is_absolute()) return false;
+  // A save of another running copy holds the lock: its temporary file is not a leftover.
+  const FolderLock lock(folder, FolderLock::Wait::Never);
+  if (!lock.held()) return false;
+  const fs::path file = settingsFilePath(folder);
+  const std::string olderTemporary = file.filename().string() + ".new";  // the name earlier versions used
+  bool removed = false;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name == olderTemporary || isTemporaryName(name, file)) removed = removeLeftover(it->path()) || removed;
+  }
+  return removed;
 }
 
 bool createSettingsFileIfMissing(const fs::path& folder) {

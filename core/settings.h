@@ -96,17 +96,20 @@ SettingsRecord readSettingsFile(const std::filesystem::path& file);
 
 // Writes record 1, keeping any bytes the file holds beyond it (copied in blocks of bounded size,
 // holes skipped, so memory stays small whatever the file's size). A link at the file's place is
-// written through to the file it names. The save is atomic and durable: the new file is created
-// exclusively, never through a link, as file + ".new" beside the old one (a stale one left by an
-// interrupted save is removed first), written, flushed to disk, renamed over the old file, and
-// the folder is flushed too. A read-only file (no write permission for anyone, or none for this
-// user) is refused. Throws SettingsFileError when any step fails; the old file is then untouched
-// and no ".new" file is left behind.
+// written through to the file it names. The save is atomic and durable (a FileReplacement: the
+// new file is written unnamed, or under a temporary name of its own, flushed to disk and renamed
+// over the old file, which gives it its permission bits, owner and group). The saves of all
+// running copies of the program take turns: each holds a lock on the settings folder from its
+// first look at the file to the rename. A read-only file (no write permission for anyone, or
+// none for this user) is refused. Throws SettingsFileError when any step fails; the old file is
+// then untouched and nothing of the save is left behind.
 void writeSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
-// Start-up: removes "Kinrido.dat.new" left in folder by a save that was interrupted, when it is
-// a regular file or a link (the link itself, never what it names). "Kinrido.dat" is not
-// touched. True when something was removed.
+// Start-up: removes from folder the temporary files of saves that were cut off (the names
+// FileReplacement gives those of "Kinrido.dat", and "Kinrido.dat.new" of earlier versions), when
+// they are regular files or links (the link itself, never what it names). Nothing is removed
+// while a save of another running copy holds the folder's lock, nor where the folder cannot be
+// locked. "Kinrido.dat" is not touched. True when something was removed.
 bool removeSettingsLeftover(const std::filesystem::path& folder);
 
 // Start-up: when settingsFileExists(folder) is false, writes the default record as record 1 of

@@ -4,9 +4,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <algorithm>
-#include <cstdio>
 #include <exception>
-#include <string>
 
 #include "frames/commands.h"
 #include "frames/messages.h"
@@ -19,6 +17,7 @@ namespace frames {
 void printScreen(QWidget& window) {
   QPointer<QWidget> owner = &window;
   int failure = 0;  // the number of the error box when the print failed
+  QString destination;
   try {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -26,26 +25,22 @@ void printScreen(QWidget& window) {
     if (!platform::host().printerDialog(printer)) return;
     const QPixmap image = window.grab();
     if (image.isNull()) return;
+    destination = platform::PrintOutput::destination(printer);
     // A file is written beside its place and put there only when whole.
     platform::PrintOutput output(printer);
     QPainter painter;
-    if (painter.begin(&printer)) {
-      // The window at its size on the screen (96 pixels to the inch), shrunk when the page is
-      // smaller, at the top left of the printable area.
-      const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-      const QSizeF size = image.deviceIndependentSize();
-      const double scale = std::min({printer.resolution() / 96.0, page.width() / size.width(),
-                                     page.height() / size.height()});
-      painter.drawPixmap(QRectF(QPointF(0, 0), size * scale), image, QRectF(image.rect()));
-      if (painter.end()) output.finish();
-      else failure = output.failureNumber();
-    } else {
-      failure = output.failureNumber();
-    }
+    if (!painter.begin(&printer)) output.fail();
+    // The window at its size on the screen (96 pixels to the inch), shrunk when the page is
+    // smaller, at the top left of the printable area.
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSizeF size = image.deviceIndependentSize();
+    const double scale = std::min({printer.resolution() / 96.0, page.width() / size.width(),
+                                   page.height() / size.height()});
+    painter.drawPixmap(QRectF(QPointF(0, 0), size * scale), image, QRectF(image.rect()));
+    if (!painter.end()) output.fail();
+    output.finish();
   } catch (...) {
-    std::string reason;
-    failure = platform::PrintOutput::failureNumber(std::current_exception(), &reason);
-    std::fprintf(stderr, "Kinrido: the screen print failed (error %d): %s\n", failure, reason.c_str());
+    failure = platform::PrintOutput::reportFailure(std::current_exception(), destination);
   }
   if (!failure || platform::Forms::ending()) return;
   // A screen print that failed says so, as the table print does, and the window printed from

@@ -6,9 +6,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QWindow>
-#include <cstdio>
 #include <exception>
-#include <string>
 
 #include "frames/destinations.h"
 #include "frames/module1.h"
@@ -269,7 +267,6 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
   bool progressShown = false;
   int failure = 0;  // the number of the error box when the print failed
   QString destination;
-  std::string reason;
   try {
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::host().printerDialog(printer)) return;
@@ -299,20 +296,17 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
     // An abandoned job never reaches the printer. A file is written beside its place and put
     // there only when whole: a failed or abandoned job leaves the older file as it was.
     if (!abandoned && Module1::PrintCancelled == 0 && !sourceUnloaded()) {
-      destination = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+      destination = platform::PrintOutput::destination(printer);
       platform::PrintOutput output(printer);
       switch (sendPages(printer, pages, goOn)) {
         case Sent::Done: output.finish(); break;
-        case Sent::Failed: failure = output.failureNumber(); break;
-        case Sent::Abandoned: break;
+        case Sent::Failed: output.fail();
+        case Sent::Abandoned: break;  // the job never reached the printer: no failure
       }
     }
   } catch (...) {
-    failure = platform::PrintOutput::failureNumber(std::current_exception(), &reason);
+    failure = platform::PrintOutput::reportFailure(std::current_exception(), destination);
   }
-  if (failure)
-    std::fprintf(stderr, "Kinrido: the print to %s failed (error %d): %s\n", destination.toLocal8Bit().constData(),
-                 failure, reason.c_str());
   if (progressShown) unloadProgressWindow();
   // A print that failed says so, after its job is gone.
   if (failure && !platform::Forms::ending()) platform::showErrorBox(failure, frames::errorMessageTitle());

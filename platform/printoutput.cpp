@@ -1,5 +1,6 @@
 #include "platform/printoutput.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,10 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "core/replacement.h"
 
@@ -18,6 +22,10 @@ namespace {
 
 // The end of a document is looked for in its last bytes.
 constexpr qsizetype kTailLength = 1024;
+
+// A failed writing is done again with at most this many blocks of this size.
+constexpr std::size_t kProbeBlock = 64 * 1024;
+constexpr int kProbeBlocks = 16;
 
 bool readAt(int fd, char* buffer, qsizetype count, off_t offset) {
   qsizetype done = 0;
@@ -59,39 +67,81 @@ bool wholePdf(int fd, QString* why) {
   return true;
 }
 
+PrinterError::PrinterError(std::string detail)
+    : kinrido::RuntimeError(PrintOutput::kPrinterError), detail_(std::move(detail)) {}
+
+QString PrintOutput::destination(const QPrinter& printer) {
+  return printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+}
+
+int PrintOutput::reportFailure(const std::exception_ptr& error, const QString& destination) {
+  int number = kPrinterError;
+  std::string reason;
+  try {
+    std::rethrow_exception(error);
+  } catch (const kinrido::RuntimeError& e) {
+    number = e.number();
+    reason = e.what();
+  } catch (const std::bad_alloc&) {
+    number = kOutOfMemory;
+    reason = "out of memory";
+  } catch (const std::exception& e) {
+    reason = e.what();
+  } catch (...) {
+    reason = "unexpected failure";
+  }
+  std::fprintf(stderr, "Kinrido: the print to %s failed (error %d): %s\n", destination.toLocal8Bit().constData(),
+               number, reason.c_str());
+  return number;
+}
+
 PrintOutput::PrintOutput(QPrinter& printer) : printer_(printer), fileName_(printer.outputFileName()) {
   if (fileName_.isEmpty()) return;
-  file_ = std::make_unique<kinrido::FileReplacement>(QFile::encodeName(fileName_).toStdString(),
-                                                     kinrido::FileReplacement::Naming::Unpredictable,
-                                                     "print file");
+  file_ = std::make_unique<kinrido::FileReplacement>(QFile::encodeName(fileName_).toStdString(), "print file");
   // Qt opens the file by name: the name of the open descriptor reaches the very file created,
-  // whatever is put at its name meanwhile. Without a ".pdf" ending the output format is kept.
-  printer_.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(file_->descriptor()));
+  // unnamed or not, whatever is put at its name meanwhile. Without a ".pdf" ending the output
+  // format is kept.
+  printer_.setOutputFileName(QString::fromStdString(file_->descriptorPath()));
 }
 
 PrintOutput::~PrintOutput() = default;
 
-int PrintOutput::failureNumber(const std::exception_ptr& error, std::string* reason) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const kinrido::RuntimeError& e) {
-    if (reason) *reason = e.what();
-    return e.number();
-  } catch (const std::bad_alloc&) {
-    return kOutOfMemory;
-  } catch (...) {
-    return kPrinterError;
+// Qt does not tell why its writing failed: doing again what it did finds the system's reason.
+// The temporary file is opened by the name Qt opened it by, then written beyond its end (it is
+// discarded anyway). 0 when both work now.
+int PrintOutput::writeError() const {
+  const int reopened = ::open(file_->descriptorPath().c_str(), O_WRONLY | O_CLOEXEC);
+  if (reopened < 0) return errno;
+  ::close(reopened);
+  struct stat info {};
+  if (::fstat(file_->descriptor(), &info) != 0) return errno;
+  const std::vector<char> zeros(kProbeBlock, 0);
+  off_t at = info.st_size;
+  for (int block = 0; block < kProbeBlocks; ++block) {
+    const ssize_t put = ::pwrite(file_->descriptor(), zeros.data(), zeros.size(), at);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    at += put;
   }
+  return 0;
+}
+
+void PrintOutput::failWriting(const std::string& what) const {
+  const int error = writeError();
+  if (error != 0) file_->fail(file_->target(), what, error);
+  file_->fail(file_->target(), what);
+}
+
+void PrintOutput::fail() const {
+  if (!file_) throw PrinterError("the printer " + printer_.printerName().toStdString() + " did not take the job");
+  failWriting("was not written");
 }
 
 void PrintOutput::finish() {
-  if (!file_) {
-    if (printer_.printerState() == QPrinter::Error) throw kinrido::RuntimeError(kPrinterError);
-    return;
-  }
-  if (printer_.printerState() == QPrinter::Error) file_->fail(file_->temporary(), "was not written");
+  if (printer_.printerState() == QPrinter::Error) fail();
+  if (!file_) return;
   QString why;
-  if (!wholePdf(file_->descriptor(), &why)) file_->fail(file_->temporary(), why.toStdString());
+  if (!wholePdf(file_->descriptor(), &why)) failWriting("the document written " + why.toStdString());
   file_->commit();
 }
 

@@ -1,6 +1,6 @@
 // Where one print goes once the printer dialog has been answered: a printer, or a PDF file. A
-// file is never written in place: the document goes to a temporary file beside it (created
-// exclusively, never through a link), is checked whole (its size, its cross-reference table and
+// file is never written in place: the document goes to a temporary file beside it (unnamed
+// while it is written; see kinrido::FileReplacement), is checked whole (its size, its cross-reference table and
 // its "%%EOF" end, since Qt's PDF engine goes on writing after a failed write), flushed to disk,
 // and only then renamed over the file. A print that fails, is cancelled or is killed leaves the
 // older file of that name exactly as it was.
@@ -17,6 +17,16 @@ class QPrinter;
 
 namespace platform {
 
+// A printer that did not take a job: run-time error 482, with what is known in what().
+class PrinterError : public kinrido::RuntimeError {
+ public:
+  explicit PrinterError(std::string detail);
+  const char* what() const noexcept override { return detail_.c_str(); }
+
+ private:
+  std::string detail_;
+};
+
 class PrintOutput {
  public:
   // Run-time error numbers of a failed print.
@@ -24,9 +34,14 @@ class PrintOutput {
   static constexpr int kFileAccessError = kinrido::FileAccessError::kFileAccessError;
   static constexpr int kPrinterError = 482;
 
-  // The error number of a print that ended with `error`: a run-time error's own number (75 for
-  // a file), 7 out of memory, 482 for anything else. `reason` gets what the error says.
-  static int failureNumber(const std::exception_ptr& error, std::string* reason = nullptr);
+  // Where a job goes as the user chose it: the file's path, or the printer's name.
+  static QString destination(const QPrinter& printer);
+
+  // Says on standard error that the print to `destination` ended with `error`, with the error's
+  // number and what it says (a file's path and the system's reason), and returns the number of
+  // its error box: a run-time error's own (75 for a file), 7 out of memory, 482 for anything
+  // else.
+  static int reportFailure(const std::exception_ptr& error, const QString& destination);
 
   // Points a printer that prints to a file at the temporary file. Throws kinrido::FileAccessError
   // (75) when the file cannot be written: a folder, a device, a named pipe or a socket in its
@@ -39,15 +54,19 @@ class PrintOutput {
   PrintOutput& operator=(const PrintOutput&) = delete;
 
   bool toFile() const { return file_ != nullptr; }
-  // The error number of a painter that could not begin, start a page or end: 75 for a file,
-  // 482 for a printer.
-  int failureNumber() const { return toFile() ? kFileAccessError : kPrinterError; }
+
+  // A painter that could not begin, start a page or end: throws kinrido::FileAccessError (75)
+  // for a file, with the system's reason where it can be found, or PrinterError (482).
+  [[noreturn]] void fail() const;
 
   // After the painter has ended: puts the checked document in place of the file, or checks that
-  // the printer took the job. Throws kinrido::RuntimeError with failureNumber() when not.
+  // the printer took the job. Throws as fail() does when not.
   void finish();
 
  private:
+  [[noreturn]] void failWriting(const std::string& what) const;
+  int writeError() const;
+
   QPrinter& printer_;
   QString fileName_;
   std::unique_ptr<kinrido::FileReplacement> file_;

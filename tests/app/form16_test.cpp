@@ -1,5 +1,7 @@
 // The settings screen: what it shows, what its save writes and puts in force, and how it refuses
 // a save it cannot complete.
+#include <sys/resource.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -132,15 +134,24 @@ TEST_F(Form16Test, AFieldThatIsNoNumberWritesNothing) {
 TEST_F(Form16Test, AFileThatCannotBeWrittenLeavesTheOldOne) {
   open();
   const QByteArray before = file();
-  // The save writes beside the file first; a folder in that place makes it fail.
-  ASSERT_TRUE(QDir().mkpath(path() + ".new"));
+  // A file-size limit below the record's length makes the writing fail, as a full disk does; the
+  // program lives on.
+  rlimit usual{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &usual), 0);
+  const rlimit small{100, usual.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   combo("Combo1")->setCurrentIndex(2);
+  testing::internal::CaptureStderr();
   save();
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  ::setrlimit(RLIMIT_FSIZE, &usual);
   EXPECT_EQ(takeEvents(), (QStringList{"beep", "msgbox \"エラーメッセージ\" \"エラー発生　番号＝75\" exclamation -> OK"}));
+  EXPECT_NE(terminal.find(path().toStdString() + ": cannot be written (File too large)"), std::string::npos) << terminal;
   EXPECT_EQ(file(), before);
+  EXPECT_EQ(QDir(QString::fromStdString(settingsFolder())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"Kinrido.dat"});
   EXPECT_EQ(Module1::ActiveSettings.StartScreen, kinrido::StartScreen::MainMenu);
   EXPECT_EQ(visibleWindows(), (QStringList{"Form1", "Form16"}));
-  QDir().rmdir(path() + ".new");
   save();
   EXPECT_EQ(takeEvents(), QStringList{saved});
   EXPECT_EQ(file()[0], 'C');

@@ -149,7 +149,7 @@ TEST_F(SettingsFolder, ReadOnlyFileRefusesTheSave) {
   EXPECT_NE(terminal.find(file.string() + ": is read-only"), std::string::npos) << terminal;
   std::ifstream in(file);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(146, 'A'));
-  EXPECT_FALSE(fs::exists(file.string() + ".new"));
+  EXPECT_EQ(entriesUnder(settingsFolder()), QStringList{"Kinrido.dat"});
 }
 
 }  // namespace

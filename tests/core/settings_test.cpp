@@ -9,13 +9,17 @@
 
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/unwritable_folder.h"
 
 using namespace kinrido;
@@ -60,13 +64,35 @@ class SettingsFile : public ::testing::Test {
     file_ = settingsFilePath(folder_);
   }
   void TearDown() override {
+    replacementSeam() = ReplacementSeam{};
     std::error_code ec;
     fs::permissions(folder_, fs::perms::owner_all, ec);
     fs::remove_all(folder_, ec);
   }
+  // The names in `folder` (by default the settings folder).
+  std::set<std::string> names(const fs::path& folder = {}) const {
+    std::set<std::string> all;
+    for (const auto& e : fs::directory_iterator(folder.empty() ? folder_ : folder))
+      all.insert(e.path().filename().string());
+    return all;
+  }
   fs::path folder_;
   fs::path file_;
 };
+
+// A settings file of `record` followed by `extra` bytes of `fill`.
+Bytes settingsBytes(const SettingsRecord& record, std::size_t extra, unsigned char fill) {
+  const SettingsBytes bytes = encodeSettings(record);
+  Bytes all(bytes.begin(), bytes.end());
+  all.insert(all.end(), extra, fill);
+  return all;
+}
+
+SettingsRecord withRate(double rate) {
+  SettingsRecord record;
+  record.CommissionRate1 = rate;
+  return record;
+}
 
 }  // namespace
 
@@ -129,7 +155,7 @@ TEST_F(SettingsFile, FreshFileHoldsTheDefaults) {
   writeSettingsFile(file_, changed);
   EXPECT_FALSE(createSettingsFileIfMissing(folder_));
   EXPECT_EQ(readSettingsFile(file_).StartScreen, StartScreen::Loan);
-  EXPECT_FALSE(fs::exists(folder_ / "Kinrido.dat.new"));
+  EXPECT_EQ(names(), std::set<std::string>{"Kinrido.dat"});
 }
 
 TEST_F(SettingsFile, SaveKeepsBytesBeyondTheRecord) {
@@ -191,7 +217,7 @@ TEST_F(SettingsFile, FolderOrDirectoryInsteadOfFileCountsAsMissing) {
     EXPECT_EQ(e.number(), 75);
   }
   EXPECT_TRUE(fs::is_directory(file_));
-  EXPECT_FALSE(fs::exists(folder_ / "Kinrido.dat.new"));
+  EXPECT_EQ(names(), std::set<std::string>{"Kinrido.dat"});
 }
 
 TEST_F(SettingsFile, MissingFileCannotBeRead) {
@@ -215,7 +241,7 @@ TEST_F(SettingsFile, FailedSaveReportsAndKeepsTheOldFile) {
     }
   }
   EXPECT_EQ(readBytes(file_), old);
-  EXPECT_FALSE(fs::exists(folder_ / "Kinrido.dat.new"));
+  EXPECT_EQ(names(), std::set<std::string>{"Kinrido.dat"});
 }
 
 TEST_F(SettingsFile, SaveWritesThroughASymbolicLink) {
@@ -249,37 +275,141 @@ TEST_F(SettingsFile, RelativePathsAreRefusedAndNothingIsWritten) {
   }
   fs::current_path(before);
   EXPECT_EQ(readBytes(folder_ / "Kinrido.dat"), Bytes(200, 0x33));
-  EXPECT_FALSE(fs::exists(folder_ / "Kinrido.dat.new"));
+  EXPECT_EQ(names(), std::set<std::string>{"Kinrido.dat"});
   EXPECT_FALSE(fs::exists(folder_ / "relative"));
 }
 
-// Whatever an interrupted save or someone else left at the temporary name is removed, and a
-// link there is never followed.
-TEST_F(SettingsFile, LeftoverAtTheTemporaryNameIsRemovedNotFollowed) {
-  const fs::path temporary = folder_ / "Kinrido.dat.new";
+// A save removes no name it did not create: neither what an earlier version's save left under
+// its fixed temporary name, nor anything of the temporary files' pattern, nor a link there.
+TEST_F(SettingsFile, ASaveLeavesEveryNameItDidNotCreate) {
   const fs::path victim = folder_ / "victim";
   const struct {
     const char* what;
-    void (*plant)(const fs::path& temporary, const fs::path& victim);
+    void (*plant)(const fs::path& at, const fs::path& victim);
   } cases[] = {
-      {"stale file", [](const fs::path& t, const fs::path&) { writeBytes(t, Bytes(10, 0x77)); }},
-      {"link to a file", [](const fs::path& t, const fs::path& v) { fs::create_symlink(v, t); }},
-      {"dangling link", [](const fs::path& t, const fs::path&) { fs::create_symlink("/nonexistent/x", t); }},
+      {"stale file", [](const fs::path& at, const fs::path&) { writeBytes(at, Bytes(10, 0x77)); }},
+      {"link to a file", [](const fs::path& at, const fs::path& v) { fs::create_symlink(v, at); }},
+      {"dangling link", [](const fs::path& at, const fs::path&) { fs::create_symlink("/nonexistent/x", at); }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    writeBytes(victim, Bytes(300, 0x11));
-    writeBytes(file_, Bytes(150, 0x22));
-    c.plant(temporary, victim);
-    SettingsRecord record;
-    record.StartScreen = StartScreen::Pension;
-    writeSettingsFile(file_, record);
-    EXPECT_EQ(readBytes(victim), Bytes(300, 0x11));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
-    EXPECT_FALSE(fs::is_symlink(file_));
-    EXPECT_EQ(readSettingsFile(file_), record);
-    EXPECT_EQ(slice(readBytes(file_), 146, 4), Bytes(4, 0x22));
+  for (const char* name : {"Kinrido.dat.new", ".Kinrido.dat.aZ09bY18cX"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(name) + ", " + c.what);
+      for (const auto& e : fs::directory_iterator(folder_)) fs::remove(e.path());
+      writeBytes(victim, Bytes(300, 0x11));
+      writeBytes(file_, Bytes(150, 0x22));
+      const fs::path planted = folder_ / name;
+      c.plant(planted, victim);
+      const fs::file_status before = fs::symlink_status(planted);
+      const std::string pointsTo = fs::is_symlink(before) ? fs::read_symlink(planted).string() : "";
+      SettingsRecord record;
+      record.StartScreen = StartScreen::Pension;
+      writeSettingsFile(file_, record);
+      EXPECT_EQ(readBytes(victim), Bytes(300, 0x11));
+      EXPECT_EQ(fs::symlink_status(planted).type(), before.type());
+      if (pointsTo.empty()) {
+        EXPECT_EQ(readBytes(planted), Bytes(10, 0x77));
+      } else {
+        EXPECT_EQ(fs::read_symlink(planted).string(), pointsTo);
+      }
+      EXPECT_EQ(names(), (std::set<std::string>{"Kinrido.dat", "victim", name}));
+      EXPECT_FALSE(fs::is_symlink(file_));
+      EXPECT_EQ(readSettingsFile(file_), record);
+      EXPECT_EQ(slice(readBytes(file_), 146, 4), Bytes(4, 0x22));
+    }
   }
+}
+
+// "Kinrido.dat" as a link to a file in another folder: a save leaves that folder's other files
+// alone, and a save killed while it writes leaves nothing there.
+TEST_F(SettingsFile, ASaveThroughALinkLeavesTheLinkedFilesFolderAlone) {
+  const fs::path docs = folder_ / "docs";
+  fs::create_directory(docs);
+  writeBytes(docs / "mine", settingsBytes(SettingsRecord{}, 20, 0x33));
+  writeBytes(docs / "mine.new", Bytes(7, 0x44));  // the user's own file
+  fs::create_symlink(docs / "mine", file_);
+
+  writeSettingsFile(file_, withRate(1.2));
+  EXPECT_EQ(names(docs), (std::set<std::string>{"mine", "mine.new"}));
+  EXPECT_EQ(readBytes(docs / "mine.new"), Bytes(7, 0x44));
+  EXPECT_EQ(readBytes(docs / "mine"), settingsBytes(withRate(1.2), 20, 0x33));
+  EXPECT_TRUE(fs::is_symlink(file_));
+
+  ASSERT_TRUE(killWhenFlushed([this] { writeSettingsFile(file_, withRate(1.3)); }));
+  EXPECT_EQ(names(docs), (std::set<std::string>{"mine", "mine.new"}));
+  EXPECT_EQ(readBytes(docs / "mine"), settingsBytes(withRate(1.2), 20, 0x33));
+}
+
+// What the start clears away: the program's own temporary files of "Kinrido.dat" (a regular file
+// or a link, the link itself), and the one earlier versions left; nothing else.
+TEST_F(SettingsFile, TheStartRemovesOnlyTheProgramsOwnLeftovers) {
+  writeBytes(file_, settingsBytes(SettingsRecord{}, 0, 0));
+  writeBytes(folder_ / "victim", Bytes(5, 0x55));
+  for (const char* name : {"Kinrido.dat.new", ".Kinrido.dat.aZ09bY18cX", ".Kinrido.dat.short", "Kinrido.dat.new.keep",
+                           ".mine.aZ09bY18cX", "notes.txt"})
+    writeBytes(folder_ / name, Bytes(3, 0x66));
+  fs::create_symlink(folder_ / "victim", folder_ / ".Kinrido.dat.linkLINK00");
+  fs::create_directory(folder_ / ".Kinrido.dat.folder0000");
+  ASSERT_EQ(::mkfifo((folder_ / ".Kinrido.dat.namedPipe0").c_str(), 0600), 0);
+
+  EXPECT_TRUE(removeSettingsLeftover(folder_));
+  EXPECT_EQ(names(), (std::set<std::string>{"Kinrido.dat", "victim", ".Kinrido.dat.short", "Kinrido.dat.new.keep",
+                                            ".mine.aZ09bY18cX", "notes.txt", ".Kinrido.dat.folder0000",
+                                            ".Kinrido.dat.namedPipe0"}));
+  EXPECT_EQ(readBytes(folder_ / "victim"), Bytes(5, 0x55));
+  EXPECT_FALSE(removeSettingsLeftover(folder_));
+}
+
+// Two saves at once, and a start of another copy during a save: the second save waits until the
+// first has renamed its file, and the start clears nothing away meanwhile. The file then holds
+// the second save's record and the bytes beyond it.
+TEST_F(SettingsFile, SavesTakeTurnsAndAStartLeavesARunningSaveAlone) {
+  writeBytes(file_, settingsBytes(SettingsRecord{}, 50, 0x5A));
+  std::atomic<int> calls{0};
+  std::atomic<bool> secondDone{false};
+  std::string secondFailure;
+  std::thread second;
+  bool doneDuringFirst = true;
+  bool removedDuringFirst = true;
+  std::set<std::string> namesDuringFirst, expectedDuringFirst;
+  replacementSeam().beforeRename = [&](const FileReplacement& first) {
+    if (calls++ != 0) return;
+    second = std::thread([&] {
+      try {
+        writeSettingsFile(file_, withRate(1.3));
+      } catch (const SettingsFileError& e) {
+        secondFailure = e.what();
+      }
+      secondDone = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    removedDuringFirst = removeSettingsLeftover(folder_);
+    namesDuringFirst = names();
+    expectedDuringFirst = {"Kinrido.dat", first.temporary().filename().string()};
+    doneDuringFirst = secondDone;
+  };
+  EXPECT_NO_THROW(writeSettingsFile(file_, withRate(1.2)));
+  ASSERT_TRUE(second.joinable());
+  second.join();
+  EXPECT_EQ(secondFailure, "");
+  EXPECT_FALSE(doneDuringFirst);
+  EXPECT_FALSE(removedDuringFirst);
+  EXPECT_EQ(namesDuringFirst, expectedDuringFirst);
+  EXPECT_EQ(readBytes(file_), settingsBytes(withRate(1.3), 50, 0x5A));
+  EXPECT_EQ(names(), std::set<std::string>{"Kinrido.dat"});
+}
+
+// The settings file keeps its owner and group, and never becomes a set-user-ID file.
+TEST_F(SettingsFile, SaveKeepsTheOwnerButNoSpecialBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving files away needs root";
+  writeBytes(file_, settingsBytes(SettingsRecord{}, 0, 0));
+  ASSERT_EQ(::chown(file_.c_str(), 1234, 5678), 0);
+  ASSERT_EQ(::chmod(file_.c_str(), 04755), 0);
+  writeSettingsFile(file_, withRate(1.2));
+  struct stat now {};
+  ASSERT_EQ(::stat(file_.c_str(), &now), 0);
+  EXPECT_EQ(now.st_mode & 07777, 0755u);
+  EXPECT_EQ(now.st_uid, 1234u);
+  EXPECT_EQ(now.st_gid, 5678u);
 }
 
 TEST_F(SettingsFile, ReadOnlyFileIsNotReplaced) {
@@ -296,14 +426,14 @@ TEST_F(SettingsFile, ReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(readBytes(file_), old);
   EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_FALSE(fs::exists(folder_ / "Kinrido.dat.new"));
+  EXPECT_EQ(names(), std::set<std::string>{"Kinrido.dat"});
 }
 
 TEST_F(SettingsFile, SpecialFileIsRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
   EXPECT_THROW(readSettingsFile(file_), SettingsFileError);
   EXPECT_THROW(writeSettingsFile(file_, SettingsRecord{}), SettingsFileError);
-  EXPECT_FALSE(fs::exists(folder_ / "Kinrido.dat.new"));
+  EXPECT_EQ(names(), std::set<std::string>{"Kinrido.dat"});
 }
 
 long peakMemoryKiB() {

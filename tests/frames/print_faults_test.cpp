@@ -1,6 +1,6 @@
-// Prints of the real program (the scenario driver, in a child process) that meet a full disk in
-// the middle of their writing, or are killed while they write: the file of the chosen name is
-// always the older one or a whole new one.
+// Prints of the real program (the scenario driver, in a child process) that meet a file-size
+// limit in the middle of their writing, or are killed while they write: the file of the chosen
+// name is always the older one or a whole new one, and nothing else is left beside it.
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "support/open_files.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -79,46 +80,42 @@ class PrintFaults : public ::testing::Test {
   QTemporaryDir work;
 };
 
-// A file-size limit stands for a disk that fills while the pages are written. With SIGXFSZ
-// ignored the program sees the failed writes: error 75, the older file as it was, no temporary
-// file left. With the signal's default the program dies in the middle: the older file stays.
-TEST_F(PrintFaults, DiskFullWhileWritingKeepsTheOlderFileAndSaysSo) {
+// A file-size limit (which stands for a disk that fills while the pages are written too): the
+// program lives on, whatever the limit's signal was left at, and sees the failed writes: error
+// 75, the older file as it was, no temporary file left, and standard error names the file and
+// the system's reason.
+TEST_F(PrintFaults, FileSizeLimitWhileWritingKeepsTheOlderFileAndSaysSo) {
   const struct {
     const char* what;
     QString screen;
     const char* key;
-    bool ignoreSignal;
   } cases[] = {
-      {"schedule, 4 pages", schedule(20), "Ctrl+P", true},
-      {"yearly summary, one page", kSummary, "Ctrl+P", true},
-      {"savings table, one page", kSavings, "Ctrl+P", true},
-      {"rent versus own table, one page", kRentVersusOwn, "Ctrl+P", true},
-      {"screen print", kSummary, "Ctrl+H", true},
-      {"schedule, killed by the signal", schedule(20), "Ctrl+P", false},
-      {"yearly summary, killed by the signal", kSummary, "Ctrl+P", false},
+      {"schedule, 4 pages", schedule(20), "Ctrl+P"},
+      {"yearly summary, one page", kSummary, "Ctrl+P"},
+      {"savings table, one page", kSavings, "Ctrl+P"},
+      {"rent versus own table, one page", kRentVersusOwn, "Ctrl+P"},
+      {"screen print", kSummary, "Ctrl+H"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QProcess driver;
-    const bool ignore = c.ignoreSignal;
-    launch(driver, c.screen + QStringLiteral("printer %1\nkey %2\nwindows\n").arg(target(), QLatin1String(c.key)), [ignore] {
+    launch(driver, c.screen + QStringLiteral("printer %1\nkey %2\nwindows\n").arg(target(), QLatin1String(c.key)), [] {
       const rlimit limit{4096, 4096};  // the settings file (146 bytes) fits, no PDF does
       ::setrlimit(RLIMIT_FSIZE, &limit);
-      ::signal(SIGXFSZ, ignore ? SIG_IGN : SIG_DFL);
+      ::signal(SIGXFSZ, SIG_DFL);
     });
     ASSERT_TRUE(driver.waitForFinished(120000));
     const QString transcript = QString::fromUtf8(driver.readAllStandardOutput());
+    const QString terminal = QString::fromUtf8(driver.readAllStandardError());
     EXPECT_TRUE(transcript.contains(QStringLiteral("printer \"%1\"").arg(target()))) << transcript.toStdString();
     EXPECT_EQ(targetBytes(), kOlder);
     EXPECT_FALSE(transcript.contains(QStringLiteral("error:"))) << transcript.toStdString();
-    if (ignore) {
-      EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
-      EXPECT_TRUE(transcript.contains(kFileError)) << transcript.toStdString();
-      EXPECT_EQ(outNames(), QStringList{QStringLiteral("print.pdf")});
-    } else {
-      EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit);
-      EXPECT_FALSE(transcript.contains(QStringLiteral("msgbox"))) << transcript.toStdString();
-    }
+    EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(transcript.contains(kFileError)) << transcript.toStdString();
+    EXPECT_EQ(outNames(), QStringList{QStringLiteral("print.pdf")});
+    const QString line = QStringLiteral("Kinrido: the print to %1 failed (error 75): print file %1: ").arg(target());
+    EXPECT_TRUE(terminal.contains(line)) << terminal.toStdString();
+    EXPECT_TRUE(terminal.contains(QStringLiteral("(File too large)\n"))) << terminal.toStdString();
   }
 }
 
@@ -130,20 +127,19 @@ bool readableByPdfinfo(const QString& path) {
 }
 
 // A program killed at a random moment while it writes a 10-page schedule: afterwards the file is
-// the older one or the whole new one, never anything else. A first run measures how long the
-// writing lasts (from its temporary file's creation to its rename); the kills fall in that time.
+// the older one or the whole new one, never anything else, and nothing is left beside it but,
+// when the kill fell just before the rename, the whole new document under its temporary name. A
+// first run measures how long the writing lasts (while its temporary file is open); the kills
+// fall in that time.
 TEST_F(PrintFaults, KilledWhileWritingLeavesTheOlderFileOrTheWholeNewOne) {
   const QString script = schedule(50) + QStringLiteral("printer %1\nkey Ctrl+P\n").arg(target());
-  const auto writing = [this] {
-    for (const QString& name : outNames())
-      if (name.startsWith(QLatin1Char('.'))) return true;
-    return false;
-  };
+  const QString out = work.filePath(QStringLiteral("out"));
+  const auto writing = [&out](QProcess& driver) { return writesInto(driver.processId(), out); };
   // Waits until the writing has begun (or the program has ended); false when it never began.
   const auto waitForWriting = [&](QProcess& driver) {
     QElapsedTimer clock;
     clock.start();
-    while (!writing()) {
+    while (!writing(driver)) {
       if (clock.elapsed() > 60000 || driver.waitForFinished(0)) return false;
       QThread::usleep(100);
     }
@@ -155,7 +151,7 @@ TEST_F(PrintFaults, KilledWhileWritingLeavesTheOlderFileOrTheWholeNewOne) {
   ASSERT_TRUE(waitForWriting(first));
   QElapsedTimer writingTime;
   writingTime.start();
-  while (writing() && writingTime.elapsed() < 60000) QThread::usleep(100);
+  while (writing(first) && writingTime.elapsed() < 60000) QThread::usleep(100);
   const qint64 micros = std::max<qint64>(writingTime.nsecsElapsed() / 1000, 1000);
   ASSERT_TRUE(first.waitForFinished(60000));
   ASSERT_TRUE(targetBytes().trimmed().endsWith("%%EOF"));
@@ -177,6 +173,12 @@ TEST_F(PrintFaults, KilledWhileWritingLeavesTheOlderFileOrTheWholeNewOne) {
     QThread::usleep(static_cast<unsigned long>(random.bounded(micros + micros / 4)));
     ::kill(static_cast<pid_t>(driver.processId()), SIGKILL);
     ASSERT_TRUE(driver.waitForFinished(30000));
+    for (const QString& name : outNames()) {
+      if (name == QLatin1String("print.pdf")) continue;
+      QFile left(QDir(out).filePath(name));
+      EXPECT_TRUE(left.open(QIODevice::ReadOnly) && left.readAll().trimmed().endsWith("%%EOF")) << name.toStdString();
+      left.remove();
+    }
     const QByteArray now = targetBytes();
     if (now == kOlder) {
       ++older;

@@ -17,6 +17,7 @@
 #include "frames/TableScreen.h"
 #include "frames/pdf_words.h"
 #include "platform/controls.h"
+#include "support/open_files.h"
 #include "support/ui_fixture.h"
 #include "support/unwritable_folder.h"
 
@@ -245,17 +246,15 @@ class TablePrintRun : public UiTest {
     f.write(bytes);
   }
   // Runs `action` at the first turn of the event loop that finds the print writing its pages
-  // (its temporary file is in the folder).
+  // (its temporary file in the folder is open).
   std::unique_ptr<QTimer> whileThePagesAreWritten(std::function<void()> action) {
     auto poll = std::make_unique<QTimer>();
     QTimer* timer = poll.get();
     QObject::connect(timer, &QTimer::timeout, [this, timer, action] {
-      for (const QString& name : names())
-        if (name.startsWith(QLatin1Char('.'))) {
-          timer->stop();
-          action();
-          return;
-        }
+      if (writesInto(QCoreApplication::applicationPid(), dir.path())) {
+        timer->stop();
+        action();
+      }
     });
     timer->start(0);
     return poll;
