@@ -124,7 +124,7 @@ QComboBox* combo(const char* name) {
 Form16::Form16() : Window(QString::fromLatin1(kName)) {
   remembersOpener_ = true;
   setWindowTitle(QStringLiteral("   Kinrido 環境設定画面"));
-  setBackColor(0x00E0E0E0);
+  setBackColor(platform::colors::kPaleGrey);
   setFont(platform::gothicFont(9));
   setKeyPreview(true);
 

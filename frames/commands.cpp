@@ -209,9 +209,10 @@ void installCommands(platform::Window& window, const CommandSet& set, ScreenComm
     window.setFixedSize(window.width(), window.minimumHeight() + extra);
   }
 
-  // The screen's own Toolbar1 when its layout has one, otherwise a new one.
-  auto* toolbar = window.client()->findChild<platform::Toolbar*>(QStringLiteral("Toolbar1"));
-  if (!toolbar) toolbar = new platform::Toolbar(QStringLiteral("Toolbar1"), window.client());
+  // The screen's own toolbar when its layout has one, otherwise a new one.
+  const QString toolbarName = QString::fromLatin1(kToolbarName);
+  auto* toolbar = window.client()->findChild<platform::Toolbar*>(toolbarName);
+  if (!toolbar) toolbar = new platform::Toolbar(toolbarName, window.client());
   std::vector<platform::Toolbar::Item> items;
   for (const ToolItem& t : set.toolbar) items.push_back({t.kind, t.tooltip, iconFor(t)});
   toolbar->setItems(items);

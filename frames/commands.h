@@ -185,9 +185,13 @@ struct ScreenCommands {
   std::function<void()> copySelection;
 };
 
-// Builds the menu bar and the toolbar `Toolbar1` (at the top of the client area, 420 twips high,
-// as wide as the window) from `set`, and wires every item. Call once, before or after
-// setClientSizeTwips: the window grows by the menu bar's height.
+// The name of the toolbar along the top of every screen.
+inline constexpr const char* kToolbarName = "Toolbar1";
+
+// Builds the menu bar and the toolbar kToolbarName (the screen's own when its layout places one,
+// otherwise a new one at the top of the client area, 420 twips high, as wide as the window) from
+// `set`, and wires every item. Call once, before or after setClientSizeTwips: the window grows by
+// the menu bar's height.
 void installCommands(platform::Window& window, const CommandSet& set, ScreenCommands own = {});
 
 // F1 and F10 by the screen's rule; true when the key was one of them. The screen's key-down
