@@ -43,9 +43,9 @@ Form11::Form11() : Window(frames::mainMenuForm()) {
   // Closing the main menu only hides it.
   setCloseRule(CloseRule::Hide);
 
-  auto* frame = add(new platform::Shape(QStringLiteral("Shape2"), 0x00E0E0E0), 645, 270, 7965, 6105);
+  auto* frame = add(new platform::Shape(QStringLiteral("Shape2"), platform::colors::kPaleGrey), 645, 270, 7965, 6105);
   frame->setBorder(0x00FFFFFF, 3);
-  add(new platform::Shape(QStringLiteral("Shape1"), 0x00E0E0E0), 645 + 45, 270 + 45, 7950 - 90, 6060 - 90);
+  add(new platform::Shape(QStringLiteral("Shape1"), platform::colors::kPaleGrey), 645 + 45, 270 + 45, 7950 - 90, 6060 - 90);
 
   for (const Entry& entry : entries()) {
     const auto& e = entry.entry;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/failures.h"
+#include "frames/destinations.h"
 #include "frames/module1.h"
 #include "frames/messages.h"
 #include "core/settings.h"
@@ -34,12 +35,16 @@ struct Choice {
   Code code;
 };
 
-const Choice<StartScreen> kStartScreens[] = {
-    {"メニュー", StartScreen::MainMenu},   {"預金計算", StartScreen::Deposit},
-    {"ローン返済計算", StartScreen::Loan}, {"株投資利益率計算", StartScreen::Stock},
-    {"年金計算", StartScreen::Pension},    {"定期積立計算", StartScreen::Savings},
-    {"住宅賃貸持家損得計算", StartScreen::Housing},
-};
+// The start screens as the destinations table gives them: the main menu first, then the
+// calculators in the table's order.
+std::vector<Choice<StartScreen>> startScreens() {
+  std::vector<Choice<StartScreen>> choices;
+  if (const frames::Destination* menu = frames::destinationForStartScreen(StartScreen::MainMenu))
+    choices.push_back({menu->startItem, StartScreen::MainMenu});
+  for (const frames::Destination& d : frames::destinations())
+    if (d.startScreen != StartScreen::MainMenu) choices.push_back({d.startItem, d.startScreen});
+  return choices;
+}
 
 const Choice<StockEra> kEras[] = {{"平成", StockEra::Heisei}, {"西暦", StockEra::Western}, {"昭和", StockEra::Showa}};
 
@@ -80,16 +85,16 @@ std::vector<FieldSetting> fieldsInRecordOrder() {
 }
 
 // The item of `code`; empty for a code of no item.
-template <class Code, std::size_t N>
-QString itemOf(const Choice<Code> (&choices)[N], Code code) {
+template <class Choices, class Code>
+QString itemOf(const Choices& choices, Code code) {
   for (const Choice<Code>& c : choices)
     if (c.code == code) return QString::fromUtf8(c.item);
   return QString();
 }
 
 // The code of the item whose text equals `text` exactly; `current` when none does.
-template <class Code, std::size_t N>
-Code codeOf(const Choice<Code> (&choices)[N], const QString& text, Code current) {
+template <class Choices, class Code>
+Code codeOf(const Choices& choices, const QString& text, Code current) {
   for (const Choice<Code>& c : choices)
     if (text == QString::fromUtf8(c.item)) return c.code;
   return current;
@@ -124,7 +129,7 @@ QComboBox* combo(const char* name) {
 Form16::Form16() : Window(QString::fromLatin1(kName)) {
   remembersOpener_ = true;
   setWindowTitle(QStringLiteral("   Kinrido 環境設定画面"));
-  setBackColor(0x00E0E0E0);
+  setBackColor(platform::colors::kPaleGrey);
   setFont(platform::gothicFont(9));
   setKeyPreview(true);
 
@@ -190,8 +195,9 @@ void Form16::showSettings() {
 
 void Form16::formLoad() {
   const SettingsRecord& s = Module1::ActiveSettings;
-  for (const auto& c : kStartScreens) Combo1->addItem(QString::fromUtf8(c.item));
-  setComboText(Combo1, itemOf(kStartScreens, s.StartScreen));
+  const std::vector<Choice<StartScreen>> starts = startScreens();
+  for (const auto& c : starts) Combo1->addItem(QString::fromUtf8(c.item));
+  setComboText(Combo1, itemOf(starts, s.StartScreen));
   for (const auto& c : kEras) Combo2->addItem(QString::fromUtf8(c.item));
   setComboText(Combo2, itemOf(kEras, s.StockEra));
   showSettings();
@@ -224,7 +230,7 @@ void Form16::Command2_Click() {
   record.ConsumptionTaxRateNew = 5.0;
   record.DividendTaxRate = record.WithholdingTaxRate;
   // A combo text that is no item keeps the code in force, a code of no item included.
-  record.StartScreen = codeOf(kStartScreens, Combo1->currentText(), Module1::ActiveSettings.StartScreen);
+  record.StartScreen = codeOf(startScreens(), Combo1->currentText(), Module1::ActiveSettings.StartScreen);
   record.StockEra = codeOf(kEras, Combo2->currentText(), Module1::ActiveSettings.StockEra);
 
   try {

@@ -5,6 +5,7 @@
 #include "frames/module1.h"
 #include "platform/controls.h"
 #include "platform/keys.h"
+#include "platform/twips.h"
 
 namespace app {
 
@@ -14,7 +15,7 @@ Form19::Form19() : Window(QString::fromLatin1(kName)) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setClientSizeTwips(4245, 2145);
-  setBackColor(0x00E0E0E0);
+  setBackColor(platform::colors::kPaleGrey);
   setKeyPreview(true);
 
   auto* label = add(new platform::Label(QStringLiteral("Label1"), QStringLiteral("現在、表を印刷しています")), 780, 540,
@@ -29,7 +30,7 @@ Form19::Form19() : Window(QString::fromLatin1(kName)) {
   cancel->setFocus();
 }
 
-void Form19::Command1_Click() { Module1::PrintCancelled = -1; }
+void Form19::Command1_Click() { Module1::PrintCancelled = Module1::PrintCancel::Cancelled; }
 
 void Form19::formKeyPress(int ascii) {
   if (ascii == platform::key::kEscape) Command1_Click();

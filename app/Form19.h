@@ -15,7 +15,7 @@ class Form19 : public platform::Window {
   Form19();
   void formKeyPress(int ascii) override;
 
-  // キャンセル: sets `PrintCancelled` to -1; the running print stops after its current row.
+  // キャンセル: sets `PrintCancelled` to Cancelled; the running print stops after its current row.
   void Command1_Click();
 
  protected:

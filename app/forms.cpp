@@ -34,7 +34,7 @@ void defineForms() {
     Module1::WindowsDirectory.clear();
     Module1::ActiveSettings = {};
     Module1::DisplayBuffer.clear();
-    Module1::PrintCancelled = 0;
+    Module1::PrintCancelled = Module1::PrintCancel::NotCancelled;
   });
 }
 

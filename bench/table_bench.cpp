@@ -42,9 +42,7 @@ frames::TableScreen* scheduleOf600Payments() {
   in.LoanBonusPart = kinrido::Currency::fromDouble(10000000);
   in.LoanRate = 2;
   in.LoanPeriod = 50;
-  loan::State.LoanList[1] = kinrido::Hensaikeisan(in).row;
-  loan::State.LoanList.count() = 1;
-  loan::State.LoanSelectedRow = 1;
+  loan::State.LoanSelectedRow = loan::State.LoanList.append(kinrido::Hensaikeisan(in).row);
   auto* screen = qobject_cast<frames::TableScreen*>(platform::Forms::show(QStringLiteral("Form4")));
   QCoreApplication::processEvents();
   return screen;

@@ -110,14 +110,7 @@ PensionResult periodMode(const PensionFieldValues& v) {
 
 }  // namespace
 
-PensionFieldValues pensionFieldValues(std::string_view captionA, std::string_view captionB,
-                                      std::string_view captionC) {
-  PensionFieldValues v;
-  v.FieldAValue = Currency::fromDouble(narrowValue(captionA));
-  v.FieldBValue = narrowValue(captionB);
-  v.FieldCValue = Currency::fromDouble(narrowValue(captionC));
-  return v;
-}
+int pensionFieldCLimit(char mode) { return mode == 'C' ? 10 : 3; }
 
 std::optional<PensionCheckFailure> pensionEntryCheck(char mode, double fieldA, double fieldC) {
   const bool years = mode != 'C';  // field C holds years in modes A and B, a principal in C

@@ -64,16 +64,15 @@ struct PensionFieldValues {
   Currency FieldCValue;
 };
 
-// The values of the three entry captions (full-width digits and point; empty reads 0). Overflow
-// (6) for a field A or C beyond a currency number.
-PensionFieldValues pensionFieldValues(std::string_view captionA, std::string_view captionB,
-                                      std::string_view captionC);
-
 // A failed entry check: the message, and the field ('A' or 'C') that is emptied and made active.
 struct PensionCheckFailure {
   std::string_view message;
   char field;
 };
+
+// The most digits field C takes: years (up to 100) in modes A and B, a ten-digit principal in
+// mode C.
+int pensionFieldCLimit(char mode);
 
 // The entry checks of a calculation in their order, on the narrow values of fields A and C
 // (the rate is not checked). Nothing when all pass.

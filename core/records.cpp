@@ -8,7 +8,7 @@ bool RingBase::holds(int slot) const {
   return slot >= 1 && slot <= kSlots && held_[static_cast<std::size_t>(slot)];
 }
 
-int RingBase::nextSlot() const { return count_ >= kSlots || count_ < 0 ? 1 : count_ + 1; }
+int RingBase::nextSlot() const { return count_ >= kSlots ? 1 : count_ + 1; }
 
 int RingBase::advance() {
   count_ = nextSlot();

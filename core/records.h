@@ -21,12 +21,9 @@ class RingBase {
 
   // The slot written last, 0 to 10.
   int count() const { return count_; }
-  int& count() { return count_; }
   // True when `slot` (1 to 10) was written by an append and has not been emptied or moved away
   // since; false for slot 0 and outside the ring.
   bool holds(int slot) const;
-  // The slot the next append writes: 1 after 10 (or after a count outside 0 to 10).
-  int nextSlot() const;
 
   // Every slot emptied, count 0.
   void emptyAll();
@@ -39,6 +36,8 @@ class RingBase {
   int remove(int first, int last);
 
  protected:
+  // The slot the next append writes: 1 after 10.
+  int nextSlot() const;
   // Takes the next slot for an append and returns it.
   int advance();
   virtual void moveSlot(int to, int from) = 0;

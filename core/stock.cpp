@@ -160,21 +160,33 @@ StockEra nextStockEra(StockEra era) {
   }
 }
 
-double ToWesternYear(double typedYear, StockEra era) {
+namespace {
+
+// The Western year of an era's year 0 and the letter of its dates (平成 1 is 1989, 昭和 1 is
+// 1926); nothing for Western years.
+struct EraYears {
+  int yearZero;
+  const char* letter;
+};
+
+std::optional<EraYears> eraYears(StockEra era) {
   switch (era) {
-    case StockEra::Heisei: return typedYear + 1988;
-    case StockEra::Showa: return typedYear + 1925;
-    default: return typedYear > 60 ? typedYear + 1900 : typedYear + 2000;
+    case StockEra::Heisei: return EraYears{1988, "H"};
+    case StockEra::Showa: return EraYears{1925, "S"};
+    default: return std::nullopt;
   }
 }
 
+}  // namespace
+
+double ToWesternYear(double typedYear, StockEra era) {
+  if (const auto e = eraYears(era)) return typedYear + e->yearZero;
+  return typedYear > 60 ? typedYear + 1900 : typedYear + 2000;
+}
+
 std::string stockDateText(int year, int month, int day, StockEra era) {
-  std::string text;
-  switch (era) {
-    case StockEra::Heisei: text = "H" + numberText(year - 1988); break;
-    case StockEra::Showa: text = "S" + numberText(year - 1925); break;
-    default: text = numberText(year); break;
-  }
+  const auto e = eraYears(era);
+  const std::string text = e ? e->letter + numberText(year - e->yearZero) : numberText(year);
   return text + "/" + numberText(month) + "/" + numberText(day);
 }
 
@@ -193,7 +205,7 @@ namespace {
 // A year field left empty. Under 西暦 a typed "00" is the year 2000; under 平成 and 昭和 a year of
 // 0 counts as none.
 bool yearMissing(const StockFieldValues& f, char field, StockEra era) {
-  const bool western = era != StockEra::Heisei && era != StockEra::Showa;
+  const bool western = !eraYears(era);
   return f[field] == 0 && !(western && f.typed(field));
 }
 

@@ -1,5 +1,4 @@
-// Text helpers shared by the screens: full-width digits for result fields and the NUL cut of
-// texts that come back from the platform in fixed-size buffers.
+// Text helpers shared by the screens: full-width digits for result fields.
 #pragma once
 
 #include <string>
@@ -12,8 +11,5 @@ namespace kinrido {
 // and any non-ASCII character stay as they are. The whole text is converted, whatever its length.
 // Works on UTF-8 text and never fails.
 std::string ToFullWidthDigits(std::string_view text);
-
-// The text cut before its first NUL character, then trimmed of blanks (U+0020) at both ends.
-std::string TrimAtNul(std::string_view text);
 
 }  // namespace kinrido

@@ -2,21 +2,13 @@
 
 namespace deposit {
 
-namespace {
-
-// Tooltips of the toolbar's navigation buttons, in bar order.
-const QStringList kGoTips = {"ローン計算", "株投資計算", "年金計算", "定期積立計算", "賃貸持家損得", "メインメニュー"};
-
-}  // namespace
-
 const frames::CommandSet& form1Commands() {
   static const frames::CommandSet set = frames::calculatorCommands({
       .calculator = "Form1",
       .end = frames::endMenu({.name = "m10", .caption = "　終　　了", .screenPrint = "p1", .settings = "m14",
                               .separator = "m12", .end = "m13", .endCaption = "終　了"}),
-      .navigation = frames::navigationMenu("m20", "Form1", {"m22", "m23", "m24", "m26", "m27", "m25"}),
+      .navigation = frames::navigationMenu("m20", "Form1"),
       .help = frames::helpMenu("m30", "   ヘルプ", "m31", "m39", "m32"),
-      .goTips = kGoTips,
       .helpTip = "ヘルプの表示",
       .f1 = frames::F1Rule::MainMenuAndUnload,
   });
@@ -29,9 +21,8 @@ const frames::CommandSet& form2Commands() {
       .owner = "Form1",
       .end = frames::endMenu({.name = "m10", .caption = "　終　  了", .screenPrint = "m12", .separator = "m13",
                               .end = "m11", .endCaption = "終　　　了"}),
-      .navigation = frames::navigationMenu("m20", "", {"m21", "m22", "m23", "m24", "m26", "m27", "m25"}),
+      .navigation = frames::navigationMenu("m20", ""),
       .copy = frames::copyMenu("m30", "　複　  写", "m31", "m32"),
-      .goTips = kGoTips,
       .copyAllTip = "ｺﾋﾟｰ全選択",
       .copySelectionTip = "ｺﾋﾟｰｾﾙ選択",
       .helpTip = "ヘルプの表示",

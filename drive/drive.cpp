@@ -159,12 +159,13 @@ platform::Grid* gridNamed(const QString& path) {
   return g;
 }
 
-QPoint cellCenter(platform::Grid* g, const QString& row, const QString& col) {
+// The cell ROW COL of a grid, which must lie inside it.
+QPoint cellOf(platform::Grid* g, const QString& row, const QString& col) {
   const int r = number(row), c = number(col);
   if (r < 0 || r >= g->rows() || c < 0 || c >= g->cols())
     fail(QStringLiteral("cell %1,%2 is outside %3 (%4 rows, %5 columns)")
              .arg(r).arg(c).arg(g->objectName()).arg(g->rows()).arg(g->cols()));
-  return g->cellCenter(r, c);
+  return QPoint(c, r);
 }
 
 // Carries out one script command. Throws DriverError when it cannot.
@@ -201,9 +202,12 @@ void execute(const QString& line) {
     if (args.size() != 5) fail(QStringLiteral("select FORM.GRID ROW COL ROWSEL COLSEL"));
     platform::Grid* g = gridNamed(args[0]);
     QWidget* target = g->mouseTarget();
-    const QPoint from = cellCenter(g, args[1], args[2]);
-    const QPoint to = cellCenter(g, args[3], args[4]);
-    QTest::mousePress(target, Qt::LeftButton, {}, from);
+    const QPoint first = cellOf(g, args[1], args[2]);
+    const QPoint last = cellOf(g, args[3], args[4]);
+    // Each cell's place is taken just before the mouse goes there: bringing the last cell into
+    // view scrolls the grid, as a drag past its edge does, while the button is held.
+    QTest::mousePress(target, Qt::LeftButton, {}, g->cellCenter(first.y(), first.x()));
+    const QPoint to = g->cellCenter(last.y(), last.x());
     QTest::mouseMove(target, to);
     QTest::mouseRelease(target, Qt::LeftButton, {}, to);
   } else if (cmd == QLatin1String("wait")) {

@@ -12,8 +12,8 @@ namespace frames {
 
 namespace {
 
-constexpr std::uint32_t kGreen = 0x0000FF00;
-constexpr std::uint32_t kRed = 0x000000FF;
+using platform::colors::kGreen;
+using platform::colors::kRed;
 using platform::colors::kYellow;
 constexpr std::uint32_t kLightBlue = 0x00FF8080;
 constexpr std::uint32_t kBlack = 0x00000000;

@@ -9,7 +9,6 @@
 #include "platform/forms.h"
 #include "platform/host.h"
 #include "platform/keys.h"
-#include "platform/toolbar.h"
 #include "platform/twips.h"
 
 namespace frames {
@@ -20,6 +19,9 @@ namespace key = platform::key;
 
 constexpr char kCalculate = '=';
 const QString kPoint = QStringLiteral("．");
+// The cursor timer and its tick.
+const char* const kTimerName = "Timer1";
+constexpr int kBlinkInterval = 300;  // ms
 
 }  // namespace
 
@@ -47,17 +49,9 @@ CalculatorScreen::CalculatorScreen(CalculatorParameters params)
   setWindowTitle(windowCaption(params_.FormName, params_.Caption));
   setFont(platform::gothicFont(params_.FontPoints));
   if (params_.BackColor != kDefaultColor) setBackColor(params_.BackColor);
-  setClientSizeTwips(params_.ClientWidth, params_.ClientHeight);
+  setClientSizeTwips(kCalculatorClientWidth, kCalculatorClientHeight);
   buildControls(this, params_.Layout);
   state_.EntryLength.resize(params_.FieldTable.size());
-  // Unless the screen gives its own orders, Esc steps back through the fields and Enter on.
-  const std::size_t fields = params_.FieldTable.size();
-  if (params_.EscOrder.empty())
-    for (std::size_t i = 0; i < fields; ++i) params_.EscOrder += params_.FieldTable[(i + fields - 1) % fields].letter;
-  if (params_.EnterOrder.empty())
-    for (std::size_t i = 0; i < fields; ++i)
-      params_.EnterOrder += i + 1 < fields ? params_.FieldTable[i + 1].letter : kCalculate;
-  Q_ASSERT(params_.EscOrder.size() == fields && params_.EnterOrder.size() == fields);
 
   focusHolder_ = button(params_.FocusHolder);
   Q_ASSERT(focusHolder_);
@@ -75,10 +69,10 @@ CalculatorScreen::CalculatorScreen(CalculatorParameters params)
     const char letter = f.letter;
     connect(entry, &platform::Label::clicked, this, [this, letter] { setActiveField(letter); });
   }
-  // As designed, only the first field's bar shows.
+  // Until the first tick of the cursor timer, only the first field's bar shows.
   for (std::size_t i = 1; i < cursorBars_.size(); ++i) cursorBars_[i]->hide();
 
-  for (const KeypadKey& k : params_.Keypad) {
+  for (const KeypadKey& k : kKeypad) {
     onClick(bound<platform::KitButton>(k.button), [this, k] {
       if (params_.KeypadActsDirectly && k.keyDown && k.code == key::kHome) allClear();
       else if (params_.KeypadActsDirectly && k.keyDown && k.code == key::kDelete) clearActiveField();
@@ -89,11 +83,12 @@ CalculatorScreen::CalculatorScreen(CalculatorParameters params)
   }
   for (const KindChoice& choice : params_.KindCycle) {
     const char kind = choice.kind;
-    onClick(bound<platform::KitButton>(choice.button), [this, kind] { chooseKind(kind); });
+    kindButtons_.push_back(bound<platform::KitButton>(choice.button));
+    onClick(kindButtons_.back(), [this, kind] { chooseKind(kind); });
   }
+  if (params_.KindUnitLabel) kindUnit_ = bound<platform::Label>(params_.KindUnitLabel);
 
   for (const char* name : params_.ResultFields) resultLabels_.push_back(bound<platform::Label>(name));
-  toolbar_ = client()->findChild<platform::Toolbar*>(QString::fromUtf8(params_.Toolbar));
   if (params_.PromptLabel) {
     prompt_ = label(params_.PromptLabel);
     Q_ASSERT(prompt_ && params_.Prompts.size() == params_.FieldTable.size());
@@ -113,8 +108,8 @@ CalculatorScreen::CalculatorScreen(CalculatorParameters params)
   };
 
   timer_ = new QTimer(this);
-  timer_->setObjectName(QString::fromUtf8(params_.Timer));
-  timer_->setInterval(params_.BlinkInterval);
+  timer_->setObjectName(QString::fromLatin1(kTimerName));
+  timer_->setInterval(kBlinkInterval);
   connect(timer_, &QTimer::timeout, this, &CalculatorScreen::blink);
 
   if (params_.RecordList)
@@ -144,6 +139,15 @@ int CalculatorScreen::fieldIndex(char letter) const {
   return -1;
 }
 
+char CalculatorScreen::escTarget(std::size_t index) const {
+  const std::size_t fields = params_.FieldTable.size();
+  return params_.FieldTable[(index + fields - 1) % fields].letter;
+}
+
+char CalculatorScreen::enterTarget(std::size_t index) const {
+  return index + 1 < params_.FieldTable.size() ? params_.FieldTable[index + 1].letter : kCalculate;
+}
+
 QString CalculatorScreen::entryText(char letter) const {
   const int i = fieldIndex(letter);
   return i < 0 ? QString() : entryLabels_[static_cast<std::size_t>(i)]->caption();
@@ -165,7 +169,7 @@ void CalculatorScreen::giveFocusToHolder() { focusHolder_->setFocus(Qt::OtherFoc
 void CalculatorScreen::formLoad() {
   try {
     // Menus attached after construction take room above the client area.
-    setClientSizeTwips(params_.ClientWidth, params_.ClientHeight);
+    setClientSizeTwips(kCalculatorClientWidth, kCalculatorClientHeight);
     if (params_.Load.Show) show();
     for (platform::Label* entry : entryLabels_) entry->setCaption(QString());
     state_.ActiveField = params_.FieldTable.front().letter;
@@ -177,24 +181,14 @@ void CalculatorScreen::formLoad() {
     screenLoad();
     if (params_.Load.GiveFocus) giveFocusToHolder();
     if (records_) records_->setUp();
-    timerStarted_ = true;
-    if (params_.TimerRunsWhileHidden || isVisible()) timer_->start();
+    // The cursor blinks while the window is loaded, shown or hidden.
+    timer_->start();
   } catch (const kinrido::RuntimeError& e) {
     platform::showErrorBox(e.number(), QString::fromUtf8(params_.LoadErrorTitle));
   }
 }
 
 void CalculatorScreen::formActivate() { giveFocusToHolder(); }
-
-void CalculatorScreen::showEvent(QShowEvent* event) {
-  Window::showEvent(event);
-  if (timerStarted_ && !timer_->isActive()) timer_->start();
-}
-
-void CalculatorScreen::hideEvent(QHideEvent* event) {
-  Window::hideEvent(event);
-  if (!params_.TimerRunsWhileHidden && timer_) timer_->stop();
-}
 
 // ---- keys ----
 
@@ -239,7 +233,7 @@ void CalculatorScreen::formKeyPress(int ascii) {
   try {
     if (ascii == key::kEscape) {
       const int i = fieldIndex(state_.ActiveField);
-      if (i >= 0) state_.ActiveField = params_.EscOrder[static_cast<std::size_t>(i)];
+      if (i >= 0) state_.ActiveField = escTarget(static_cast<std::size_t>(i));
       if (!params_.EscRunsFieldStep) return;
     }
     for (const CharacterKey& k : characterKeys)
@@ -280,7 +274,7 @@ void CalculatorScreen::fieldStep(int ascii) {
   const bool orMore = params_.AdvanceLengthOrMore.find(f.letter) != std::string::npos;
   if (f.advanceLength > 0 && (length == f.advanceLength || (orMore && length > f.advanceLength))) {
     if (fieldAction(f.letter, FieldTrigger::AdvanceLength)) return;
-    const char next = params_.EnterOrder[index];
+    const char next = enterTarget(index);
     if (next != kCalculate) state_.ActiveField = next;
   }
 }
@@ -301,7 +295,7 @@ void CalculatorScreen::backspace() {
 void CalculatorScreen::enter(int field) {
   const auto index = static_cast<std::size_t>(field);
   if (fieldAction(params_.FieldTable[index].letter, FieldTrigger::Enter)) return;
-  const char next = params_.EnterOrder[index];
+  const char next = enterTarget(index);
   if (next != kCalculate) {
     state_.ActiveField = next;
     return;
@@ -331,13 +325,16 @@ void CalculatorScreen::runCalculation() {
 
 void CalculatorScreen::readValues() {
   for (std::size_t i = 0; i < params_.FieldTable.size(); ++i) {
-    const double narrow = kinrido::narrowValue(entryLabels_[i]->caption().toStdString());
     std::visit(
-        [narrow](auto* variable) {
-          using T = std::remove_pointer_t<decltype(variable)>;
-          if constexpr (std::is_same_v<T, kinrido::Currency>) *variable = kinrido::Currency::fromDouble(narrow);
-          else if constexpr (std::is_same_v<T, std::int16_t>) *variable = kinrido::toInt16(narrow);
-          else *variable = narrow;
+        [this, i](auto variable) {
+          using V = decltype(variable);
+          if constexpr (!std::is_same_v<V, std::monostate>) {
+            const double narrow = kinrido::narrowValue(entryLabels_[i]->caption().toStdString());
+            using T = std::remove_pointer_t<V>;
+            if constexpr (std::is_same_v<T, kinrido::Currency>) *variable = kinrido::Currency::fromDouble(narrow);
+            else if constexpr (std::is_same_v<T, std::int16_t>) *variable = kinrido::toInt16(narrow);
+            else *variable = narrow;
+          }
         },
         params_.FieldTable[i].value);
   }
@@ -356,7 +353,12 @@ void CalculatorScreen::allClear() {
 }
 
 void CalculatorScreen::forgetValues() {
-  for (const EntryField& f : params_.FieldTable) std::visit([](auto* variable) { *variable = {}; }, f.value);
+  for (const EntryField& f : params_.FieldTable)
+    std::visit(
+        [](auto variable) {
+          if constexpr (!std::is_same_v<decltype(variable), std::monostate>) *variable = {};
+        },
+        f.value);
 }
 
 void CalculatorScreen::clearActiveField() { clearField(state_.ActiveField); }
@@ -407,15 +409,14 @@ void CalculatorScreen::showPrompt() {
 // ---- kinds ----
 
 void CalculatorScreen::setKindColours(char kind, bool all, char previous) {
-  for (const KindChoice& choice : params_.KindCycle) {
-    platform::KitButton* b = button(choice.button);
-    if (choice.kind == kind) b->setBackColor(platform::colors::kCyan);
-    else if (all || choice.kind == previous) b->setBackColor(platform::colors::kLightGrey);
+  for (std::size_t i = 0; i < params_.KindCycle.size(); ++i) {
+    const KindChoice& choice = params_.KindCycle[i];
+    if (choice.kind == kind) kindButtons_[i]->setBackColor(platform::colors::kCyan);
+    else if (all || choice.kind == previous) kindButtons_[i]->setBackColor(platform::colors::kLightGrey);
   }
-  if (!params_.KindUnitLabel) return;
+  if (!kindUnit_) return;
   for (const KindChoice& choice : params_.KindCycle)
-    if (choice.kind == kind && choice.unitCaption)
-      label(params_.KindUnitLabel)->setCaption(QString::fromUtf8(choice.unitCaption));
+    if (choice.kind == kind && choice.unitCaption) kindUnit_->setCaption(QString::fromUtf8(choice.unitCaption));
 }
 
 void CalculatorScreen::chooseKind(char kind) {

@@ -2,7 +2,7 @@
 // keyboard reaches the screen, entry fields of which one is active, a blinking cursor bar under
 // the active field (and a prompt line that follows it), kind buttons, result fields, the record
 // list, and the key tables. A screen states its parameters as data (CalculatorParameters: field
-// table, Esc and Enter orders, kind cycle, control names, layout, which steps its load takes,
+// table in Esc and Enter order, kind cycle, control names, layout, which steps its load takes,
 // how a refusal looks, the calculation's error trap), fills its key tables, and writes only its
 // own calculation and the hooks it needs (checks before the calculation and a guard after the
 // values are read, its own step when a field is full or confirmed, when the kind changes and at
@@ -30,6 +30,7 @@
 #include "core/numbers.h"
 #include "frames/ControlTable.h"
 #include "frames/RecordList.h"
+#include "frames/commands.h"
 #include "frames/messages.h"
 #include "platform/window.h"
 
@@ -39,14 +40,14 @@ namespace platform {
 class KitButton;
 class Label;
 class Shape;
-class Toolbar;
 }  // namespace platform
 
 namespace frames {
 
 // The variable that receives an entry field's value at each calculation; its type is the
-// field's value type (currency number, double, 16-bit integer).
-using ValueVariable = std::variant<kinrido::Currency*, double*, std::int16_t*>;
+// field's value type (currency number, double, 16-bit integer). None for a screen whose
+// calculation reads its fields itself.
+using ValueVariable = std::variant<std::monostate, kinrido::Currency*, double*, std::int16_t*>;
 
 // A field's largest EntryLength: a number, or a function of the screen's state; 0: no limit.
 class FieldLimit {
@@ -69,7 +70,7 @@ struct EntryField {
   int advanceLength;
   FieldLimit fieldLimit;   // largest EntryLength the field takes
   bool takesPoint;         // takes one "．"
-  ValueVariable value;
+  ValueVariable value{};
 };
 
 // One kind of calculation with its button, and the period unit it shows (nullptr: none).
@@ -86,8 +87,12 @@ struct KeypadKey {
   int code;
 };
 
+// The client area of every calculator window, twips.
+inline constexpr int kCalculatorClientWidth = 9375;
+inline constexpr int kCalculatorClientHeight = 6315;
+
 // The toolbar strip along the top of a calculator window.
-inline constexpr ControlSpec kToolbarStrip{Ctl::Toolbar, "Toolbar1", "", 0, 0, 9375, 420};
+inline constexpr ControlSpec kToolbarStrip{Ctl::Toolbar, kToolbarName, "", 0, 0, kCalculatorClientWidth, 420};
 
 // "1" to "9", "0", "・", "Ret", "AC", "C", "BS", "＝" on Command1 to Command16.
 extern const std::array<KeypadKey, 16> kKeypad;
@@ -183,18 +188,13 @@ struct CalculatorParameters {
   QString FormName;
   QString Caption;
   CalculatorState* State = nullptr;
-  int ClientWidth = 9375;
-  int ClientHeight = 6315;
   std::uint32_t BackColor = kDefaultColor;
   double FontPoints = 9.75;  // the window's "ＭＳ ゴシック"
   std::vector<ControlSpec> Layout;
 
+  // The fields in table order: Esc makes the field before active (from the first, the last),
+  // Enter the field after, and Enter in the last calculates.
   std::vector<EntryField> FieldTable;
-  // For each field in table order, the letter of the field that Esc makes active, and the one
-  // that Enter makes active ('=': Enter starts the calculation). Empty: Esc goes to the field
-  // before (from the first to the last), Enter to the field after, and the last calculates.
-  std::string EscOrder;
-  std::string EnterOrder;
   // Whether the field Esc makes active then runs its field step (a full field hands on again).
   bool EscRunsFieldStep = true;
   // Letters of the fields whose advance-length step runs at every length from the advance length
@@ -207,15 +207,9 @@ struct CalculatorParameters {
   std::vector<KindChoice> KindCycle;
   const char* KindUnitLabel = nullptr;  // shows the chosen kind's unit
   const char* FocusHolder = "xCmdBtn5";  // the tiny button that holds the keyboard
-  std::span<const KeypadKey> Keypad = kKeypad;
   std::vector<const char*> ResultFields;
   // The keypad's AC, C and BS act on the fields directly instead of through the key handlers.
   bool KeypadActsDirectly = false;
-  const char* Timer = "Timer1";
-  int BlinkInterval = 300;  // ms
-  // Whether the cursor timer keeps ticking while the window is hidden.
-  bool TimerRunsWhileHidden = true;
-  const char* Toolbar = "Toolbar1";
   LoadSteps Load;
 
   // A refused entry (refuse()): a beep, a box with this title, then what it empties.
@@ -295,8 +289,6 @@ class CalculatorScreen : public platform::Window {
   // The result fields in the order of ResultFields.
   std::span<platform::Label* const> resultLabels() const { return resultLabels_; }
   RecordList* records() const { return records_; }
-  // The toolbar strip along the top; the screen-commands frame gives it its buttons.
-  platform::Toolbar* toolbar() const { return toolbar_; }
   const CalculatorParameters& params() const { return params_; }
   // The screen's own key-down actions (keyTable), read only.
   const std::vector<KeyBinding>& keyBindings() const { return keyTable; }
@@ -324,9 +316,6 @@ class CalculatorScreen : public platform::Window {
   // The screen's own part of all clear, after the frame's.
   virtual void onAllClear() {}
 
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-
   // Key-down actions by key code, ahead of the frame's defaults (Home, Delete, F1, F10).
   std::vector<KeyBinding> keyTable;
   // Character actions ahead of the field step; the frame's are "=" and "+". A screen replaces
@@ -336,6 +325,10 @@ class CalculatorScreen : public platform::Window {
 
  private:
   int fieldIndex(char letter) const;
+  // The letter of the field that Esc, and the one that Enter, makes active after the field at
+  // `index` (kCalculate: Enter calculates).
+  char escTarget(std::size_t index) const;
+  char enterTarget(std::size_t index) const;
   void fieldStep(int ascii);
   void enter(int field);
   void readValues();
@@ -350,10 +343,11 @@ class CalculatorScreen : public platform::Window {
   std::vector<platform::Label*> entryLabels_;
   std::vector<platform::Label*> resultLabels_;
   std::vector<QWidget*> cursorBars_;
-  platform::Toolbar* toolbar_ = nullptr;
+  // The kind buttons in the order of the kind cycle, and the label of the chosen kind's unit.
+  std::vector<platform::KitButton*> kindButtons_;
+  platform::Label* kindUnit_ = nullptr;
   QTimer* timer_ = nullptr;
   platform::Label* prompt_ = nullptr;
-  bool timerStarted_ = false;
   bool refused_ = false;  // the calculation running was refused
   RecordList* records_ = nullptr;
 };

@@ -16,7 +16,7 @@ namespace frames {
 
 namespace {
 
-constexpr std::uint32_t kGreen = 0x0000FF00;
+using platform::colors::kGreen;
 constexpr std::uint32_t kButtonFace = platform::colors::kButtonFace;
 
 // The options show their colour as their background; the colour is kept as a property too.

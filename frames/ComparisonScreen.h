@@ -21,6 +21,7 @@
 #include "frames/ControlTable.h"
 #include "frames/TableColumns.h"
 #include "frames/commands.h"
+#include "platform/twips.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -81,7 +82,7 @@ struct ComparisonParameters {
   QString FormName;
   QString Caption;
   int ClientWidth = 9375, ClientHeight = 6315;  // twips; the size of most result screens
-  std::uint32_t BackColor = 0x00E0E0E0;
+  std::uint32_t BackColor = platform::colors::kPaleGrey;
   double FontPoints = 9;
   // The screen's own controls (frames, lines), created before the frame's.
   std::span<const ControlSpec> Controls;

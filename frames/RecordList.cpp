@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/numbers.h"
-#include "frames/TableColumns.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -70,7 +69,6 @@ void RecordList::writeHeadings() {
   }
   grid_->setColWidthTwips(0, params_.LabelColumnWidth);
   for (std::size_t c = 0; c < columns.size(); ++c) grid_->setColWidthTwips(static_cast<int>(c) + 1, columns[c].width);
-  for (int c = 1; c < grid_->cols(); ++c) fitHeading(*grid_, c, 0);
 }
 
 void RecordList::setUp() {

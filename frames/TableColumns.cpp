@@ -1,11 +1,8 @@
 #include "frames/TableColumns.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/grid.h"
-#include "platform/twips.h"
 
 namespace frames {
 
@@ -43,31 +40,11 @@ std::vector<std::vector<PrintCell>> printRows(const TableColumns& columns, int r
   return printed;
 }
 
-void fitHeading(platform::Grid& grid, int col, double points) {
-  if (points <= 0) points = grid.font().pointSizeF();
-  // The room of a cell's text: the cell less its line and a margin of 2 pixels on each side.
-  const qreal room = platform::twipsToPixels(grid.colWidthTwips(col)) - 1 - 2 * 2;
-  QString heading = grid.textMatrix(0, col);
-  while (!heading.isEmpty() && heading.back().isSpace()) heading.chop(1);
-  constexpr double kStep = 0.75;      // one pixel of type at 96 dpi
-  QFont font = grid.font();
-  double fitted = points;
-  // The own size, then the whole-pixel sizes below it down to the smallest legible one.
-  auto fits = [&](double size) {
-    font.setPointSizeF(size);
-    return QFontMetricsF(font).horizontalAdvance(heading) <= room;
-  };
-  if (room > 0 && !heading.isEmpty() && !fits(points)) {
-    fitted = std::max(kSmallestHeadingPoints, std::ceil(points / kStep - 1) * kStep);
-    while (fitted - kStep >= kSmallestHeadingPoints - 1e-9 && !fits(fitted)) fitted -= kStep;
-  }
-  grid.setHeadingFontPoints(col, fitted == grid.font().pointSizeF() ? 0 : fitted);
-}
-
 void writeHeadings(platform::Grid& grid, const TableColumns& columns, int preset) {
   for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
     const TableColumn& column = columns[static_cast<std::size_t>(c)];
     grid.setTextMatrix(0, c, column.heading);
+    grid.setHeadingFontPoints(c, column.headingPoints);
     if (column.format == CellFormat::RowNumber)
       for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, c, rowNumber(r));
   }
@@ -78,7 +55,6 @@ void applyWidths(platform::Grid& grid, const TableColumns& columns, int preset) 
   for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
     const TableColumn& column = columns[static_cast<std::size_t>(c)];
     grid.setColWidthTwips(c, presetWidth(column, preset));
-    fitHeading(grid, c, column.headingPoints);
   }
 }
 

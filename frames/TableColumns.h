@@ -59,13 +59,8 @@ std::vector<PrintColumn> printColumns(const TableColumns& columns);
 // Data rows 1 to `rows` of the printed columns, as values the print keeps.
 std::vector<std::vector<PrintCell>> printRows(const TableColumns& columns, int rows);
 
-// Sets the heading of column `col` in the largest size, from `points` (0: the grid's) down in
-// steps of one pixel to the smallest legible size, at which it fits its column.
-inline constexpr double kSmallestHeadingPoints = 6.75;
-void fitHeading(platform::Grid& grid, int col, double points);
-
-// Writes the headings into row 0, the row numbers of row-number columns into rows 1 to the last
-// row, and the widths of `preset`; each heading fitted to its column.
+// Writes the headings into row 0 with their own sizes, the row numbers of row-number columns into
+// rows 1 to the last row, and the widths of `preset`; the grid fits each heading to its column.
 void writeHeadings(platform::Grid& grid, const TableColumns& columns, int preset);
 void applyWidths(platform::Grid& grid, const TableColumns& columns, int preset);
 

@@ -278,7 +278,7 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
     }
     platform::Forms::show(shellWindows().printProgress);
     progressShown = true;
-    Module1::PrintCancelled = 0;
+    Module1::PrintCancelled = Module1::PrintCancel::NotCancelled;
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     // Coordinates start at the corner of the printable area.
@@ -288,14 +288,15 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
     auto goOn = [&sourceUnloaded] {
       // The user's pending input (the cancel of the progress window) gets its turn.
       QCoreApplication::processEvents(QEventLoop::AllEvents);
-      return Module1::PrintCancelled != -1 && !platform::Forms::ending() && !sourceUnloaded();
+      return Module1::PrintCancelled != Module1::PrintCancel::Cancelled && !platform::Forms::ending() &&
+             !sourceUnloaded();
     };
     bool abandoned = false;
     const auto pages = layOutTablePrint(layout, data, [&printer] { return printerDigitWidth(printer); }, goOn,
                                         &abandoned);
     // An abandoned job never reaches the printer. A file is written beside its place and put
     // there only when whole: a failed or abandoned job leaves the older file as it was.
-    if (!abandoned && Module1::PrintCancelled == 0 && !sourceUnloaded()) {
+    if (!abandoned && Module1::PrintCancelled == Module1::PrintCancel::NotCancelled && !sourceUnloaded()) {
       destination = platform::PrintOutput::destination(printer);
       platform::PrintOutput output(printer);
       switch (sendPages(printer, pages, goOn)) {

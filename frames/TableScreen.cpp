@@ -45,6 +45,9 @@ TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.F
   setKeyPreview(p_.KeyHandling);
 
   buildControls(this, p_.Controls);
+  // The summary's value labels, bound once: a name the controls lack fails here.
+  for (const SummaryValue& s : p_.SummaryTable)
+    summaryLabels_.push_back(bound<platform::Label>(s.label.toUtf8().constData()));
 
   grid_ = add(new platform::Grid(QStringLiteral("MSFlexGrid1")), p_.Grid.left, p_.Grid.top, p_.Grid.width, p_.Grid.height);
   grid_->setCols(static_cast<int>(p_.ColumnTable.size()));
@@ -98,11 +101,10 @@ void TableScreen::Recompute() {
 }
 
 void TableScreen::setSummary(SummaryWhen when) {
-  for (const SummaryValue& s : p_.SummaryTable) {
+  for (std::size_t i = 0; i < p_.SummaryTable.size(); ++i) {
+    const SummaryValue& s = p_.SummaryTable[i];
     if (s.when != when || !s.caption) continue;
-    const std::optional<QString> caption = s.caption();
-    if (!caption) continue;
-    if (auto* label = findChild<platform::Label*>(s.label)) label->setCaption(*caption);
+    if (const std::optional<QString> caption = s.caption()) summaryLabels_[i]->setCaption(*caption);
   }
 }
 
@@ -162,11 +164,8 @@ TablePrintLayout TableScreen::printLayout() const {
 void TableScreen::TablePrint() {
   if (!p_.PrintLayout) return;
   TablePrintData data;
-  for (const SummaryValue& s : p_.SummaryTable) {
-    if (!s.print) continue;
-    auto* label = findChild<platform::Label*>(s.label);
-    data.summary << (label ? label->caption() : QString());
-  }
+  for (std::size_t i = 0; i < p_.SummaryTable.size(); ++i)
+    if (p_.SummaryTable[i].print) data.summary << summaryLabels_[i]->caption();
   data.rows = printRows(p_.ColumnTable, rows_);
   // The print lets input through, which may unload this window: it gets copies of everything it
   // reads, and nothing of this window is touched once it has started.

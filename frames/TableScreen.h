@@ -19,12 +19,14 @@
 #include "frames/TableColumns.h"
 #include "frames/TablePrint.h"
 #include "frames/commands.h"
+#include "platform/twips.h"
 #include "platform/window.h"
 
 namespace platform {
 class DateField;
 class Grid;
 class KitButton;
+class Label;
 }  // namespace platform
 
 namespace frames {
@@ -83,7 +85,7 @@ struct TableScreenParameters {
   QString Caption;
   int ClientWidth = 9375;  // twips; the size of most result screens
   int ClientHeight = 6315;
-  std::uint32_t BackColor = 0x00E0E0E0;
+  std::uint32_t BackColor = platform::colors::kPaleGrey;
   double FontPoints = 9;  // "ＭＳ ゴシック"
   // The screen's own controls (caption and value labels), created before the frame's.
   std::span<const ControlSpec> Controls;
@@ -177,6 +179,8 @@ class TableScreen : public platform::Window {
   void fitWidth(int rows);
 
   TableScreenParameters p_;
+  // The value label of each row of the SummaryTable, in its order.
+  std::vector<platform::Label*> summaryLabels_;
   platform::Grid* grid_ = nullptr;
   platform::DateField* startDate_ = nullptr;
   platform::KitButton* toggle_ = nullptr;

@@ -173,9 +173,20 @@ class ToolbarWidth : public QObject {
   QWidget* toolbar_;
 };
 
+// Whether every menu group and item of `set` has a name of its own: the names find them.
+[[maybe_unused]] bool namesAreUnique(const CommandSet& set) {
+  QStringList names;
+  for (const MenuGroup& group : set.menus) {
+    names << group.name;
+    for (const MenuItem& it : group.items) names << it.name;
+  }
+  return names.removeDuplicates() == 0;
+}
+
 }  // namespace
 
 void installCommands(platform::Window& window, const CommandSet& set, ScreenCommands own) {
+  Q_ASSERT(namesAreUnique(set));
   auto* frame = new CommandFrame(window, set, std::move(own));
 
   // A size fixed before the menu bar existed did not count it: grow by its height.
@@ -209,9 +220,10 @@ void installCommands(platform::Window& window, const CommandSet& set, ScreenComm
     window.setFixedSize(window.width(), window.minimumHeight() + extra);
   }
 
-  // The screen's own Toolbar1 when its layout has one, otherwise a new one.
-  auto* toolbar = window.client()->findChild<platform::Toolbar*>(QStringLiteral("Toolbar1"));
-  if (!toolbar) toolbar = new platform::Toolbar(QStringLiteral("Toolbar1"), window.client());
+  // The screen's own toolbar when its layout has one, otherwise a new one.
+  const QString toolbarName = QString::fromLatin1(kToolbarName);
+  auto* toolbar = window.client()->findChild<platform::Toolbar*>(toolbarName);
+  if (!toolbar) toolbar = new platform::Toolbar(toolbarName, window.client());
   std::vector<platform::Toolbar::Item> items;
   for (const ToolItem& t : set.toolbar) items.push_back({t.kind, t.tooltip, iconFor(t)});
   toolbar->setItems(items);

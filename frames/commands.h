@@ -117,10 +117,18 @@ struct EndMenu {
 };
 MenuGroup endMenu(const EndMenu& m);
 
+// A text a screen gives one navigation target (by its window name) in place of the destinations
+// table's: an item's name, a button's tooltip.
+struct TargetText {
+  QString target;
+  QString text;
+};
+using TargetTexts = std::vector<TargetText>;
+
 // The "メニュー" group: the destinations in their order (the calculators, then the main menu)
-// but `calculator` (a calculator leaves itself out; empty: none left out), named by `itemNames`
-// in the same order.
-MenuGroup navigationMenu(const QString& name, const QString& calculator, const QStringList& itemNames);
+// but `calculator` (a calculator leaves itself out; empty: none left out). Each item takes its
+// name from the destinations table (goItem) unless `itemNames` gives it another.
+MenuGroup navigationMenu(const QString& name, const QString& calculator, const TargetTexts& itemNames = {});
 
 // The "複写" group: 全選択 (Ctrl+A) copies the whole grid, ｾﾙ選択 (Ctrl+B) the selected cells.
 MenuGroup copyMenu(const QString& name, const QString& caption, const QString& copyAll,
@@ -131,9 +139,9 @@ MenuGroup helpMenu(const QString& name, const QString& caption, const QString& h
                    const QString& version);
 
 // The toolbar: separator, 終了, gap, 画面印刷, 表印刷 when `tablePrint`, gap, the calculators but
-// `calculator` and the main menu (as navigationMenu) with `goTips` as tooltips, separator, then
-// the screen's own `tail`.
-std::vector<ToolItem> navigationToolbar(const QString& calculator, const QStringList& goTips, bool tablePrint,
+// `calculator` and the main menu (as navigationMenu), each with the tooltip of the destinations
+// table (goTip) unless `goTips` gives it another, separator, then the screen's own `tail`.
+std::vector<ToolItem> navigationToolbar(const QString& calculator, const TargetTexts& goTips, bool tablePrint,
                                         std::vector<ToolItem> tail);
 
 // The help group that most screens carry: "hl0" "　ヘルプ" with hl1, the separator hl2 and hl3.
@@ -148,7 +156,7 @@ struct CalculatorCommands {
   MenuGroup end{};  // its end menu, settings included
   MenuGroup navigation{};
   MenuGroup help = standardHelpMenu();
-  QStringList goTips{};  // the bar's navigation tooltips, in bar order
+  TargetTexts goTips{};  // the bar's navigation tooltips that differ from the table's
   QString helpTip{};  // the help button's tooltip
   Navigation navigationRule = Navigation::ShowThenUnload;  // the menus and the toolbar alike
   F1Rule f1 = F1Rule::MainMenu;
@@ -165,7 +173,7 @@ struct OwnedScreenCommands {
   MenuGroup navigation{};
   MenuGroup copy = standardCopyMenu();
   MenuGroup help = standardHelpMenu();
-  QStringList goTips{};
+  TargetTexts goTips{};  // the bar's navigation tooltips that differ from the table's
   bool tablePrint = false;  // the table print button at place 5
   QString copyAllTip{};
   QString copySelectionTip{};  // empty: the bar has no copy-selection button
@@ -185,9 +193,13 @@ struct ScreenCommands {
   std::function<void()> copySelection;
 };
 
-// Builds the menu bar and the toolbar `Toolbar1` (at the top of the client area, 420 twips high,
-// as wide as the window) from `set`, and wires every item. Call once, before or after
-// setClientSizeTwips: the window grows by the menu bar's height.
+// The name of the toolbar along the top of every screen.
+inline constexpr const char* kToolbarName = "Toolbar1";
+
+// Builds the menu bar and the toolbar kToolbarName (the screen's own when its layout places one,
+// otherwise a new one at the top of the client area, 420 twips high, as wide as the window) from
+// `set`, and wires every item. Call once, before or after setClientSizeTwips: the window grows by
+// the menu bar's height.
 void installCommands(platform::Window& window, const CommandSet& set, ScreenCommands own = {});
 
 // F1 and F10 by the screen's rule; true when the key was one of them. The screen's key-down

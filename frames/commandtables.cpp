@@ -2,6 +2,8 @@
 // calculator, comparison and table screen carries.
 #include "frames/commands.h"
 
+#include <algorithm>
+
 #include "frames/destinations.h"
 
 namespace frames {
@@ -44,20 +46,38 @@ MenuGroup endMenu(const EndMenu& m) {
 namespace {
 
 // The navigation targets in menu and toolbar order, `calculator` left out.
-QStringList navigationTargets(const QString& calculator) {
-  QStringList targets;
+std::vector<const Destination*> navigationTargets(const QString& calculator) {
+  std::vector<const Destination*> targets;
   for (const Destination& d : destinations())
-    if (calculator != QLatin1String(d.form)) targets << QString::fromLatin1(d.form);
+    if (calculator != QLatin1String(d.form)) targets.push_back(&d);
   return targets;
+}
+
+// The text `texts` gives the target `d`, or else `standard`.
+QString textFor(const Destination& d, const TargetTexts& texts, const char* standard) {
+  for (const TargetText& t : texts)
+    if (t.target == QLatin1String(d.form)) return t.text;
+  return QString::fromUtf8(standard);
+}
+
+// Whether every text of `texts` is for one of `targets`: a text for any other window is a
+// mistake in the screen's table.
+[[maybe_unused]] bool allTargets(const TargetTexts& texts, const std::vector<const Destination*>& targets) {
+  const auto isTarget = [&targets](const TargetText& t) {
+    return std::any_of(targets.begin(), targets.end(),
+                       [&t](const Destination* d) { return t.target == QLatin1String(d->form); });
+  };
+  return std::all_of(texts.begin(), texts.end(), isTarget);
 }
 
 }  // namespace
 
-MenuGroup navigationMenu(const QString& name, const QString& calculator, const QStringList& itemNames) {
-  const QStringList targets = navigationTargets(calculator);
-  Q_ASSERT(itemNames.size() == targets.size());
+MenuGroup navigationMenu(const QString& name, const QString& calculator, const TargetTexts& itemNames) {
+  const std::vector<const Destination*> targets = navigationTargets(calculator);
+  Q_ASSERT(allTargets(itemNames, targets));
   MenuGroup group{name, QStringLiteral("　メニュー"), {}};
-  for (qsizetype i = 0; i < targets.size(); ++i) group.items.push_back(go(itemNames[i], targets[i]));
+  for (const Destination* d : targets)
+    group.items.push_back(go(textFor(*d, itemNames, d->goItem), QString::fromLatin1(d->form)));
   return group;
 }
 
@@ -75,15 +95,16 @@ MenuGroup helpMenu(const QString& name, const QString& caption, const QString& h
            item(version, QStringLiteral("バージョン情報"), "", Command::Version)}};
 }
 
-std::vector<ToolItem> navigationToolbar(const QString& calculator, const QStringList& goTips, bool tablePrint,
+std::vector<ToolItem> navigationToolbar(const QString& calculator, const TargetTexts& goTips, bool tablePrint,
                                         std::vector<ToolItem> tail) {
   std::vector<ToolItem> bar{toolSeparator(), tool(Command::End, QStringLiteral("終　了")), toolGap(),
                             tool(Command::ScreenPrint, QStringLiteral("画面印刷"))};
   if (tablePrint) bar.push_back(tool(Command::TablePrint, QStringLiteral("表印刷")));
   bar.push_back(toolGap());
-  const QStringList targets = navigationTargets(calculator);
-  Q_ASSERT(goTips.size() == targets.size());
-  for (qsizetype i = 0; i < targets.size(); ++i) bar.push_back(toolGo(targets[i], goTips[i]));
+  const std::vector<const Destination*> targets = navigationTargets(calculator);
+  Q_ASSERT(allTargets(goTips, targets));
+  for (const Destination* d : targets)
+    bar.push_back(toolGo(QString::fromLatin1(d->form), textFor(*d, goTips, d->goTip)));
   bar.push_back(toolSeparator());
   bar.insert(bar.end(), tail.begin(), tail.end());
   return bar;

@@ -1,11 +1,12 @@
 // The places the user can go: the six calculators and the main menu, each stated once with its
-// window name, settings start screen, window caption, main-menu entry, the caption and shortcut
-// of its navigation item, its toolbar picture, and the function of its folder that registers
-// its windows. The order of the table is the order of the main menu, of the navigation menus and
-// of the navigation buttons of every toolbar. The shell states the rows (app/destinations.cpp)
-// and hands them over at start; the window registry, the start-up, the main menu and the
-// commands frame read them here. The shell's other windows that the frames open are named here
-// by their role.
+// window name, settings start screen and its item in the settings screen's list, window caption,
+// main-menu entry, the caption, name and shortcut of its navigation item and the tooltip of its
+// navigation button, its toolbar picture, and the function of its folder that registers its
+// windows. The order of the table is the order of the main menu, of the settings screen's list
+// (after the main menu, which leads it), of the navigation menus and of the navigation buttons of
+// every toolbar. The shell states the rows (app/destinations.cpp) and hands them over at start;
+// the window registry, the start-up, the main menu, the settings screen and the commands frame
+// read them here. The shell's other windows that the frames open are named here by their role.
 #pragma once
 
 #include <QString>
@@ -31,9 +32,12 @@ struct MainMenuEntry {
 struct Destination {
   const char* form;        // window name
   kinrido::StartScreen startScreen;  // the settings' start screen that opens it
+  const char* startItem;   // its item in the settings screen's list of start screens
   const char* caption;     // the window's caption
   const char* goCaption;   // its item on the navigation menus
+  const char* goItem;      // that item's name, where a screen names it no other way
   const char* shortcut;    // the item's shortcut, portable text
+  const char* goTip;       // the tooltip of its navigation button, where a screen gives no other
   platform::ToolPicture picture;  // its picture on the main menu and the toolbars
   MainMenuEntry mainMenu;  // none for the main menu itself
   // Registers the window factories of the calculator's folder; nullptr for a calculator that is

@@ -8,7 +8,7 @@ namespace Module1 {
 std::string WindowsDirectory;
 kinrido::SettingsRecord ActiveSettings;
 std::string DisplayBuffer;
-int PrintCancelled = 0;
+PrintCancel PrintCancelled = PrintCancel::NotCancelled;
 
 QString fullWidthNumber(double value) {
   DisplayBuffer = kinrido::numberText(value);

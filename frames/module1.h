@@ -17,8 +17,10 @@ extern kinrido::SettingsRecord ActiveSettings;
 // Receives a result's number text and is turned into full-width digits before it becomes a
 // result field's caption.
 extern std::string DisplayBuffer;
-// 0 while a table print runs, -1 once the user cancels it.
-extern int PrintCancelled;
+// Whether the user has asked the running table print to stop.
+enum class PrintCancel { NotCancelled, Cancelled };
+// NotCancelled when a table print starts, Cancelled once the user cancels it.
+extern PrintCancel PrintCancelled;
 
 // A result field's caption for `value`: its number text with full-width digits and point.
 QString fullWidthNumber(double value);

@@ -16,12 +16,10 @@ namespace {
 using namespace frames::layout;
 
 using platform::colors::kBlue;
-constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kButtonText = 0x00000000;
 constexpr std::uint32_t kLightYellow = 0x0080FFFF;
-constexpr std::uint32_t kBackdropGrey = 0x00E0E0E0;
 
-const Style kBackdrop{Face::Window, 0, false, kBackdropGrey};
+const Style kBackdrop{Face::Window, 0, false, colors::kPaleGrey};
 const Style kBlack{Face::Window, 0, false, 0x00000000};
 const Style kWhiteLine{Face::Window, 0, false, colors::kWhite};
 const Style kBlueBar{Face::Window, 0, false, kBlue};
@@ -239,7 +237,7 @@ bool Form17::guardPasses() {
 void Form17::SONTOKU() {
   const kinrido::HousingResults r = kinrido::SONTOKU(State.Entered);
   Label11->setCaption(QString::fromStdString(r.RenterBalance));
-  Label16->setForeColor(r.OwnerBalanceRed ? kRed : kButtonText);
+  Label16->setForeColor(r.OwnerBalanceRed ? colors::kRed : kButtonText);
   Label16->setCaption(QString::fromStdString(r.OwnerBalance));
   Label18->setCaption(QString::fromStdString(r.Difference));
   State.HousingInputs = State.Entered;

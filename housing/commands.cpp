@@ -6,13 +6,14 @@ using frames::Command;
 
 namespace {
 
-// The calculators (this one left out) and the main menu, on both screens.
+// The calculators (this one left out) and the main menu, on both screens; the group and the
+// savings calculator's item have captions of their own.
 frames::MenuGroup navigationMenu() {
-  using frames::go;
-  return {"m20",
-          "メニュー",
-          {go("m21", "Form1"), go("m22", "Form3"), go("m23", "Form6"), go("m24", "Form9"),
-           {"m25", "定額積立計算", "Ctrl+T", Command::Go, "Form13"}, go("m26", "Form11")}};
+  frames::MenuGroup group = frames::navigationMenu("m20", "Form17", {{"Form13", "m25"}, {"Form11", "m26"}});
+  group.caption = QStringLiteral("メニュー");
+  for (frames::MenuItem& item : group.items)
+    if (item.target == QLatin1String("Form13")) item.caption = QStringLiteral("定額積立計算");
+  return group;
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ const frames::CommandSet& form17Commands() {
                               .separator = "m13", .end = "m14", .endCaption = "終　　了"}),
       .navigation = navigationMenu(),
       .help = frames::helpMenu("m30", "ヘルプ", "m31", "m32", "m33"),
-      .goTips = {"貯蓄計算", "ローン計算", "株投資計算", "年金計算", "定期積立計算", "メインメニュー"},
+      .goTips = {{"Form1", "貯蓄計算"}},
       .helpTip = "ヘルプの表示",
       .navigationRule = frames::Navigation::ShowThenHide,
   });
@@ -46,7 +47,7 @@ const frames::CommandSet& form18Commands() {
                "ヘルプ",
                {item("m41", "ヘルプの表示", "", Command::Help), frames::separator("m44"),
                 item("m42", "ﾊﾞｰｼﾞｮﾝ情報", "", Command::Version)}},
-      .goTips = {"預金の計算", "ローン計算", "株投資計算", ",年金計算", "定額積立計算", "メインメニュー"},
+      .goTips = {{"Form9", ",年金計算"}, {"Form13", "定額積立計算"}},
       .tablePrint = true,
       .copyAllTip = "ｺﾋﾟｰ表全部",
       .copySelectionTip = "コピーｾﾙ選択",

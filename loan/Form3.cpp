@@ -72,7 +72,8 @@ const frames::ControlSpec kRatePeriodMonthsAndResults[] = {
     {Ctl::Line, "Line14", "", 3990, 1650, 150, 45, &kCursorBar},
     {Ctl::Line, "Line15", "", 3990, 1980, 150, 45, &kCursorBar},
 
-    // First bonus month; as designed 6 is chosen and 2 to 5 have the system's button colour.
+    // First bonus month. Before any click the default, 6, shows chosen, 1 light grey and 2 to 5
+    // the system's button colour; a click colours all six.
     {Ctl::Label, "xLabel1(4)", "賞与返済回 or月", 420, 2100, 1500, 315},
     {Ctl::KitButton, "xCmdBtn6", "１", 2010, 2100, 345, 300, &kMonth},
     {Ctl::KitButton, "xCmdBtn7", "２", 2370, 2100, 345, 300, &kChoice},
@@ -183,7 +184,7 @@ frames::RecordListParameters recordList() {
 
 frames::CalculatorParameters screenParams() {
   frames::CalculatorParameters p;
-  p.FormName = QStringLiteral("Form3");
+  p.FormName = QString::fromLatin1(Form3::kName);
   p.State = &State.Form3State;
   p.Layout = layout();
   p.FieldTable = {

@@ -4,11 +4,8 @@ namespace loan {
 
 namespace {
 
-// Tooltips of the toolbar's navigation buttons, in bar order: the calculator's and the table
-// screens' bar, and the comparison screen's.
-const QStringList kGoTips = {"預金の計算", "株投資計算", "年金計算", "定期積立計算", "損得計算", "メインメニュー"};
-const QStringList kComparisonGoTips = {"預金の計算",   "株投資計算",   "年金計算",
-                                       "定期積立計算", "賃貸持家損得", "メインメニュー"};
+// The calculator's and the table screens' bars call the rent-versus-own button by a shorter name.
+const frames::TargetTexts kGoTips = {{"Form17", "損得計算"}};
 
 const char* const kHelpTip = "ヘルプの゜表示";
 
@@ -19,7 +16,7 @@ const frames::CommandSet& form3Commands() {
       .calculator = "Form3",
       .end = frames::endMenu({.name = "m10", .caption = "　終　　了", .screenPrint = "m11", .settings = "m14",
                               .separator = "m13", .end = "m12", .endCaption = "終　　　了"}),
-      .navigation = frames::navigationMenu("m20", "Form3", {"m21", "m22", "m23", "m26", "m27", "m24"}),
+      .navigation = frames::navigationMenu("m20", "Form3", {{"Form6", "m22"}, {"Form9", "m23"}, {"Form11", "m24"}}),
       .goTips = kGoTips,
       .helpTip = kHelpTip,
   });
@@ -31,9 +28,10 @@ const frames::CommandSet& form5Commands() {
       .owner = "Form3",
       .end = frames::endMenu({.name = "m01", .caption = "　終　  了", .screenPrint = "m21", .separator = "m03",
                               .end = "m22", .endCaption = "終　　　了"}),
-      .navigation = frames::navigationMenu("m30", "", {"m31", "m32", "m33", "m34", "m26", "m36", "m35"}),
+      .navigation = frames::navigationMenu("m30", "",
+                                           {{"Form1", "m31"}, {"Form3", "m32"}, {"Form6", "m33"}, {"Form9", "m34"},
+                                            {"Form17", "m36"}, {"Form11", "m35"}}),
       .copy = frames::copyMenu("m10", "　複　  写", "m11", "m12"),
-      .goTips = kComparisonGoTips,
       .copyAllTip = "ｺﾋﾟｰ全選択",
       .copySelectionTip = "ｺﾋﾟｰｾﾙ選択",
       .helpTip = kHelpTip,
@@ -49,7 +47,7 @@ const frames::CommandSet& form4Commands() {
       .owner = "Form3",
       .end = frames::endMenu({.name = "m10", .caption = "　終　　了", .screenPrint = "m11", .tablePrint = "m14",
                               .separator = "m13", .end = "m12", .endCaption = "終　　　了"}),
-      .navigation = frames::navigationMenu("m20", "", {"m21", "m22", "m23", "m24", "m26", "m27", "m25"}),
+      .navigation = frames::navigationMenu("m20", ""),
       .goTips = kGoTips,
       .tablePrint = true,
       .copyAllTip = "ｺﾋﾟｰ表全部",
@@ -64,7 +62,7 @@ const frames::CommandSet& form15Commands() {
       .owner = "Form3",
       .end = frames::endMenu({.name = "m10", .caption = "  終　  了", .screenPrint = "m11", .tablePrint = "m12",
                               .separator = "m02", .end = "m03", .endCaption = "終      了"}),
-      .navigation = frames::navigationMenu("m20", "", {"m21", "m22", "m23", "m24", "m25", "m27", "m26"}),
+      .navigation = frames::navigationMenu("m20", "", {{"Form13", "m25"}, {"Form11", "m26"}}),
       .goTips = kGoTips,
       .tablePrint = true,
       .copyAllTip = "全選択",

@@ -26,7 +26,7 @@ namespace key = platform::key;
 const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true, 240, 30};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true, 200, 30};
 const Style kRuler{Face::Gothic, 7.5, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
-const Style kBackPanel{Face::Window, 0, false, 0x00E0E0E0};
+const Style kBackPanel{Face::Window, 0, false, colors::kPaleGrey};
 const Style kFieldPanel{Face::Window, 0, false, colors::kLightGrey};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.
@@ -130,8 +130,7 @@ const ModeDisplay& modeDisplay(char mode) {
   return kModes[0];
 }
 
-// Field C's longest entry: years in modes A and B, a ten-digit principal in mode C.
-int fieldCLimit() { return State.Form9State.Kind == 'C' ? 10 : 3; }
+int fieldCLimit() { return kinrido::pensionFieldCLimit(State.Form9State.Kind); }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -215,7 +214,8 @@ Form9::Form9()
 }
 
 void Form9::screenLoad() {
-  // Field C starts narrow, without its ticks; everything else is as designed (mode A).
+  // The load shows mode A: field C narrow, for years, without a principal's ticks; the layout
+  // places everything else as mode A has it.
   placeModeDisplay('A');
 }
 

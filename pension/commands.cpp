@@ -6,9 +6,6 @@ using frames::Command;
 
 namespace {
 
-// Tooltips of the toolbar's navigation buttons, in bar order.
-const QStringList kGoTips = {"預金の計算", "ローン計算", "株投資計算", "定期積立計算", "賃貸持家損得", "メインメニュー"};
-
 const char* const kHelpTip = "ヘルプの゜表示";
 
 }  // namespace
@@ -18,8 +15,7 @@ const frames::CommandSet& form9Commands() {
       .calculator = "Form9",
       .end = frames::endMenu({.name = "m10", .caption = "　終　　了", .screenPrint = "m11", .settings = "m14",
                               .separator = "m13", .end = "m12", .endCaption = "終　　　了"}),
-      .navigation = frames::navigationMenu("m20", "Form9", {"m21", "m22", "m23", "m26", "m27", "m24"}),
-      .goTips = kGoTips,
+      .navigation = frames::navigationMenu("m20", "Form9", {{"Form11", "m24"}}),
       .helpTip = kHelpTip,
   });
   return set;
@@ -32,8 +28,7 @@ const frames::CommandSet& form10Commands() {
         .owner = "Form9",
         .end = frames::endMenu({.name = "m10", .caption = "　終　　了", .screenPrint = "m11", .tablePrint = "m28",
                                 .separator = "m13", .end = "m12", .endCaption = "終　　　了"}),
-        .navigation = frames::navigationMenu("m20", "Form9", {"m21", "m22", "m23", "m26", "m27", "m25"}),
-        .goTips = kGoTips,
+        .navigation = frames::navigationMenu("m20", "Form9"),
         .tablePrint = true,
         .copyAllTip = "ｺﾋﾟｰ全選択",
         .copySelectionTip = "ｺﾋﾟｰｾﾙ選択",

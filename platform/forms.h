@@ -31,7 +31,6 @@ class Forms {
   static void unload(const QString& name);
 
   static Window* find(const QString& name);
-  static bool isLoaded(const QString& name) { return find(name) != nullptr; }
   static const std::vector<Window*>& loaded();
   static bool anyVisible();
 

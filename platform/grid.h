@@ -14,6 +14,9 @@
 
 namespace platform {
 
+// The smallest legible size of a grid heading, in points.
+inline constexpr double kSmallestHeadingPoints = 6.75;
+
 class Grid : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -84,6 +87,11 @@ class Grid : public QAbstractScrollArea {
   // Font size in points of a column's heading cells (the fixed rows); 0: the grid's font.
   void setHeadingFontPoints(int col, double points);
   double headingFontPoints(int col) const;
+  // The size the column's headings are drawn in: their own size when the heading of row 0 fits
+  // its column (blanks after it take no room), otherwise the largest size below it, in steps of
+  // one pixel, at which it fits, down to kSmallestHeadingPoints. A heading still too wide is then
+  // condensed as any cell text is.
+  double fittedHeadingPoints(int col) const;
 
   // Back colour (&H00BBGGRR) of one non-fixed cell; a cell without one is white.
   void setCellBackColor(int row, int col, std::uint32_t bgr);

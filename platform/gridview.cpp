@@ -1,11 +1,13 @@
 // The grid's view: geometry and scrolling, painting, and the mouse and the keyboard.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/grid.h"
 #include "platform/textfit.h"
@@ -351,11 +353,33 @@ void Grid::paintEvent(QPaintEvent*) {
   }
 }
 
+double Grid::fittedHeadingPoints(int col) const {
+  checkCol(col);
+  const double own = headingPoints_[static_cast<std::size_t>(col)];
+  const double points = own > 0 ? own : font().pointSizeF();
+  // The room of a cell's text: the cell less its line and the margin on each side.
+  const qreal room = colPixels(col) - 1 - 2 * kTextMargin;
+  QString heading = rows_ > 0 ? cells_[index(0, col)] : QString();
+  while (!heading.isEmpty() && heading.back().isSpace()) heading.chop(1);
+  QFont f = font();
+  auto fits = [&](double size) {
+    f.setPointSizeF(size);
+    return QFontMetricsF(f).horizontalAdvance(heading) <= room;
+  };
+  if (room <= 0 || heading.isEmpty() || fits(points)) return points;
+  constexpr double kStep = 0.75;  // one pixel of type at 96 dpi
+  double fitted = std::max(kSmallestHeadingPoints, std::ceil(points / kStep - 1) * kStep);
+  while (fitted - kStep >= kSmallestHeadingPoints - 1e-9 && !fits(fitted)) fitted -= kStep;
+  return fitted;
+}
+
 TextFit Grid::cellFit(int row, int col) const {
   checkCell(row, col);
   QFont f = font();
-  const double points = row < fixedRows_ ? headingPoints_[static_cast<std::size_t>(col)] : 0;
-  if (points > 0) f.setPointSizeF(points);
+  if (row < fixedRows_) {
+    const double points = fittedHeadingPoints(col);
+    if (points != f.pointSizeF()) f.setPointSizeF(points);
+  }
   return fitText(cells_[index(row, col)], f, colPixels(col) - 1 - 2 * kTextMargin);
 }
 

@@ -68,9 +68,6 @@ bool ScriptedHost::parseAnswer(const QString& name, MsgResult& out) {
 
 MsgResult ScriptedHost::messageBox(const QString& title, const QString& text, MsgIcon icon,
                                    MsgButtons buttons) {
-  ++messageBoxes_;
-  lastTitle_ = title;
-  lastText_ = text;
   MsgResult answer = firstButton(buttons);
   if (!answers_.empty()) {
     answer = answers_.front();
@@ -82,7 +79,6 @@ MsgResult ScriptedHost::messageBox(const QString& title, const QString& text, Ms
 }
 
 void ScriptedHost::beep() {
-  ++beeps_;
   emitLine(QStringLiteral("beep"));
 }
 

@@ -23,10 +23,6 @@ class ScriptedHost : public Host {
   void queuePrinter(const QString& pdfPath) { printers_.push_back(pdfPath); }
 
   bool ended() const { return ended_; }
-  int messageBoxes() const { return messageBoxes_; }
-  QString lastTitle() const { return lastTitle_; }
-  QString lastText() const { return lastText_; }
-  int beeps() const { return beeps_; }
 
   MsgResult messageBox(const QString& title, const QString& text, MsgIcon icon,
                        MsgButtons buttons) override;
@@ -46,10 +42,6 @@ class ScriptedHost : public Host {
   std::deque<MsgResult> answers_;
   std::deque<QString> printers_;
   bool ended_ = false;
-  int messageBoxes_ = 0;
-  int beeps_ = 0;
-  QString lastTitle_;
-  QString lastText_;
 };
 
 }  // namespace platform

@@ -20,14 +20,13 @@ using namespace frames::layout;
 namespace key = platform::key;
 
 using platform::colors::kBlue;
-constexpr std::uint32_t kBackdrop = 0x00E0E0E0;
 
 // Digits stand at a fixed pitch so that the cyan ticks fall between the groups of three.
 constexpr int kEntryPitch = 225, kResultPitch = 195, kIndent = 30;
 const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true, kEntryPitch, kIndent};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true, kResultPitch, kIndent};
 const Style kResultCaption{Face::Gothic, 9};
-const Style kBackdropPanel{Face::Window, 0, false, kBackdrop};
+const Style kBackdropPanel{Face::Window, 0, false, colors::kPaleGrey};
 const Style kFirstBar{Face::Window, 0, false, kBlue};
 
 // A tick after every third digit from the right of a field whose right edge is `right`.
@@ -187,15 +186,14 @@ frames::CalculatorParameters screenParams() {
   p.State = &State.Form6State;
   p.BackColor = colors::kLightGrey;
   p.Layout = layout();
-  // The values variables only receive the all clear; the calculation reads the fields itself.
-  auto* v = State.FieldValues.Values.data();
+  // No value variables: the checks and the calculation read the fields themselves.
   p.FieldTable = {
-      // letter, entry, cursor bar, advance length, limit, point, value
-      {'A', "Label13", "Line12", 2, 0, false, &v[0]}, {'B', "Label1", "Line13", 2, 0, false, &v[1]},
-      {'C', "Label14", "Line14", 2, 0, false, &v[2]}, {'D', "Label15", "Line15", 6, 0, false, &v[3]},
-      {'E', "Label3", "Line11", 6, 0, false, &v[4]},  {'F', "Label19", "Line17", 2, 0, false, &v[5]},
-      {'G', "Label20", "Line21", 2, 0, false, &v[6]}, {'H', "Label21", "Line26", 2, 0, false, &v[7]},
-      {'I', "Label22", "Line27", 6, 0, false, &v[8]}, {'J', "Label26", "Line28", 0, 0, false, &v[9]},
+      // letter, entry, cursor bar, advance length, limit, point
+      {'A', "Label13", "Line12", 2, 0, false}, {'B', "Label1", "Line13", 2, 0, false},
+      {'C', "Label14", "Line14", 2, 0, false}, {'D', "Label15", "Line15", 6, 0, false},
+      {'E', "Label3", "Line11", 6, 0, false},  {'F', "Label19", "Line17", 2, 0, false},
+      {'G', "Label20", "Line21", 2, 0, false}, {'H', "Label21", "Line26", 2, 0, false},
+      {'I', "Label22", "Line27", 6, 0, false}, {'J', "Label26", "Line28", 0, 0, false},
   };
   p.EscRunsFieldStep = false;
   p.EqualsKeepsField = true;

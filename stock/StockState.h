@@ -21,8 +21,6 @@ struct StockState {
   kinrido::StockInputs StockInputs;
   // The holding period of the last calculation.
   std::int32_t HoldingDays = 0;
-  // The values the ten entry fields read as at the last all clear or calculation.
-  kinrido::StockFieldValues FieldValues;
   // The detail screens' own variables.
   frames::ComparisonState Form7State;
   frames::ComparisonState Form8State;

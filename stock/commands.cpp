@@ -4,20 +4,12 @@ namespace stock {
 
 using frames::Command;
 
-namespace {
-
-// Tooltips of the toolbar's navigation buttons, in bar order.
-const QStringList kGoTips = {"預金の計算", "ローン計算", "年金計算", "定期積立計算", "賃貸持家損得", "メインメニュー"};
-
-}  // namespace
-
 const frames::CommandSet& form6Commands() {
   static const frames::CommandSet set = frames::calculatorCommands({
       .calculator = "Form6",
       .end = frames::endMenu({.name = "m10", .caption = "  終　　了", .screenPrint = "m11", .settings = "m14",
                               .separator = "m13", .end = "m12", .endCaption = "終　　了"}),
-      .navigation = frames::navigationMenu("m20", "Form6", {"m21", "m22", "m24", "m26", "m27", "m25"}),
-      .goTips = kGoTips,
+      .navigation = frames::navigationMenu("m20", "Form6"),
       .helpTip = "ヘルプの゜表示",
   });
   return set;
@@ -29,9 +21,8 @@ const frames::CommandSet& form7Commands() {
         .owner = "Form6",
         .end = frames::endMenu({.name = "m0", .caption = "  終　　了", .screenPrint = "m01", .separator = "m03",
                                 .end = "m02", .endCaption = "終　　　了"}),
-        .navigation = frames::navigationMenu("m20", "", {"m21", "m22", "m23", "m24", "m26", "m27", "m25"}),
+        .navigation = frames::navigationMenu("m20", ""),
         .copy = frames::copyMenu("m10", "　複  　写", "m11", "m12"),
-        .goTips = kGoTips,
         .copyAllTip = "ｺﾋﾟｰ全選択",
         .copySelectionTip = "ｺﾋﾟｰｾﾙ選択",
         .helpTip = "ヘルプの表示",
@@ -53,9 +44,10 @@ const frames::CommandSet& form8Commands() {
       .owner = "Form6",
       .end = frames::endMenu({.name = "m01", .caption = "　終　　了", .screenPrint = "m21", .separator = "m03",
                               .end = "m22", .endCaption = "終　　了"}),
-      .navigation = frames::navigationMenu("m30", "", {"m31", "m32", "m33", "m34", "m36", "m37", "m35"}),
+      .navigation = frames::navigationMenu("m30", "",
+                                           {{"Form1", "m31"}, {"Form3", "m32"}, {"Form6", "m33"}, {"Form9", "m34"},
+                                            {"Form13", "m36"}, {"Form17", "m37"}, {"Form11", "m35"}}),
       .copy = {"m11", "　複　写", {frames::item("m12", "全選択", "Ctrl+A", Command::CopyAll)}},
-      .goTips = kGoTips,
       .copyAllTip = "ｺﾋﾟｰ全選択",
       .helpTip = "ヘルプの゜表示",
   });

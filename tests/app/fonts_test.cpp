@@ -120,7 +120,7 @@ TEST_F(Fonts, YearTableHeadingsFitTheirColumns) {
   EXPECT_EQ(grid->headingFontPoints(11), 8);  // the last heading in the same face, smaller
   for (int c = 0; c < grid->cols(); ++c) {
     QFont font = grid->font();
-    if (grid->headingFontPoints(c) > 0) font.setPointSizeF(grid->headingFontPoints(c));
+    font.setPointSizeF(grid->fittedHeadingPoints(c));
     // A heading stands at the left of its cell: its leading blanks count, its trailing ones not.
     QString heading = grid->textMatrix(0, c);
     while (!heading.isEmpty() && heading.back().isSpace()) heading.chop(1);

@@ -18,17 +18,17 @@ TEST_F(Form19Test, ShowsItsMessageAndCancelSetsTheFlagOnly) {
   EXPECT_EQ(caption(QStringLiteral("Form19"), QStringLiteral("Command1")), QStringLiteral("キャンセル"));
   EXPECT_EQ(f->client()->size(), QSize(283, 143));
 
-  Module1::PrintCancelled = 0;
+  Module1::PrintCancelled = Module1::PrintCancel::NotCancelled;
   click(QStringLiteral("Form19"), QStringLiteral("Command1"));
-  EXPECT_EQ(Module1::PrintCancelled, -1);
+  EXPECT_EQ(Module1::PrintCancelled, Module1::PrintCancel::Cancelled);
   EXPECT_TRUE(f->isVisible());  // the print unloads it, not the button
 
-  Module1::PrintCancelled = 0;
+  Module1::PrintCancelled = Module1::PrintCancel::NotCancelled;
   f->raise();
   f->activateWindow();
   settle();
   key(QStringLiteral("Esc"));
-  EXPECT_EQ(Module1::PrintCancelled, -1);
+  EXPECT_EQ(Module1::PrintCancelled, Module1::PrintCancel::Cancelled);
 }
 
 }  // namespace

@@ -450,7 +450,6 @@ void ProgramRandom::checkInvariants(const QString& where) {
   ASSERT_LE(loan::State.LoanListCount(), 10) << at;
   ASSERT_GE(loan::State.LoanSelectedRow, 0) << at;
   ASSERT_LE(loan::State.LoanSelectedRow, 10) << at;
-  ASSERT_TRUE(Module1::PrintCancelled == 0 || Module1::PrintCancelled == -1) << Module1::PrintCancelled << " after " << at;
   ASSERT_FALSE(frames::tablePrintRunning()) << at;
   // A print leaves a whole file or none.
   if (QFile pdf(randomHost_.lastPdf); !randomHost_.lastPdf.isEmpty() && pdf.open(QIODevice::ReadOnly)) {

@@ -126,18 +126,10 @@ TEST(Nenkin, Errors) {
     EXPECT_EQ(errorOf([&] { Nenkin(c.mode, values(c.a, c.rate, c.c)); }), c.error) << c.name;
 }
 
-TEST(PensionEntry, CaptionsReadAsValues) {
-  const PensionFieldValues v = pensionFieldValues("１０００００００", "１２．５", "２０");
-  EXPECT_EQ(v.FieldAValue.toDouble(), 10000000);
-  EXPECT_EQ(v.FieldBValue, 12.5);
-  EXPECT_EQ(v.FieldCValue.toDouble(), 20);
-  const PensionFieldValues empty = pensionFieldValues("", "", "");
-  EXPECT_EQ(empty.FieldAValue.toDouble(), 0);
-  EXPECT_EQ(empty.FieldBValue, 0);
-  EXPECT_EQ(pensionFieldValues("", "．", "").FieldBValue, 0);
-  // Fifteen nines are beyond a currency number.
-  EXPECT_EQ(errorOf([] { pensionFieldValues("９９９９９９９９９９９９９９９", "", "１"); }), kOverflow);
-  EXPECT_EQ(errorOf([] { pensionFieldValues("９２２３３７２０３６８５４７７", "", "１"); }), 0);
+TEST(PensionEntry, FieldCTakesYearsOrAPrincipal) {
+  EXPECT_EQ(pensionFieldCLimit('A'), 3);
+  EXPECT_EQ(pensionFieldCLimit('B'), 3);
+  EXPECT_EQ(pensionFieldCLimit('C'), 10);
 }
 
 TEST(PensionEntry, ChecksInOrder) {

@@ -49,15 +49,6 @@ TEST(RecordRing, AppendFillsFromSlotOneAndWrapsAfterTen) {
   }
 }
 
-TEST(RecordRing, AnAppendAfterACountOutsideTheRingGoesToSlotOne) {
-  for (int count : {-3, 11, 32767}) {
-    RecordRing<Rec> ring;
-    ring.count() = count;
-    EXPECT_EQ(ring.append({7}), 1) << count;
-    EXPECT_EQ(ring.count(), 1);
-  }
-}
-
 TEST(RecordRing, EmptyingTheListKeepsTheSlotsEmptyingAllClearsThem) {
   RecordRing<Rec> list = ringOf(4);
   list.emptyList();

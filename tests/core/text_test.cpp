@@ -31,17 +31,3 @@ TEST(ToFullWidthDigits, ConvertsTextsOfAnyLength) {
   EXPECT_EQ(characterCount(ToFullWidthDigits(longText)), characterCount(longText));
   EXPECT_EQ(narrowValue(ToFullWidthDigits(longText)), 123456789012345.5);
 }
-
-TEST(TrimAtNul, CutsAtFirstNulThenTrimsBlanks) {
-  using namespace std::string_literals;
-  struct Case { std::string text; const char* result; } cases[] = {
-      {"  C:\\WINDOWS  ", "C:\\WINDOWS"},
-      {"\0C:\\WINDOWS"s, ""},
-      {"C:\\WINDOWS\0leftover  xyz"s, "C:\\WINDOWS"},
-      {" C:\\My Win \0 "s, "C:\\My Win"},  // inner blanks stay
-      {std::string(144, ' '), ""},
-      {"", ""},
-      {"\tA\t", "\tA\t"},  // only blanks are trimmed
-  };
-  for (const auto& c : cases) EXPECT_EQ(TrimAtNul(c.text), c.result);
-}

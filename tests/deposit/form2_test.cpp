@@ -28,17 +28,10 @@ class Form2Test : public UiTest {
     QGuiApplication::clipboard()->clear();
   }
 
-  void record(const std::vector<Record>& records) {
-    int slot = 0;
-    for (const Record& r : records) {
-      ++slot;
-      deposit::State.DepositRecords[slot].KindText = r.kind;
-      deposit::State.DepositRecords[slot].Principal = r.principal;
-      deposit::State.DepositRecords[slot].AnnualRate = r.rate;
-      deposit::State.DepositRecords[slot].Periods = r.periods;
-      deposit::State.DepositRecords[slot].Interest = r.interest;
-    }
-    deposit::State.DepositRecords.count() = slot;
+  // Records the results as the calculator does.
+  static void record(const std::vector<Record>& records) {
+    for (const Record& r : records)
+      deposit::State.DepositRecords.append({r.kind, r.principal, r.rate, r.periods, r.interest});
   }
 
   // The main menu, the deposit calculator (whose load empties its list), the records, then the
@@ -188,9 +181,7 @@ TEST_F(Form2Test, RebuildsWhenActivatedAndLoadResetsModeAndBase) {
   // A fourth result recorded while the calculator is active shows when Form2 is active again.
   form("Form1")->activateWindow();
   settle();
-  deposit::State.DepositRecords[4].KindText = "日単";
-  deposit::State.DepositRecords[4].Interest = 100;
-  deposit::State.DepositRecords.count() = 4;
+  record({{"日単", 0, 0, 0, 100}});
   EXPECT_EQ(row(4)[1], "");
   form("Form2")->activateWindow();
   settle();
@@ -260,7 +251,7 @@ TEST_F(Form2Test, RingWrapDrawsAllTenSlots) {
   start();
   key("1");
   record(ten);
-  deposit::State.DepositRecords.count() = 1;  // the eleventh result went to slot 1
+  record({ten.front()});  // the eleventh result goes to slot 1
   key("F6");
   auto* f = qobject_cast<deposit::Form2*>(form("Form2"));
   EXPECT_EQ(row(1)[5], "1,000");

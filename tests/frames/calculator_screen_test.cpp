@@ -2,6 +2,7 @@
 // pipeline (character keys, field actions, Esc), the load steps, prompts, refusals, the keypad,
 // the cursor timer, the default keys, and a list that switches between two rings.
 #include <QTimer>
+#include <stdexcept>
 
 #include "core/records.h"
 #include "frames/CalculatorScreen.h"
@@ -56,15 +57,11 @@ frames::CalculatorParameters testParams() {
   frames::CalculatorParameters p;
   p.FormName = QStringLiteral("TestCalc");
   p.State = &testState;
-  p.ClientWidth = 7500;
-  p.ClientHeight = 5700;
   p.Layout = frames::joinLayout({kControls, frames::keypadLayout(600, 3600, 3000, 4950)});
   p.FieldTable = {
       {'A', "EntryA", "BarA", 2, 0, false, &valueA},
       {'B', "EntryB", "BarB", 0, 4, true, &valueB},
   };
-  p.EscOrder = "BA";
-  p.EnterOrder = "B=";
   p.KindCycle = {{'X', "Kind1", nullptr}, {'Y', "Kind2", nullptr}};
   p.FocusHolder = "Holder";
   p.ResultFields = {"Result"};
@@ -160,6 +157,13 @@ TEST_F(CalculatorFrameTest, CharacterKeysRunAheadOfTheFieldStep) {
   EXPECT_EQ(w->state().Kind, 'Y');
 }
 
+// The kind's unit label is bound when the window is built: a name the layout lacks fails there,
+// not at the first change of kind.
+TEST_F(CalculatorFrameTest, AUnitLabelTheLayoutLacksFailsWhenTheWindowIsBuilt) {
+  options.adjust = [](frames::CalculatorParameters& p) { p.KindUnitLabel = "NoSuchLabel"; };
+  EXPECT_THROW(TestCalculator{}, std::logic_error);
+}
+
 TEST_F(CalculatorFrameTest, FieldActionsRunAtAdvanceLengthAndOnEnter) {
   struct Case {
     bool handled;
@@ -202,16 +206,14 @@ TEST_F(CalculatorFrameTest, EscRunsTheNewFieldsStepOnlyWhenTheScreenSaysSo) {
   }
 }
 
-TEST_F(CalculatorFrameTest, WithoutOrdersEscStepsBackAroundAndEnterStepsOnToTheCalculation) {
-  // A third field, and the orders left to the frame.
+TEST_F(CalculatorFrameTest, EscStepsBackAroundAndEnterStepsOnToTheCalculation) {
+  // A third field.
   options.adjust = [](frames::CalculatorParameters& p) {
     static double valueC = 0;
     p.Layout.push_back({Ctl::Label, "EntryC", "", 400, 1400, 1500, 255});
     p.Layout.push_back({Ctl::Line, "BarC", "", 1700, 1630, 150, 45, &frames::styles::kCursorBar});
     p.FieldTable.push_back({'C', "EntryC", "BarC", 0, 0, false, &valueC});
     p.Prompts.push_back("  third");
-    p.EscOrder.clear();
-    p.EnterOrder.clear();
   };
   TestCalculator* w = open();
   QString visited;
@@ -334,21 +336,16 @@ TEST_F(CalculatorFrameTest, KeypadEditsGoThroughTheKeyHandlersOrActDirectly) {
   }
 }
 
-TEST_F(CalculatorFrameTest, TheCursorTimerStopsWhileHiddenOnlyWhenTheScreenSaysSo) {
-  for (bool runs : {true, false}) {
-    options.adjust = [runs](frames::CalculatorParameters& p) { p.TimerRunsWhileHidden = runs; };
-    TestCalculator* w = open();
-    auto* timer = w->findChild<QTimer*>(QStringLiteral("Timer1"));
-    ASSERT_NE(timer, nullptr);
-    EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), 300);
-    platform::Forms::hide(QStringLiteral("TestCalc"));
-    EXPECT_EQ(timer->isActive(), runs);
-    platform::Forms::show(QStringLiteral("TestCalc"));
-    EXPECT_TRUE(timer->isActive());
-    platform::Forms::unload(QStringLiteral("TestCalc"));
-    settle();
-  }
+TEST_F(CalculatorFrameTest, TheCursorTimerRunsWhileTheScreenIsHidden) {
+  TestCalculator* w = open();
+  auto* timer = w->findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 300);
+  platform::Forms::hide(QStringLiteral("TestCalc"));
+  EXPECT_TRUE(timer->isActive());
+  platform::Forms::show(QStringLiteral("TestCalc"));
+  EXPECT_TRUE(timer->isActive());
 }
 
 // ---- the record list ----

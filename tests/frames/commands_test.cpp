@@ -371,7 +371,7 @@ TEST_F(Commands, OwnedScreenBarsEndInTheCopiesAndHelp) {
   for (const auto& c : cases) {
     const frames::CommandSet set = frames::ownedScreenCommands({
         .owner = "Form6",
-        .goTips = {"1", "2", "3", "4", "5", "6"},
+        .goTips = {{"Form13", "T"}},
         .tablePrint = c.tablePrint,
         .copyAllTip = "A",
         .copySelectionTip = c.copySelectionTip,
@@ -387,6 +387,9 @@ TEST_F(Commands, OwnedScreenBarsEndInTheCopiesAndHelp) {
     QStringList targets;
     for (std::size_t i = gos; i < gos + 6; ++i) targets << set.toolbar[i].target;
     EXPECT_EQ(targets, (QStringList{"Form1", "Form3", "Form9", "Form13", "Form17", "Form11"}));
+    // The table's tooltips, but where the screen gives its own.
+    EXPECT_EQ(set.toolbar[gos].tooltip, "預金の計算");
+    EXPECT_EQ(set.toolbar[gos + 3].tooltip, "T");
     EXPECT_EQ(set.toolbar[gos + 6].kind, K::Separator);
     std::vector<Command> tail;
     for (std::size_t i = gos + 7; i < set.toolbar.size(); ++i) tail.push_back(set.toolbar[i].command);
@@ -394,6 +397,36 @@ TEST_F(Commands, OwnedScreenBarsEndInTheCopiesAndHelp) {
     EXPECT_EQ(set.toolbar.back().tooltip, "H");
     EXPECT_EQ(set.toolbar[gos + 7].tooltip, "A");
   }
+}
+
+// A calculator added to the destinations table stands on every screen's navigation menu and bar,
+// in the table's order, with the table's item name and tooltip; a screen names only what differs.
+TEST_F(Commands, ANewDestinationJoinsEveryNavigation) {
+  const std::vector<frames::Destination> rows(frames::destinations().begin(), frames::destinations().end());
+  std::vector<frames::Destination> more = rows;
+  frames::Destination extra = rows.front();
+  extra.form = "Form20";
+  extra.goCaption = "新計算";
+  extra.goItem = "m29";
+  extra.shortcut = "Ctrl+Q";
+  extra.goTip = "新しい計算";
+  more.insert(more.end() - 1, extra);  // before the main menu
+  frames::setDestinations(more);
+  const frames::MenuGroup menu =
+      frames::navigationMenu("m20", "Form3", {{"Form6", "m22"}, {"Form9", "m23"}, {"Form11", "m24"}});
+  const auto bar = frames::navigationToolbar("Form3", {{"Form17", "損得計算"}}, false, {});
+  frames::setDestinations(rows);
+
+  QStringList items;
+  for (const frames::MenuItem& it : menu.items) items << it.name + "=" + it.caption + " " + it.target;
+  EXPECT_EQ(items, (QStringList{"m21=預金計算 Form1", "m22=株投資計算 Form6", "m23=年金計算 Form9",
+                                "m26=定期積立計算 Form13", "m27=賃貸持家損得 Form17", "m29=新計算 Form20",
+                                "m24=メインメニュー Form11"}));
+  QStringList tips;
+  for (const frames::ToolItem& t : bar)
+    if (t.command == Command::Go) tips << t.tooltip;
+  EXPECT_EQ(tips, (QStringList{"預金の計算", "株投資計算", "年金計算", "定期積立計算", "損得計算", "新しい計算",
+                               "メインメニュー"}));
 }
 
 // The window's image on one A4 page; a cancelled dialog prints nothing.

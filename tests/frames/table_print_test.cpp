@@ -272,7 +272,7 @@ TEST_F(TablePrintRun, PrintsPagesWithTheHeaderAtItsPlaces) {
   EXPECT_TRUE(progressSeen);
   EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
   EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("printer \"%1\"").arg(pdf(QStringLiteral("a.pdf")))});
-  EXPECT_EQ(Module1::PrintCancelled, 0);
+  EXPECT_EQ(Module1::PrintCancelled, Module1::PrintCancel::NotCancelled);
 
   const auto pages = testpdf::readPdf(pdf(QStringLiteral("a.pdf")));
   ASSERT_EQ(pages.size(), 2u);
@@ -292,7 +292,7 @@ TEST_F(TablePrintRun, CancelInTheProgressWindowAbandonsTheJob) {
   frames::TablePrint(testLayout(), testData(600));
   settle();
   EXPECT_TRUE(progressSeen);
-  EXPECT_EQ(Module1::PrintCancelled, -1);
+  EXPECT_EQ(Module1::PrintCancelled, Module1::PrintCancel::Cancelled);
   EXPECT_FALSE(QFile::exists(pdf(QStringLiteral("c.pdf"))));
   EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
   EXPECT_EQ(takeEvents().size(), 1);  // the printer dialog only: no message
@@ -452,12 +452,12 @@ TEST_F(TablePrintRun, CancelOutsideAPrintOnlySetsTheFlagWhichTheNextPrintResets)
   platform::Window* f = platform::Forms::show(QStringLiteral("Form19"));
   ASSERT_NE(f, nullptr);
   click(QStringLiteral("Form19"), QStringLiteral("Command1"));
-  EXPECT_EQ(Module1::PrintCancelled, -1);
+  EXPECT_EQ(Module1::PrintCancelled, Module1::PrintCancel::Cancelled);
   EXPECT_TRUE(f->isVisible());
   host.queuePrinter(pdf(QStringLiteral("n.pdf")));
   frames::TablePrint(testLayout(), testData(2));
   settle();
-  EXPECT_EQ(Module1::PrintCancelled, 0);
+  EXPECT_EQ(Module1::PrintCancelled, Module1::PrintCancel::NotCancelled);
   EXPECT_TRUE(QFile::exists(pdf(QStringLiteral("n.pdf"))));
   EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
   takeEvents();

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <stdexcept>
 
 #include "core/numbers.h"
 
@@ -124,6 +125,14 @@ TEST_F(TableScreenTest, ActivationRecomputesButTheReturnFromADialogDoesNot) {
   QCoreApplication::sendEvent(form(QStringLiteral("Form11")), &deactivate);
   QCoreApplication::sendEvent(w, &activate);
   EXPECT_EQ(probe.recomputes, 2);
+}
+
+// The summary's labels are bound when the window is built: a name the screen lacks fails there,
+// not as an empty field at every fill and print.
+TEST_F(TableScreenTest, ASummaryLabelTheScreenLacksFailsWhenTheWindowIsBuilt) {
+  frames::TableScreenParameters p = testParameters(frames::StartDateUse::Year, frames::BackAction::Unload);
+  p.SummaryTable[0].label = QStringLiteral("xLabel1(9)");
+  EXPECT_THROW(frames::TableScreen{std::move(p)}, std::logic_error);
 }
 
 TEST_F(TableScreenTest, ReadsYearAndMonthOrTheYearAlone) {

@@ -82,7 +82,8 @@ TEST_F(LoanScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(caption(kForm, QStringLiteral("Label3(%1)").arg(rulerIndex[i])), QStringLiteral("十億千百十万千百十一").mid(i, 1));
 
-  // Choice buttons as designed.
+  // The choice buttons before any click: kind A and month 6 chosen, months 2 to 5 still in the
+  // system's button colour.
   const std::pair<const char*, std::uint32_t> backs[] = {
       {"xCmdBtn2", colors::kCyan},        {"xCmdBtn3", colors::kLightGrey},   {"xCmdBtn4", colors::kLightGrey},
       {"xCmdBtn6", colors::kLightGrey},   {"xCmdBtn7", colors::kButtonFace},  {"xCmdBtn10", colors::kButtonFace},

@@ -125,11 +125,11 @@ TEST_F(Form4Test, AnErrorInTheRecomputeShowsItsBoxOnceAndKeepsTheCopyCount) {
   open(QStringLiteral("Form4"));
   ASSERT_EQ(loan::State.ScheduleRowCount, 24);
 
-  // 60 years: 720 payments, more than a schedule holds.
+  // The row chosen now has 60 years: 720 payments, more than a schedule holds.
   auto broken = recorded(1000000, 0, 2.5, 2, "A", 6);
   broken.Period = 60;
   broken.Amount = 3000000;
-  record(1, broken);
+  record(2, broken);
   click(QStringLiteral("Form4"), QStringLiteral("xCmdBtn2"));
   EXPECT_EQ(takeEvents(),
             (QStringList{"beep", "msgbox \"エラーメッセージ\" \"エラー発生　番号＝9\" exclamation -> OK"}));

@@ -30,10 +30,11 @@ class LoanScreenTest : public UiTest {
     takeEvents();
   }
 
-  // Puts `row` in slot `slot`, chooses it and makes it the slot written last.
+  // Records `row` as the calculator does, in slot `slot` (the slots before it that the list
+  // does not reach yet get empty rows), and chooses it.
   static void record(int slot, const kinrido::LoanListRow& row) {
-    loan::State.LoanList[static_cast<std::size_t>(slot)] = row;
-    loan::State.LoanList.count() = slot;
+    while (loan::State.LoanList.count() < slot - 1) loan::State.LoanList.append({});
+    EXPECT_EQ(loan::State.LoanList.append(row), slot);
     loan::State.LoanSelectedRow = slot;
   }
 

@@ -239,6 +239,29 @@ TEST_F(PensionScreen, GuardRefusesTotalsAboveTheLimitAndKeepsTheResults) {
 
 // ---- calculation ----
 
+// The calculation reads the captions (full-width digits and point) as its values: an empty rate or
+// a lone point reads 0; a field A beyond a currency number is overflow (6).
+TEST_F(PensionScreen, CalculationReadsTheCaptionsAsValues) {
+  calculate("10000000", "12.5", "20");
+  EXPECT_EQ(takeEvents(), QStringList());
+  EXPECT_EQ(pension::State.FieldAValue.toDouble(), 10000000);
+  EXPECT_EQ(pension::State.FieldBValue, 12.5);
+  EXPECT_EQ(pension::State.FieldCValue.toDouble(), 20);
+  for (const char* rate : {"", "."}) {
+    calculate("1000000", rate, "10");
+    EXPECT_EQ(takeEvents(), QStringList()) << rate;
+    EXPECT_EQ(pension::State.FieldBValue, 0) << rate;
+    EXPECT_EQ(cap("Label7"), shownResult("100000")) << rate;
+  }
+  // Field A hands on at ten digits; clicked again it takes more. Fifteen nines are beyond a
+  // currency number; 922,337,203,685,477 is within it, and the guard refuses its total instead.
+  play(QStringLiteral("Home #Label13 9999999999 #Label13 99999 #Label15 1 Enter"));
+  EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox("エラー発生　番号＝6")}));
+  play(QStringLiteral("Home #Label13 9223372036 #Label13 85477 #Label15 1 Enter"));
+  EXPECT_EQ(takeEvents(), (QStringList{"beep", errorMessageBox("年金総受領額が設定値超過")}));
+  EXPECT_EQ(pension::State.FieldAValue, kinrido::Currency());  // the refusal forgets the values
+}
+
 TEST_F(PensionScreen, CalculatesEachModeAndRecordsIt) {
   struct Case {
     const char* mode;

@@ -197,7 +197,7 @@ TEST_F(SavingsRandom, SurvivesLongRandomUse) {
         if (QFile file(pdf); file.open(QIODevice::ReadOnly)) {
           ++printed;
           EXPECT_TRUE(file.readAll().trimmed().endsWith("%%EOF")) << at;
-          EXPECT_NE(Module1::PrintCancelled, -1) << at;
+          EXPECT_NE(Module1::PrintCancelled, Module1::PrintCancel::Cancelled) << at;
           file.close();
           file.remove();
         } else if (toFile) {

@@ -178,7 +178,7 @@ TEST_F(SavingsTable, CancelDuringThePrintDiscardsTheJob) {
   key(QStringLiteral("Ctrl+P"));
   poll->stop();
   EXPECT_TRUE(seen);
-  EXPECT_EQ(Module1::PrintCancelled, -1);
+  EXPECT_EQ(Module1::PrintCancelled, Module1::PrintCancel::Cancelled);
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(form(QStringLiteral("Form19")), nullptr);
   EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("printer \"%1\"").arg(pdf)});

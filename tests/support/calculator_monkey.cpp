@@ -43,7 +43,7 @@ MonkeyPlan planFor(const frames::CalculatorScreen& screen) {
   plan.form = p.FormName;
   // A keypad key that types a printable character is typed; the others (Enter, Backspace, Home,
   // Delete) are pressed.
-  for (const frames::KeypadKey& k : p.Keypad) {
+  for (const frames::KeypadKey& k : frames::kKeypad) {
     if (!k.keyDown && k.code > ' ' && k.code < 0x7F) plan.characters << QString(QChar(k.code));
     else addKey(plan.keys, k.code);
     plan.clicks << QString::fromUtf8(k.button);

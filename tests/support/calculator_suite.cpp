@@ -130,7 +130,7 @@ TEST_P(SharedCalculator, KeypadButtonsTypeIntoTheActiveFieldAndGiveTheKeyboardBa
 TEST_P(SharedCalculator, TheCursorBlinksUnderTheActiveFieldOnly) {
   frames::CalculatorScreen* screen = screenOf(this, GetParam().form);
   const auto& fields = screen->params().FieldTable;
-  auto* timer = screen->findChild<QTimer*>(QString::fromUtf8(screen->params().Timer));
+  auto* timer = screen->findChild<QTimer*>(QStringLiteral("Timer1"));
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 300);
@@ -169,8 +169,8 @@ std::vector<Placed> placedControls(QWidget* client) {
 TEST_P(SharedCalculator, EveryControlLiesInsideItsWindowAndOverlapsOnlyWhereDrawnSo) {
   frames::CalculatorScreen* screen = screenOf(this, GetParam().form);
   QWidget* client = screen->client();
-  const frames::CalculatorParameters& params = screen->params();
-  EXPECT_EQ(client->size(), QSize(platform::twipsToPixels(params.ClientWidth), platform::twipsToPixels(params.ClientHeight)));
+  EXPECT_EQ(client->size(), QSize(platform::twipsToPixels(frames::kCalculatorClientWidth),
+                                  platform::twipsToPixels(frames::kCalculatorClientHeight)));
   const std::vector<Placed> controls = placedControls(client);
   ASSERT_GT(controls.size(), 40u);
   for (const Placed& p : controls) {

@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "frames/TableColumns.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
@@ -206,8 +205,8 @@ void checkGrid(const platform::Window& window, const platform::Grid* grid, bool 
       const QString heading = grid->textMatrix(r, c);
       if (heading.trimmed().isEmpty()) continue;
       QFont font = grid->font();
-      if (grid->headingFontPoints(c) > 0) font.setPointSizeF(grid->headingFontPoints(c));
-      if (squeezed && font.pointSizeF() <= frames::kSmallestHeadingPoints + 1e-9) continue;
+      font.setPointSizeF(grid->fittedHeadingPoints(c));
+      if (squeezed && font.pointSizeF() <= platform::kSmallestHeadingPoints + 1e-9) continue;
       // The cell's line takes its last pixel; the text keeps 2 pixels from each side.
       const qreal room = pixels - 1 - 2 * 2;
       Ink ink{};
