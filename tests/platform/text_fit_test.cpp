@@ -29,23 +29,29 @@ TEST(FitText, ChoosesTheWidestFormThatFits) {
   const QFont font = platform::gothicFont(9.75);
   const QString number = QStringLiteral("9,999,999,999");
   const double width = QFontMetricsF(font).horizontalAdvance(number);
+  // A room that allows it (the paper) sets the floor's form smaller before it gives up; the
+  // screens' rooms do not.
   struct Case {
     QString text;
     double room;
     TextFit::Form form;
+    double leastPoints = 0;
   } cases[] = {
       {number, width, TextFit::Form::AsIs},
       {number, width * 0.9, TextFit::Form::Condensed},
       {number, width * 0.62, TextFit::Form::Condensed},
       {number, width * 0.5, TextFit::Form::OverflowMark},
+      {number, width * 0.62, TextFit::Form::Condensed, 6},
+      {number, width * 0.5, TextFit::Form::Smaller, 6},
+      {number, width * 0.3, TextFit::Form::OverflowMark, 6},
       {QStringLiteral("＊＊＊＊＊＊"), 20, TextFit::Form::OverflowMark},
       {QStringLiteral("２０２６/１２"), 20, TextFit::Form::OverflowMark},
       {QStringLiteral("賃貸貯蓄資産"), 30, TextFit::Form::Elided},
       {QString(), 0, TextFit::Form::AsIs},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.room));
-    const TextFit fit = platform::fitText(c.text, font, c.room);
+    SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.room) + " down to " + std::to_string(c.leastPoints));
+    const TextFit fit = platform::fitText(c.text, font, c.room, {{}, c.leastPoints});
     EXPECT_EQ(fit.form, c.form);
     const double drawn = QFontMetricsF(fit.font).horizontalAdvance(fit.text);
     EXPECT_LE(drawn, std::max(c.room, 0.0));
@@ -59,6 +65,17 @@ TEST(FitText, ChoosesTheWidestFormThatFits) {
         QFont wider = fit.font;
         wider.setStretch(fit.font.stretch() + 1);
         EXPECT_GT(QFontMetricsF(wider).horizontalAdvance(c.text), c.room);
+        break;
+      }
+      case TextFit::Form::Smaller: {
+        // The floor's form at the largest quarter point that fits, not below the least size.
+        EXPECT_EQ(fit.text, c.text);
+        EXPECT_EQ(fit.font.stretch(), platform::kFloorStretch);
+        EXPECT_LT(fit.font.pointSizeF(), font.pointSizeF());
+        EXPECT_GE(fit.font.pointSizeF(), c.leastPoints);
+        QFont larger = fit.font;
+        larger.setPointSizeF(fit.font.pointSizeF() + 0.25);
+        EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(c.text), c.room);
         break;
       }
       case TextFit::Form::OverflowMark:
