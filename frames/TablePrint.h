@@ -91,11 +91,21 @@ struct PrintedText {
   // thousands comma half of one, so that amounts of every length end at one right edge. 0: the
   // text is set as its font spaces it.
   float cell = 0;
+  // A text of the table's lines wider than its room (from its place to the next text's on its
+  // line, less kPrintGap) is fitted as the screens fit theirs: its font condensed to this stretch
+  // (percent), then set at `fitPoints` (0: at `points`), its baseline still its line's.
+  int stretch = 100;
+  double fitPoints = 0;
 };
+
+// The least blank between two printed texts of one line of the table, mm.
+inline constexpr double kPrintGap = 1.0;
+// The least size a printed text is set in to keep to its room, points.
+inline constexpr double kPrintLeastPoints = 6.0;
 using PrintedPage = std::vector<PrintedText>;
 
 // Lays the table out into pages. `digitWidth` gives the width in mm of "0" at 8 pt; it is asked
-// again on every page. `afterRow` runs after every row and returns false to abandon the print
+// again on every page, and every other width of the page is measured in proportion to it. `afterRow` runs after every row and returns false to abandon the print
 // (the pages laid out so far are returned, and `abandoned` set).
 std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const TablePrintData& data,
                                           const std::function<float()>& digitWidth,
