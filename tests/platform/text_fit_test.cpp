@@ -341,6 +341,20 @@ TEST_F(TextFitOnScreens, RentVersusOwnYearTable) {
   EXPECT_LT(distanceFromWhole(drawn, QStringLiteral("2026/12"), edit->font()), 0.2);
 }
 
+// The table screens' summary amounts keep two pixels to their box's border whether they fit as
+// they are or are condensed.
+TEST_F(TextFitOnScreens, TableSummaryAmountsKeepTheirBlankToTheBorder) {
+  openFromMenu("6", QStringLiteral("Form17"));
+  click(QStringLiteral("Form17"), QStringLiteral("Command17"));
+  settle();
+  expectLabel(label("Form18", "xLabel1(0)"), QStringLiteral("5,000,000"), Shown::AsIs, "Form18 income");
+  expectLabel(label("Form18", "xLabel2"), QStringLiteral("30,000,000"), Shown::AsIs, "Form18 price");
+  expectLabel(label("Form18", "xLabel2"), QStringLiteral("999,999,999,999"), Shown::Condensed, "Form18 price");
+  platform::Forms::show(QStringLiteral("Form10"));
+  settle();
+  expectLabel(label("Form10", "xLabel1(0)"), QStringLiteral("9,999,999,999"), Shown::AsIs, "Form10 principal");
+}
+
 // A numeric field typed past its width: its text condensed while it fits that way; longer, the
 // overflow mark once the field is left (while typing, the field scrolls as usual).
 TEST_F(TextFitOnScreens, NumericFieldTypedPastItsWidth) {
