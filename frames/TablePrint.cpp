@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "frames/destinations.h"
@@ -62,12 +63,8 @@ QFont printedFont(const PrintedText& t) {
 // resolution, so that no screen's rounding enters them.
 class PrintWidths {
  public:
-  void setDigitWidth(float digitWidth) {
-    mmPerDot_ = digitWidth / QFontMetricsF(printFont(kBodyPoints, false), &device_).horizontalAdvance(QLatin1Char('0'));
-  }
-  double of(const QString& text, const QFont& font) const {
-    return QFontMetricsF(font, &device_).horizontalAdvance(text) * mmPerDot_;
-  }
+  void setDigitWidth(float digitWidth) { mmPerDot_ = digitWidth / metrics(printFont(kBodyPoints, false)).horizontalAdvance(QLatin1Char('0')); }
+  double of(const QString& text, const QFont& font) { return metrics(font).horizontalAdvance(text) * mmPerDot_; }
 
  private:
   static QImage device() {
@@ -76,7 +73,17 @@ class PrintWidths {
     image.setDotsPerMeterY(47244);
     return image;
   }
+  // Nearly every text of a line is in the body font: its metrics are kept.
+  const QFontMetricsF& metrics(const QFont& font) {
+    if (!metrics_ || font != font_) {
+      font_ = font;
+      metrics_.emplace(font, &device_);
+    }
+    return *metrics_;
+  }
   QImage device_ = device();
+  QFont font_;
+  std::optional<QFontMetricsF> metrics_;
   double mmPerDot_ = 0;
 };
 
@@ -170,7 +177,10 @@ class PageBuilder {
     for (std::size_t i = first; i < page.size(); ++i) line.push_back(&page[i]);
     std::stable_sort(line.begin(), line.end(), [](const PrintedText* a, const PrintedText* b) { return a->x < b->x; });
     std::vector<double> shows;
-    for (const PrintedText* t : line) shows.push_back(t->x + width(*t, t->text.left(leadingBlanks(t->text))));
+    for (const PrintedText* t : line) {
+      const qsizetype blanks = leadingBlanks(t->text);
+      shows.push_back(blanks ? t->x + width(*t, t->text.left(blanks)) : t->x);
+    }
     for (std::size_t k = 0; k < line.size(); ++k) {
       PrintedText& t = *line[k];
       const double end = (k + 1 < line.size() ? shows[k + 1] : kPaperWidth) - kPrintGap;
@@ -187,17 +197,19 @@ class PageBuilder {
     return n;
   }
 
-  static QFont font(const PrintedText& t) { return printFont(t.points, t.bold, t.proportional); }
+  static QFont lineFont(const PrintedText& t) { return printFont(t.points, t.bold, t.proportional); }
 
-  // The width of `text` set as `t` is set (in its digit cells, if it has them), in mm.
-  double width(const PrintedText& t, const QString& text, const QFont& font) const {
-    return t.cell > 0 ? cellsOf(text) * widths_.of(QStringLiteral("0"), font) : widths_.of(text, font);
+  // The width of `text` set as `t` is set, in mm: in its line's font, or in digit cells of `t.cell`.
+  double width(const PrintedText& t, const QString& text) {
+    return t.cell > 0 ? cellsOf(text) * t.cell : widths_.of(text, lineFont(t));
   }
-  double width(const PrintedText& t, const QString& text) const { return width(t, text, font(t)); }
 
   void fit(PrintedText& t, double room) {
-    const auto width = [this, &t](const QString& text, const QFont& font) { return this->width(t, text, font); };
-    const platform::TextFit fit = platform::fitText(t.text, font(t), room, {width, kPrintLeastPoints});
+    // In another font, a text in digit cells takes cells of that font's "0".
+    const auto width = [this, cells = t.cell > 0](const QString& text, const QFont& font) {
+      return cells ? cellsOf(text) * widths_.of(QStringLiteral("0"), font) : widths_.of(text, font);
+    };
+    const platform::TextFit fit = platform::fitText(t.text, lineFont(t), room, {width, kPrintLeastPoints});
     if (fit.form == platform::TextFit::Form::AsIs) return;
     t.text = fit.text;
     t.stretch = fit.font.stretch() > 0 ? fit.font.stretch() : 100;
