@@ -43,24 +43,18 @@ inline std::vector<Page> readPdf(const QString& path) {
   return pages;
 }
 
-// The words of a page whose top lies within 0.3 mm of y, left to right.
-inline std::vector<Word> line(const Page& page, double y) {
+// The words of a page whose top lies within 0.3 mm above y and `below` mm below it, left to right.
+inline std::vector<Word> line(const Page& page, double y, double below = 0.3) {
   std::vector<Word> out;
   for (const Word& w : page)
-    if (w.y > y - 0.3 && w.y < y + 0.3) out.push_back(w);
+    if (w.y > y - 0.3 && w.y < y + below) out.push_back(w);
   std::sort(out.begin(), out.end(), [](const Word& a, const Word& b) { return a.x < b.x; });
   return out;
 }
 
 // The words of a printed line at y, left to right: a text set smaller to keep to its room stands
 // on the line's baseline, its top up to 1 mm lower.
-inline std::vector<Word> printedLine(const Page& page, double y) {
-  std::vector<Word> out;
-  for (const Word& w : page)
-    if (w.y > y - 0.3 && w.y < y + 1) out.push_back(w);
-  std::sort(out.begin(), out.end(), [](const Word& a, const Word& b) { return a.x < b.x; });
-  return out;
-}
+inline std::vector<Word> printedLine(const Page& page, double y) { return line(page, y, 1); }
 
 // What is wrong with the figures of a printed line: a word with a digit or "#" that reads as no
 // single amount, number, run of "#" or counted label ("1年", "2026/"), and two such words closer
