@@ -59,12 +59,24 @@ QFont printedFont(const PrintedText& t) {
   return font;
 }
 
+bool sameFont(const PrintedText& a, const PrintedText& b) {
+  return a.points == b.points && a.bold == b.bold && a.proportional == b.proportional && a.stretch == b.stretch &&
+         a.fitPoints == b.fitPoints;
+}
+
 // Widths of printed texts in mm, in proportion to the page's `DigitWidth`: measured at a printer's
 // resolution, so that no screen's rounding enters them.
 class PrintWidths {
  public:
   void setDigitWidth(float digitWidth) { mmPerDot_ = digitWidth / metrics(printFont(kBodyPoints, false)).horizontalAdvance(QLatin1Char('0')); }
-  double of(const QString& text, const QFont& font) { return metrics(font).horizontalAdvance(text) * mmPerDot_; }
+  // The advances of the characters added up: the print's gothic has no kerning, and a line's texts
+  // are measured far more often than they are drawn.
+  double of(const QString& text, const QFont& font) {
+    const QFontMetricsF& m = metrics(font);
+    double dots = 0;
+    for (QChar c : text) dots += m.horizontalAdvance(c);
+    return dots * mmPerDot_;
+  }
 
  private:
   static QImage device() {
@@ -197,7 +209,9 @@ class PageBuilder {
     return n;
   }
 
-  static QFont lineFont(const PrintedText& t) { return printFont(t.points, t.bold, t.proportional); }
+  QFont lineFont(const PrintedText& t) const {
+    return t.points == kBodyPoints && !t.bold && !t.proportional ? bodyFont_ : printFont(t.points, t.bold, t.proportional);
+  }
 
   // The width of `text` set as `t` is set, in mm: in its line's font, or in digit cells of `t.cell`.
   double width(const PrintedText& t, const QString& text) {
@@ -219,6 +233,7 @@ class PageBuilder {
 
   std::function<float()> digitWidth_;
   float digitWidthNow_ = 0;
+  const QFont bodyFont_ = printFont(kBodyPoints, false);
   PrintWidths widths_;
   std::vector<PrintedPage> pages_;
 };
@@ -237,11 +252,10 @@ struct CommaGlyph {
   double inkCentre = 0;
 };
 
-const CommaGlyph& commaGlyph(CommaGlyph& cache, const PrintedText& t, QPaintDevice* device) {
-  const QFont digits = printedFont(t);
+const CommaGlyph& commaGlyph(CommaGlyph& cache, const QFont& digits, QPaintDevice* device) {
   if (cache.digits != digits) {
     cache.digits = digits;
-    cache.font = printFont(digits.pointSizeF(), t.bold, true);
+    cache.font = printFont(digits.pointSizeF(), digits.bold(), true);
     cache.font.setStretch(digits.stretch());
     cache.inkCentre = QFontMetricsF(cache.font, device).boundingRect(QLatin1Char(',')).center().x();
   }
@@ -266,7 +280,7 @@ void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, doubl
   double x = t.x * unit;
   for (qsizetype r = 0; r < runs.size(); ++r) {
     if (r > 0) {
-      const CommaGlyph& comma = commaGlyph(commas, t, painter.device());
+      const CommaGlyph& comma = commaGlyph(commas, digits, painter.device());
       painter.setFont(comma.font);
       painter.drawText(QPointF(x + cell / 4 - comma.inkCentre, baseline), QStringLiteral(","));
       painter.setFont(digits);
@@ -292,8 +306,7 @@ Sent sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const s
   QPainter painter;
   if (!painter.begin(&printer)) return Sent::Failed;
   const double unit = printer.resolution() / 25.4;  // device pixels per mm
-  QFont current;
-  QFont line;
+  const PrintedText* last = nullptr;
   double ascent = 0;
   CommaGlyph commas;
   bool first = true;
@@ -304,17 +317,12 @@ Sent sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const s
     }
     first = false;
     for (const PrintedText& t : page) {
-      const QFont font = printedFont(t);
-      if (font != current) {
-        current = font;
-        painter.setFont(font);
+      if (!last || !sameFont(t, *last)) {
+        painter.setFont(printedFont(t));
+        // A text set smaller keeps the baseline of its line.
+        ascent = QFontMetricsF(printFont(t.points, t.bold, t.proportional), &printer).ascent();
       }
-      // A text set smaller keeps the baseline of its line.
-      const QFont lineFont = printFont(t.points, t.bold, t.proportional);
-      if (lineFont != line) {
-        line = lineFont;
-        ascent = QFontMetricsF(lineFont, &printer).ascent();
-      }
+      last = &t;
       drawPrintedText(painter, t, unit, ascent, commas);
     }
     if (!goOn()) {
