@@ -68,7 +68,9 @@ bool sameFont(const PrintedText& a, const PrintedText& b) {
 // resolution, so that no screen's rounding enters them.
 class PrintWidths {
  public:
-  void setDigitWidth(float digitWidth) { mmPerDot_ = digitWidth / metrics(printFont(kBodyPoints, false)).horizontalAdvance(QLatin1Char('0')); }
+  void setDigitWidth(float digitWidth) {
+    mmPerDot_ = digitWidth / metrics(printFont(kBodyPoints, false)).horizontalAdvance(QLatin1Char('0'));
+  }
   // The advances of the characters added up: the print's gothic has no kerning, and a line's texts
   // are measured far more often than they are drawn.
   double of(const QString& text, const QFont& font) {
@@ -100,7 +102,9 @@ class PrintWidths {
 };
 
 // Cells of a text set in digit cells: one for each character, half for each thousands comma.
-double cellsOf(const QString& text) { return static_cast<double>(text.size()) - 0.5 * static_cast<double>(text.count(QLatin1Char(','))); }
+double cellsOf(const QString& text) {
+  return static_cast<double>(text.size()) - 0.5 * static_cast<double>(text.count(QLatin1Char(',')));
+}
 
 class PageBuilder {
  public:
@@ -187,7 +191,8 @@ class PageBuilder {
     PrintedPage& page = pages_.back();
     std::vector<PrintedText*> line;
     for (std::size_t i = first; i < page.size(); ++i) line.push_back(&page[i]);
-    std::stable_sort(line.begin(), line.end(), [](const PrintedText* a, const PrintedText* b) { return a->x < b->x; });
+    std::stable_sort(line.begin(), line.end(),
+                     [](const PrintedText* a, const PrintedText* b) { return a->x < b->x; });
     std::vector<double> shows;
     for (const PrintedText* t : line) {
       const qsizetype blanks = leadingBlanks(t->text);
@@ -210,7 +215,8 @@ class PageBuilder {
   }
 
   QFont lineFont(const PrintedText& t) const {
-    return t.points == kBodyPoints && !t.bold && !t.proportional ? bodyFont_ : printFont(t.points, t.bold, t.proportional);
+    const bool body = t.points == kBodyPoints && !t.bold && !t.proportional;
+    return body ? bodyFont_ : printFont(t.points, t.bold, t.proportional);
   }
 
   // The width of `text` set as `t` is set, in mm: in its line's font, or in digit cells of `t.cell`.
@@ -263,9 +269,9 @@ const CommaGlyph& commaGlyph(CommaGlyph& cache, const QFont& digits, QPaintDevic
 }
 
 // Draws a printed text with the painter's font, `unit` device pixels to the mm and `ascent` the
-// ascent of its line's font. An amount in digit cells is drawn run by run: the digits and the minus sign, each
-// exactly a cell wide in the fixed-pitch gothic, and between the runs each comma in the
-// proportional gothic (whose comma is about half a digit), its ink centred in a half cell.
+// ascent of its line's font. An amount in digit cells is drawn run by run: the digits and the
+// minus sign, each exactly a cell wide in the fixed-pitch gothic, and between the runs each comma
+// in the proportional gothic (whose comma is about half a digit), its ink centred in a half cell.
 void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, double ascent, CommaGlyph& commas) {
   // The position is the text's top left corner; Qt draws from the baseline.
   const double baseline = t.y * unit + ascent;

@@ -268,7 +268,8 @@ class TablePrintRun : public UiTest {
 
 // Where a text set in digit cells ends: a cell for each character, half of one for each comma.
 double endOf(const frames::PrintedText& t) {
-  return t.x + (static_cast<double>(t.text.size()) - 0.5 * static_cast<double>(t.text.count(QLatin1Char(',')))) * t.cell;
+  const double cells = static_cast<double>(t.text.size()) - 0.5 * static_cast<double>(t.text.count(QLatin1Char(',')));
+  return t.x + cells * t.cell;
 }
 
 // An amount wider than its room, which ends 1 mm before the next amount on its line starts, is
