@@ -77,8 +77,15 @@ TextFit fitText(const QString& text, const QFont& font, double room, const FitMe
     const int count = std::max(1, static_cast<int>(std::floor(room / mark)));
     return {TextFit::Form::OverflowMark, QString(count, QLatin1Char('#')), font};
   }
-  return {TextFit::Form::Elided,
-          QFontMetricsF(condensed).elidedText(text, Qt::ElideRight, std::max(0.0, room), Qt::TextSingleLine), condensed};
+  if (!measure.width)
+    return {TextFit::Form::Elided,
+            QFontMetricsF(condensed).elidedText(text, Qt::ElideRight, std::max(0.0, room), Qt::TextSingleLine),
+            condensed};
+  // In a room of its own measure: the longest start of the text that fits with the ellipsis.
+  const QChar ellipsis(0x2026);
+  QString start = text;
+  while (!start.isEmpty() && width(start + ellipsis, condensed) > room) start.chop(1);
+  return {TextFit::Form::Elided, start + ellipsis, condensed};
 }
 
 }  // namespace platform

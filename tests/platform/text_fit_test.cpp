@@ -91,6 +91,37 @@ TEST(FitText, ChoosesTheWidestFormThatFits) {
   }
 }
 
+// A room with a measure of its own (the paper's millimetres) fits by that measure, the start of a
+// text it elides included.
+TEST(FitText, UsesTheRoomsOwnMeasure) {
+  const QFont font = platform::gothicFont(8);
+  // Every character a millimetre wide at the font's size and stretch.
+  const platform::FitMeasure mm{[](const QString& text, const QFont& f) {
+                                  const double stretch = f.stretch() > 0 ? f.stretch() : 100;
+                                  return static_cast<double>(text.size()) * f.pointSizeF() / 8 * stretch / 100;
+                                },
+                                6};
+  struct Case {
+    QString text;
+    double room;
+    TextFit::Form form;
+    QString shown;
+  } cases[] = {
+      {QStringLiteral("12,345"), 6, TextFit::Form::AsIs, QStringLiteral("12,345")},
+      {QStringLiteral("12,345"), 4.5, TextFit::Form::Condensed, QStringLiteral("12,345")},
+      {QStringLiteral("12,345"), 3, TextFit::Form::Smaller, QStringLiteral("12,345")},
+      {QStringLiteral("12,345"), 2, TextFit::Form::OverflowMark, QStringLiteral("##")},
+      {QStringLiteral("最終回です"), 2, TextFit::Form::Elided, QStringLiteral("最終…")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.room));
+    const TextFit fit = platform::fitText(c.text, font, c.room, mm);
+    EXPECT_EQ(fit.form, c.form);
+    EXPECT_EQ(fit.text, c.shown);
+    EXPECT_LE(mm.width(fit.text, fit.font), c.room);
+  }
+}
+
 // ---- rendered on the screens ----
 
 // Pixels of a drawn box: its back colour is its most frequent colour, ink what lies far from it.
