@@ -185,13 +185,9 @@ Currency operator-(Currency a, Currency b) {
 std::string moneyFormat(double v) {
   double r = std::round(checked(v));  // whole number, halves away from zero as the format does
   if (r == 0.0) return "";
-  std::string digits = plainText(std::fabs(r));
-  if (digits.size() > 15) {
-    // Beyond 15 significant digits: write the whole number out.
-    char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(r), std::chars_format::fixed, 0);
-    digits.assign(buf, res.ptr);
-  }
+  // The digits of the number text, so that an amount reads the same in every place that shows it:
+  // beyond 15 significant digits, zeros.
+  const std::string digits = plainText(std::fabs(r));
   std::string out;
   int n = static_cast<int>(digits.size());
   for (int i = 0; i < n; ++i) {

@@ -81,7 +81,9 @@ class Currency {
 };
 
 // Money format "##,###,###,###": v rounded to a whole number with a comma between groups of
-// three digits, "-" before a negative value, and the empty text for zero.
+// three digits, "-" before a negative value, and the empty text for zero. The digits are those of
+// the number text (15 significant digits, then zeros), so an amount grouped here and the same
+// amount as plain text read the same digits.
 std::string moneyFormat(double v);
 
 // Number of characters (code points) in a UTF-8 text; a full-width character counts as one.

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "frames/destinations.h"
 #include "frames/module1.h"
@@ -18,6 +21,7 @@
 #include "platform/forms.h"
 #include "platform/host.h"
 #include "platform/printoutput.h"
+#include "platform/textfit.h"
 #include "platform/window.h"
 
 namespace frames {
@@ -27,6 +31,7 @@ namespace {
 constexpr double kTitlePoints = 12;
 constexpr double kBodyPoints = 8;
 constexpr int kRowsPerPage = 60;
+constexpr double kPaperWidth = 210;  // A4 portrait, mm
 
 bool running = false;
 
@@ -39,6 +44,64 @@ int captionNumberLength(const QString& caption) {
   QString digits = caption;
   digits.remove(QLatin1Char(','));
   return numberTextLength(kinrido::narrowValue(digits.toStdString()));
+}
+
+QFont printFont(double points, bool bold, bool proportional = false) {
+  return proportional ? platform::proportionalGothicFont(points, bold) : platform::gothicFont(points, bold);
+}
+
+// The font a printed text is drawn in: its line's, condensed and set smaller as its fit made it.
+QFont printedFont(const PrintedText& t) {
+  QFont font = printFont(t.fitPoints > 0 ? t.fitPoints : t.points, t.bold, t.proportional);
+  if (t.stretch != 100) font.setStretch(t.stretch);
+  return font;
+}
+
+bool sameFont(const PrintedText& a, const PrintedText& b) {
+  return a.points == b.points && a.bold == b.bold && a.proportional == b.proportional && a.stretch == b.stretch &&
+         a.fitPoints == b.fitPoints;
+}
+
+// Widths of printed texts in mm, in proportion to the page's `DigitWidth`: measured at a printer's
+// resolution, so that no screen's rounding enters them.
+class PrintWidths {
+ public:
+  void setDigitWidth(float digitWidth) {
+    mmPerDot_ = digitWidth / metrics(printFont(kBodyPoints, false)).horizontalAdvance(QLatin1Char('0'));
+  }
+  // The advances of the characters added up: the print's gothic has no kerning, and a line's texts
+  // are measured far more often than they are drawn.
+  double of(const QString& text, const QFont& font) {
+    const QFontMetricsF& m = metrics(font);
+    double dots = 0;
+    for (QChar c : text) dots += m.horizontalAdvance(c);
+    return dots * mmPerDot_;
+  }
+
+ private:
+  static QImage device() {
+    QImage image(1, 1, QImage::Format_Mono);
+    image.setDotsPerMeterX(47244);  // 1200 dpi
+    image.setDotsPerMeterY(47244);
+    return image;
+  }
+  // Nearly every text of a line is in the body font: its metrics are kept.
+  const QFontMetricsF& metrics(const QFont& font) {
+    if (!metrics_ || font != font_) {
+      font_ = font;
+      metrics_.emplace(font, &device_);
+    }
+    return *metrics_;
+  }
+  QImage device_ = device();
+  QFont font_;
+  std::optional<QFontMetricsF> metrics_;
+  double mmPerDot_ = 0;
+};
+
+// Cells of a text set in digit cells: one for each character, half for each thousands comma.
+double cellsOf(const QString& text) {
+  return static_cast<double>(text.size()) - 0.5 * static_cast<double>(text.count(QLatin1Char(',')));
 }
 
 class PageBuilder {
@@ -67,6 +130,8 @@ class PageBuilder {
          page < layout.pageTexts.size() ? layout.pageTexts[page] : numberTextOf(pageNumber));
     heading(layout.summaryHeadingX, 18, kBodyPoints, false, layout.summaryHeading);
     digitWidthNow_ = digitWidth_();
+    widths_.setDigitWidth(digitWidthNow_);
+    const std::size_t line = pages_.back().size();
     for (std::size_t i = 0; i < layout.summary.size(); ++i) {
       const QString caption = i < static_cast<std::size_t>(summary.size()) ? summary[static_cast<qsizetype>(i)] : QString();
       if (caption.isEmpty()) continue;
@@ -75,16 +140,20 @@ class PageBuilder {
         text(item.x, 21, kBodyPoints, false, caption);
         continue;
       }
-      const int L = item.measure == PrintMeasure::Text ? static_cast<int>(caption.size()) : captionNumberLength(caption);
-      // x = base + (w − L) × DigitWidth
-      text(item.x + (item.width - L) * digitWidthNow_, 21, kBodyPoints, false, caption);
+      const bool number = item.measure == PrintMeasure::Number;
+      const int L = number ? captionNumberLength(caption) : static_cast<int>(caption.size());
+      // x = base + (w − L) × DigitWidth; a number in the rows' digit cells, with their half-wide comma.
+      text(item.x + (item.width - L) * digitWidthNow_, 21, kBodyPoints, false, caption, false,
+           number ? digitWidthNow_ : 0);
     }
+    fitLine(line);
     if (pageNumber == 1) heading(layout.firstHeadingX, 27, kBodyPoints, false, layout.firstHeading);
     else heading(layout.laterHeadingX, 27, kBodyPoints, false, layout.laterHeading);
   }
 
   void row(const TablePrintLayout& layout, const std::vector<PrintCell>& cells, int pageLine) {
     const double y = 27 + 4 * pageLine;
+    const std::size_t line = pages_.back().size();
     for (std::size_t c = 0; c < layout.columns.size(); ++c) {
       static const PrintCell empty;
       const PrintCell& cell = c < cells.size() ? cells[c] : empty;
@@ -106,19 +175,72 @@ class PageBuilder {
         }
       }
     }
+    fitLine(line);
   }
 
   std::vector<PrintedPage> take() { return std::move(pages_); }
 
  private:
+  // The texts of the page from `first` on make one line: each keeps to its room, from where it
+  // shows (after its leading blanks) to where the next text on the line shows (the paper's edge
+  // after the last), less kPrintGap. One wider than that takes the screens' fit, set smaller if need
+  // be; what shows of it keeps its place.
+  void fitLine(std::size_t first) {
+    PrintedPage& page = pages_.back();
+    std::vector<PrintedText*> line;
+    for (std::size_t i = first; i < page.size(); ++i) line.push_back(&page[i]);
+    std::stable_sort(line.begin(), line.end(),
+                     [](const PrintedText* a, const PrintedText* b) { return a->x < b->x; });
+    std::vector<double> shows;
+    for (const PrintedText* t : line) {
+      const qsizetype blanks = leadingBlanks(t->text);
+      shows.push_back(blanks ? t->x + width(*t, t->text.left(blanks)) : t->x);
+    }
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      PrintedText& t = *line[k];
+      const double end = (k + 1 < line.size() ? shows[k + 1] : kPaperWidth) - kPrintGap;
+      if (width(t, t.text) <= end - t.x) continue;
+      t.x = static_cast<float>(shows[k]);
+      t.text = t.text.mid(leadingBlanks(t.text));
+      fit(t, end - shows[k]);
+    }
+  }
+
+  static qsizetype leadingBlanks(const QString& text) {
+    qsizetype n = 0;
+    while (n < text.size() && text[n].isSpace()) ++n;
+    return n;
+  }
+
+  QFont lineFont(const PrintedText& t) const {
+    const bool body = t.points == kBodyPoints && !t.bold && !t.proportional;
+    return body ? bodyFont_ : printFont(t.points, t.bold, t.proportional);
+  }
+
+  // The width of `text` set as `t` is set, in mm: in its line's font, or in digit cells of `t.cell`.
+  double width(const PrintedText& t, const QString& text) {
+    return t.cell > 0 ? cellsOf(text) * t.cell : widths_.of(text, lineFont(t));
+  }
+
+  void fit(PrintedText& t, double room) {
+    // In another font, a text in digit cells takes cells of that font's "0".
+    const auto width = [this, cells = t.cell > 0](const QString& text, const QFont& font) {
+      return cells ? cellsOf(text) * widths_.of(QStringLiteral("0"), font) : widths_.of(text, font);
+    };
+    const platform::TextFit fit = platform::fitText(t.text, lineFont(t), room, {width, kPrintLeastPoints});
+    if (fit.form == platform::TextFit::Form::AsIs) return;
+    t.text = fit.text;
+    t.stretch = fit.font.stretch() > 0 ? fit.font.stretch() : 100;
+    if (fit.font.pointSizeF() != t.points) t.fitPoints = fit.font.pointSizeF();
+    if (t.cell > 0) t.cell = static_cast<float>(widths_.of(QStringLiteral("0"), fit.font));
+  }
+
   std::function<float()> digitWidth_;
   float digitWidthNow_ = 0;
+  const QFont bodyFont_ = printFont(kBodyPoints, false);
+  PrintWidths widths_;
   std::vector<PrintedPage> pages_;
 };
-
-QFont printFont(double points, bool bold, bool proportional = false) {
-  return proportional ? platform::proportionalGothicFont(points, bold) : platform::gothicFont(points, bold);
-}
 
 // The width of "0" in the body font on this printer, in mm.
 float printerDigitWidth(QPrinter& printer) {
@@ -127,28 +249,27 @@ float printerDigitWidth(QPrinter& printer) {
 }
 
 // The proportional comma of the amounts in digit cells, with its ink centre: measured once for
-// each size, since every amount of a print asks for the same one.
+// each form of the digits, since nearly every amount of a print asks for the same one.
 struct CommaGlyph {
-  double points = -1;
-  bool bold = false;
+  QFont digits;
   QFont font;
   double inkCentre = 0;
 };
 
-const CommaGlyph& commaGlyph(CommaGlyph& cache, const PrintedText& t, QPaintDevice* device) {
-  if (cache.points != t.points || cache.bold != t.bold) {
-    cache.points = t.points;
-    cache.bold = t.bold;
-    cache.font = printFont(t.points, t.bold, true);
+const CommaGlyph& commaGlyph(CommaGlyph& cache, const QFont& digits, QPaintDevice* device) {
+  if (cache.digits != digits) {
+    cache.digits = digits;
+    cache.font = printFont(digits.pointSizeF(), digits.bold(), true);
+    cache.font.setStretch(digits.stretch());
     cache.inkCentre = QFontMetricsF(cache.font, device).boundingRect(QLatin1Char(',')).center().x();
   }
   return cache;
 }
 
 // Draws a printed text with the painter's font, `unit` device pixels to the mm and `ascent` the
-// font's ascent. An amount in digit cells is drawn run by run: the digits and the minus sign, each
-// exactly a cell wide in the fixed-pitch gothic, and between the runs each comma in the
-// proportional gothic (whose comma is about half a digit), its ink centred in a half cell.
+// ascent of its line's font. An amount in digit cells is drawn run by run: the digits and the
+// minus sign, each exactly a cell wide in the fixed-pitch gothic, and between the runs each comma
+// in the proportional gothic (whose comma is about half a digit), its ink centred in a half cell.
 void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, double ascent, CommaGlyph& commas) {
   // The position is the text's top left corner; Qt draws from the baseline.
   const double baseline = t.y * unit + ascent;
@@ -163,7 +284,7 @@ void drawPrintedText(QPainter& painter, const PrintedText& t, double unit, doubl
   double x = t.x * unit;
   for (qsizetype r = 0; r < runs.size(); ++r) {
     if (r > 0) {
-      const CommaGlyph& comma = commaGlyph(commas, t, painter.device());
+      const CommaGlyph& comma = commaGlyph(commas, digits, painter.device());
       painter.setFont(comma.font);
       painter.drawText(QPointF(x + cell / 4 - comma.inkCentre, baseline), QStringLiteral(","));
       painter.setFont(digits);
@@ -189,7 +310,7 @@ Sent sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const s
   QPainter painter;
   if (!painter.begin(&printer)) return Sent::Failed;
   const double unit = printer.resolution() / 25.4;  // device pixels per mm
-  QFont current;
+  const PrintedText* last = nullptr;
   double ascent = 0;
   CommaGlyph commas;
   bool first = true;
@@ -200,12 +321,12 @@ Sent sendPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const s
     }
     first = false;
     for (const PrintedText& t : page) {
-      const QFont font = printFont(t.points, t.bold, t.proportional);
-      if (font != current) {
-        current = font;
-        painter.setFont(font);
-        ascent = QFontMetricsF(font, &printer).ascent();
+      if (!last || !sameFont(t, *last)) {
+        painter.setFont(printedFont(t));
+        // A text set smaller keeps the baseline of its line.
+        ascent = QFontMetricsF(printFont(t.points, t.bold, t.proportional), &printer).ascent();
       }
+      last = &t;
       drawPrintedText(painter, t, unit, ascent, commas);
     }
     if (!goOn()) {

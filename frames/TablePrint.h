@@ -1,8 +1,9 @@
 // The A4 print of a table screen: on every page a header (title, page number, the screen's
 // summary values, a column heading) and up to 60 rows, numbers placed by right alignment in units
-// of the printed width of a digit (`DigitWidth`). One engine; each screen gives its
-// `TablePrintLayout` and its data. While it runs the shell's print-progress window is shown and
-// its cancel is tested after every row.
+// of the printed width of a digit (`DigitWidth`). A text of a row or of the summary line that would
+// come within 1 mm of the next one is fitted to its room as the screens fit theirs. One engine;
+// each screen gives its `TablePrintLayout` and its data. While it runs the shell's print-progress
+// window is shown and its cancel is tested after every row.
 #pragma once
 
 #include <QString>
@@ -28,6 +29,7 @@ enum class PrintMeasure { Text, Number, AsIs };
 struct PrintSummaryItem {
   double x = 0;           // base x, mm
   double width = 0;       // w, in digits: the caption is placed at x + (w − L) × DigitWidth
+  // A number item is set in the digit cells of the rows' amounts, with their half-wide comma.
   PrintMeasure measure = PrintMeasure::Text;
 };
 
@@ -91,12 +93,23 @@ struct PrintedText {
   // thousands comma half of one, so that amounts of every length end at one right edge. 0: the
   // text is set as its font spaces it.
   float cell = 0;
+  // A text of the table's lines wider than its room (from its place to the next text's on its
+  // line, less kPrintGap) is fitted as the screens fit theirs: its font condensed to this stretch
+  // (percent), then set at `fitPoints` (0: at `points`), its baseline still its line's.
+  int stretch = 100;
+  double fitPoints = 0;
 };
+
+// The least blank between two printed texts of one line of the table, mm.
+inline constexpr double kPrintGap = 1.0;
+// The least size a printed text is set in to keep to its room, points.
+inline constexpr double kPrintLeastPoints = 6.0;
 using PrintedPage = std::vector<PrintedText>;
 
 // Lays the table out into pages. `digitWidth` gives the width in mm of "0" at 8 pt; it is asked
-// again on every page. `afterRow` runs after every row and returns false to abandon the print
-// (the pages laid out so far are returned, and `abandoned` set).
+// again on every page, and every other width of the page is measured in proportion to it.
+// `afterRow` runs after every row and returns false to abandon the print (the pages laid out so
+// far are returned, and `abandoned` set).
 std::vector<PrintedPage> layOutTablePrint(const TablePrintLayout& layout, const TablePrintData& data,
                                           const std::function<float()>& digitWidth,
                                           const std::function<bool()>& afterRow, bool* abandoned);

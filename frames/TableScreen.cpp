@@ -82,6 +82,9 @@ TableScreen::TableScreen(TableScreenParameters parameters) : Window(parameters.F
 void TableScreen::formLoad() {
   startDate_->setValue(QDate::currentDate());
   writeHeadings(*grid_, p_.ColumnTable, 0);
+  // The window itself holds the focus, so that the table shows no focus frame on the cell its fill
+  // ended on until the user clicks into it.
+  setFocus(Qt::OtherFocusReason);
 }
 
 void TableScreen::formActivate() {

@@ -19,6 +19,7 @@
 #include "frames/TableColumns.h"
 #include "frames/TablePrint.h"
 #include "frames/commands.h"
+#include "platform/textfit.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
@@ -32,11 +33,13 @@ class Label;
 namespace frames {
 
 // The looks of a summary above or beside the table: captions in the window's font, and value
-// labels white and bordered, amounts right-aligned and the other values centred.
+// labels white and bordered, amounts right-aligned and the other values centred. An amount keeps
+// the blank to the border that a condensed one keeps, whether it fits as it is or not.
 inline const Style kSummaryCaptionCentre{Face::Window, 0, false, kDefaultColor, kDefaultColor, Align::Centre};
 inline const Style kSummaryCaptionRight{Face::Window, 0, false, kDefaultColor, kDefaultColor, Align::Right};
 inline const Style kSummaryValue{Face::Window, 0, false, 0x00FFFFFF, kDefaultColor, Align::Centre, true};
-inline const Style kSummaryAmount{Face::Window, 0, false, 0x00FFFFFF, kDefaultColor, Align::Right, true};
+inline const Style kSummaryAmount{Face::Window, 0, false, 0x00FFFFFF, kDefaultColor, Align::Right, true, 0,
+                                  platform::pixelsToTwips(platform::kFitBlank)};
 
 // What the recompute takes from the start date's displayed text.
 enum class StartDateUse {

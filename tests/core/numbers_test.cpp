@@ -103,6 +103,23 @@ TEST(MoneyFormat, GroupsAndEmptyZero) {
   for (const auto& c : cases) EXPECT_EQ(moneyFormat(c.v), c.text) << c.v;
 }
 
+// An amount grouped in the money format reads the digits of its plain text, at every magnitude:
+// beyond 15 significant digits, zeros, as the number texts write it.
+TEST(MoneyFormat, ReadsThePlainTextsDigits) {
+  struct Case { double v; const char* text; } cases[] = {
+      {8.13122343027229862e23, "813,122,343,027,230,000,000,000"},
+      {-1234567890123456.0, "-1,234,567,890,123,460"},
+      {123456789012345.0, "123,456,789,012,345"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(moneyFormat(c.v), c.text) << c.v;
+  for (int e = 0; e <= 40; ++e) {
+    const double v = std::floor(7.123456789012345678 * std::pow(10.0, e));
+    std::string digits = moneyFormat(v);
+    std::erase(digits, ',');
+    EXPECT_EQ(digits, plainText(v)) << v;
+  }
+}
+
 TEST(CharacterCount, FullWidthCountsOne) {
   EXPECT_EQ(characterCount("１,000"), 5u);
   EXPECT_EQ(characterCount(" 比 較(円) "), 8u);

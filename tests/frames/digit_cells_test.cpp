@@ -141,6 +141,36 @@ TEST_F(DigitCells, NoGroupLineCrossesADigit) {
   }
 }
 
+// The rent-versus-own results, twelve half-width digits to a box, leave a blank pixel column on
+// each side of every group line: no digit touches a line.
+TEST_F(DigitCells, RentVersusOwnResultsKeepClearOfTheirLines) {
+  start();
+  key("6");
+  platform::Window* window = form("Form17");
+  ASSERT_NE(window, nullptr);
+  settle();
+  for (const char* name : {"Label11", "Label16", "Label18"}) {
+    SCOPED_TRACE(name);
+    auto* label = control<platform::Label>("Form17", name);
+    ASSERT_NE(label, nullptr);
+    label->setCaption(QString(12, QLatin1Char('8')));
+    const QImage image = label->grab().toImage();
+    const QRect inside = label->contentsRect();
+    const QPoint origin = label->mapTo(window, QPoint(0, 0));
+    int lines = 0;
+    for (QWidget* line : window->findChildren<QWidget*>()) {
+      const QRect r(line->mapTo(window, QPoint(0, 0)) - origin, line->size());
+      if (!line->objectName().startsWith(QStringLiteral("Line2")) || !r.intersects(label->rect())) continue;
+      ++lines;
+      int inked = 0;
+      for (int x : {r.left() - 1, r.right() + 1})
+        for (int y = inside.top(); y <= inside.bottom(); ++y) inked += ink(image, x, y);
+      EXPECT_EQ(inked, 0) << "beside " << line->objectName().toStdString();
+    }
+    EXPECT_EQ(lines, 3);
+  }
+}
+
 TEST_F(DigitCells, CaptionTextIsUnchanged) {
   start();
   key("2");

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace testpdf {
@@ -42,13 +43,36 @@ inline std::vector<Page> readPdf(const QString& path) {
   return pages;
 }
 
-// The words of a page whose top lies within 0.3 mm of y, left to right.
-inline std::vector<Word> line(const Page& page, double y) {
+// The words of a page whose top lies within 0.3 mm above y and `below` mm below it, left to right.
+inline std::vector<Word> line(const Page& page, double y, double below = 0.3) {
   std::vector<Word> out;
   for (const Word& w : page)
-    if (w.y > y - 0.3 && w.y < y + 0.3) out.push_back(w);
+    if (w.y > y - 0.3 && w.y < y + below) out.push_back(w);
   std::sort(out.begin(), out.end(), [](const Word& a, const Word& b) { return a.x < b.x; });
   return out;
+}
+
+// The words of a printed line at y, left to right: a text set smaller to keep to its room stands
+// on the line's baseline, its top up to 1 mm lower.
+inline std::vector<Word> printedLine(const Page& page, double y) { return line(page, y, 1); }
+
+// What is wrong with the figures of a printed line: a word with a digit or "#" that reads as no
+// single amount, number, run of "#" or counted label ("1年", "2026/"), and two such words closer
+// than `gap` mm.
+inline QStringList figureFaults(const std::vector<Word>& line, double gap = 1.0) {
+  static const QRegularExpression figure(QStringLiteral("[0-9#]"));
+  static const QRegularExpression wellFormed(QStringLiteral(
+      "^(-?[0-9]{1,3}(,[0-9]{3})*|-?[0-9]*\\.?[0-9]+|#+|[0-9]+(/|年|月|期|回))$"));
+  QStringList faults;
+  const Word* last = nullptr;
+  for (const Word& w : line) {
+    if (!w.text.contains(figure)) continue;
+    if (!wellFormed.match(w.text).hasMatch()) faults << QStringLiteral("\"%1\" at %2 mm").arg(w.text).arg(w.x);
+    if (last && w.x - last->right < gap - 0.02)
+      faults << QStringLiteral("\"%1\" and \"%2\" %3 mm apart").arg(last->text, w.text).arg(w.x - last->right);
+    last = &w;
+  }
+  return faults;
 }
 
 inline QString lineText(const Page& page, double y) {

@@ -17,6 +17,7 @@
 #include "frames/TableScreen.h"
 #include "frames/pdf_words.h"
 #include "platform/controls.h"
+#include "platform/textfit.h"
 #include "support/open_files.h"
 #include "support/ui_fixture.h"
 #include "support/unwritable_folder.h"
@@ -263,6 +264,92 @@ class TablePrintRun : public UiTest {
   QTemporaryDir dir;
   bool progressSeen = false;
 };
+
+// Where a text set in digit cells ends: a cell for each character, half of one for each comma.
+double endOf(const frames::PrintedText& t) {
+  const double cells = static_cast<double>(t.text.size()) - 0.5 * static_cast<double>(t.text.count(QLatin1Char(',')));
+  return t.x + cells * t.cell;
+}
+
+// An amount wider than its room, which ends 1 mm before the next amount on its line starts, is
+// condensed, then set smaller, then replaced by the marks that fill the room; its place stays, and
+// one that fits is printed as the amount rule puts it. The summary line's numbers are set in the
+// rows' digit cells and keep apart the same way.
+TEST(TablePrintLayout, TextsKeepToTheirRoom) {
+  TablePrintLayout l = testLayout();
+  l.columns.push_back({PrintColumnKind::Amount, 52, 10.5});
+  l.summary.push_back({40, 14, PrintMeasure::Number});
+  enum Form { Placed, Condensed, Smaller, Marks };
+  const struct {
+    double next;  // the amount of the column at 52, whose longer amounts start further left
+    Form form;
+  } cases[] = {
+      {1234567, Placed},           // 1,234,567 from 52 + 1.5 digits
+      {123456789012, Condensed},   // from 52 − 4 digits: 9.75 mm for the 12 mm of 9,999,999
+      {123456789012345, Smaller},  // from 52 − 7 digits: 5.25 mm, below the floor's 6.6 mm
+      {1234567890123456, Marks},   // from 52 − 8 digits: 3.75 mm, below 6 pt at the floor
+  };
+  TablePrintData d = testData(0);
+  d.summary << QStringLiteral("9,999,999,999");
+  d.summary[1] = QStringLiteral("9,999,999,999");
+  for (const auto& c : cases) d.rows.push_back({{1, {}}, {0, QStringLiteral("1")}, {9999999, {}}, {c.next, {}}});
+  const auto pages = layOut(l, d);
+  ASSERT_EQ(pages.size(), 1u);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const float y = static_cast<float>(31 + 4 * i);
+    const frames::PrintedText* amount = nullptr;
+    const frames::PrintedText* next = nullptr;
+    for (const auto& t : pages[0])
+      if (t.y == y && t.cell > 0) (t.x < 40 ? amount : next) = &t;
+    ASSERT_NE(amount, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text, frames::money(cases[i].next));
+    EXPECT_EQ(next->stretch, 100);
+    EXPECT_LE(endOf(*amount), next->x - frames::kPrintGap + 1e-4);
+    EXPECT_FLOAT_EQ(amount->x, static_cast<float>(33 + 1.5 * kDigit));
+    switch (cases[i].form) {
+      case Placed:
+        EXPECT_EQ(amount->text, QStringLiteral("9,999,999"));
+        EXPECT_EQ(amount->stretch, 100);
+        EXPECT_EQ(amount->cell, kDigit);
+        EXPECT_FLOAT_EQ(next->x, static_cast<float>(52 + 1.5 * kDigit));
+        break;
+      case Condensed:
+        EXPECT_EQ(amount->text, QStringLiteral("9,999,999"));
+        EXPECT_GE(amount->stretch, platform::kFloorStretch);
+        EXPECT_LT(amount->stretch, 100);
+        EXPECT_EQ(amount->fitPoints, 0);
+        EXPECT_NEAR(amount->cell, kDigit * amount->stretch / 100.0, 0.02);
+        break;
+      case Smaller:
+        EXPECT_EQ(amount->text, QStringLiteral("9,999,999"));
+        EXPECT_EQ(amount->stretch, platform::kFloorStretch);
+        EXPECT_GE(amount->fitPoints, frames::kPrintLeastPoints);
+        EXPECT_LT(amount->fitPoints, 8);
+        EXPECT_NEAR(amount->cell, kDigit * 0.55 * amount->fitPoints / 8, 0.02);
+        break;
+      case Marks:
+        EXPECT_EQ(amount->text, QStringLiteral("##"));
+        EXPECT_EQ(amount->cell, kDigit);
+        break;
+    }
+  }
+  // The summary: the two amounts in digit cells, the first condensed to end 1 mm before the second.
+  const auto* first = find(pages[0], QStringLiteral("9,999,999,999"), 21);
+  ASSERT_NE(first, nullptr);
+  const frames::PrintedText* second = nullptr;
+  for (const auto& t : pages[0])
+    if (t.y == 21 && t.x > 40) second = &t;
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->text, QStringLiteral("9,999,999,999"));
+  EXPECT_FLOAT_EQ(first->x, static_cast<float>(24 + 3 * kDigit));
+  EXPECT_FLOAT_EQ(second->x, static_cast<float>(40 + 3 * kDigit));
+  EXPECT_EQ(second->cell, kDigit);
+  EXPECT_LT(first->stretch, 100);
+  EXPECT_LE(endOf(*first), second->x - frames::kPrintGap + 1e-4);
+  EXPECT_EQ(find(pages[0], QStringLiteral("元利均等"), 21)->cell, 0);
+}
 
 TEST_F(TablePrintRun, PrintsPagesWithTheHeaderAtItsPlaces) {
   host.queuePrinter(pdf(QStringLiteral("a.pdf")));

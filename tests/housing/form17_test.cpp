@@ -3,12 +3,16 @@
 // and the way the window hides and comes back with everything it held.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "frames/pdf_words.h"
 #include "housing/Form17.h"
 #include "housing/HousingState.h"
 #include "platform/controls.h"
+#include "platform/grid.h"
 #include "platform/toolbar.h"
 #include "support/calculator_suite.h"
 #include "support/calculator_test.h"
@@ -122,6 +126,43 @@ TEST_F(HousingScreen, ExampleComparison) {
   EXPECT_EQ(screen()->activeField(), 'A');
   EXPECT_EQ(cap("Label15"), fullWidth(QStringLiteral("30")));
   EXPECT_EQ(cap("Label4"), fullWidth(QStringLiteral("5000000")));
+}
+
+// One value reads the same digits wherever it shows. 1,000,000 a year all saved at 50 % for 100
+// years leaves amounts of 24 digits, more than a number's text holds: the result's caption (which
+// a box too narrow for it gives as its hover text), the year table's last row, its copy and its
+// print all read 15 significant digits, then zeros.
+TEST_F(HousingScreen, AResultReadsTheSameDigitsInTheTableItsCopyAndItsPrint) {
+  enterAll({"1000000", "0", "100", "50", "0", "0", "0", "0", "100"});
+  const QString renter = cap("Label11");
+  const QString owner = cap("Label16");
+  EXPECT_EQ(renter, QStringLiteral("813122343027230000000000"));
+  click(kForm, QStringLiteral("Command17"));
+  settle();
+  const QString table = QStringLiteral("Form18");
+  auto* grid = control<platform::Grid>(table, QStringLiteral("MSFlexGrid1"));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->rows(), 101);
+  // Year 100: the renter's assets, the owner's balance and assets (the loan is 0).
+  const QString renterCell = grid->textMatrix(100, 5);
+  EXPECT_EQ(QString(renterCell).remove(QLatin1Char(',')), renter);
+  EXPECT_EQ(QString(grid->textMatrix(100, 8)).remove(QLatin1Char(',')), owner);
+  EXPECT_EQ(QString(grid->textMatrix(100, 10)).remove(QLatin1Char(',')), owner);
+
+  form(table)->findChild<QAction*>(QStringLiteral("m31"))->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QLatin1Char('\t') + renterCell + QLatin1Char('\t')));
+
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("years.pdf"));
+  host.queuePrinter(file);
+  form(table)->findChild<QAction*>(QStringLiteral("m12"))->trigger();
+  settle();
+  takeEvents();
+  const auto pages = testpdf::readPdf(file);
+  ASSERT_EQ(pages.size(), 2u);
+  QStringList year100;
+  for (const auto& w : testpdf::printedLine(pages[1], 27 + 4 * 40)) year100 << w.text;
+  EXPECT_TRUE(year100.contains(renterCell)) << year100.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(HousingScreen, OwnerBehindShowsRed) {

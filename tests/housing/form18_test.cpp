@@ -227,6 +227,43 @@ TEST_F(YearTable, PrintsTwoPagesToPaper) {
   EXPECT_EQ(testpdf::lineText(pages[1], 31).section(QLatin1Char(' '), 0, 0), QStringLiteral("61"));
 }
 
+// Amounts far beyond the columns' widths, as the entry allows them: 99,999,999 a year all saved
+// at 5 % for 50 years (eleven digits beside nine), and 1,000,000 all saved at 50 % for 100 years
+// (up to 24 digits). On paper every figure reads as one amount, a number or a run of "#", and
+// neighbours stand 1 mm apart at least.
+TEST_F(YearTable, PrintedFiguresNeverRunTogether) {
+  const struct {
+    const char* what;
+    kinrido::HousingInputs in;
+    std::size_t pages;
+  } cases[] = {
+      {"5 % for 50 years", inputs(99999999, 0, 100, 5, 0, 0, 0, 0, 50), 1},
+      {"50 % for 100 years", inputs(1000000, 0, 100, 50, 0, 0, 0, 0, 100), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(c.in);
+    const QString file = dir.filePath(QString::fromUtf8(c.what) + QStringLiteral(".pdf"));
+    host.queuePrinter(file);
+    form(kTable)->findChild<QAction*>(QStringLiteral("m12"))->trigger();
+    settle();
+    takeEvents();
+    const auto pages = testpdf::readPdf(file);
+    ASSERT_EQ(pages.size(), c.pages);
+    int rows = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      EXPECT_EQ(testpdf::figureFaults(testpdf::printedLine(pages[p], 21)), QStringList()) << "page " << p + 1;
+      for (int l = 1; l <= 60; ++l) {
+        const auto words = testpdf::printedLine(pages[p], 27 + 4 * l);
+        if (words.empty()) continue;
+        ++rows;
+        EXPECT_EQ(testpdf::figureFaults(words), QStringList()) << "page " << p + 1 << " line " << l;
+      }
+    }
+    EXPECT_EQ(rows, c.in.LoanYears);
+  }
+}
+
 TEST_F(YearTable, TheColumnViewStaysAsTheUserLeftIt) {
   open(example());
   const std::vector<int> normal = {500, 700, 1100, 1000, 1100, 1200, 1200, 1200, 1200, 1200, 1200, 1100};

@@ -241,6 +241,29 @@ TEST_F(Form4PrintTest, SixtyPaymentsFillOnePage) {
   EXPECT_NEAR(values[7].x, 144 + (4 - 3) * digit, 0.2);  // " 60" is 3 characters
 }
 
+// The summary line's amounts in the rows' digit cells with their half-wide comma: a loan of
+// 9,999,999,999 with 5,000,000,000 by bonus keeps its two amounts apart, as every row does.
+TEST_F(Form4PrintTest, TheSummaryLinesAmountsStandApartLikeTheRows) {
+  record(1, recorded(9999999999, 5000000000, 0, 1, "A", 6));
+  open(QStringLiteral("Form4"));
+  host.queuePrinter(dir.filePath(QStringLiteral("max.pdf")));
+  key(QStringLiteral("Ctrl+P"));
+  takeEvents();
+  const auto pages = testpdf::readPdf(dir.filePath(QStringLiteral("max.pdf")));
+  ASSERT_EQ(pages.size(), 1u);
+  const auto summary = testpdf::printedLine(pages[0], 21);
+  EXPECT_EQ(testpdf::figureFaults(summary), QStringList());
+  ASSERT_GE(summary.size(), 3u);
+  EXPECT_EQ(summary[1].text, QStringLiteral("9,999,999,999"));
+  EXPECT_EQ(summary[2].text, QStringLiteral("5,000,000,000"));
+  // Ten digits and three half-wide commas, from their place by the amount rule.
+  const double digit = 8 / 72.0 * 25.4 / 2;
+  EXPECT_NEAR(summary[1].x, 24 + 3 * digit, 0.2);
+  EXPECT_NEAR(summary[1].right - summary[1].x, 11.5 * digit, 0.2);
+  for (int l = 1; l <= 12; ++l)
+    EXPECT_EQ(testpdf::figureFaults(testpdf::printedLine(pages[0], 27 + 4 * l)), QStringList()) << "line " << l;
+}
+
 TEST_F(Form4PrintTest, SixtyOnePaymentsPrintASecondPageWithItsHeader) {
   const auto pages = printMonths(61, QStringLiteral("61.pdf"));
   ASSERT_EQ(pages.size(), 2u);

@@ -29,23 +29,29 @@ TEST(FitText, ChoosesTheWidestFormThatFits) {
   const QFont font = platform::gothicFont(9.75);
   const QString number = QStringLiteral("9,999,999,999");
   const double width = QFontMetricsF(font).horizontalAdvance(number);
+  // A room that allows it (the paper) sets the floor's form smaller before it gives up; the
+  // screens' rooms do not.
   struct Case {
     QString text;
     double room;
     TextFit::Form form;
+    double leastPoints = 0;
   } cases[] = {
       {number, width, TextFit::Form::AsIs},
       {number, width * 0.9, TextFit::Form::Condensed},
       {number, width * 0.62, TextFit::Form::Condensed},
       {number, width * 0.5, TextFit::Form::OverflowMark},
+      {number, width * 0.62, TextFit::Form::Condensed, 6},
+      {number, width * 0.5, TextFit::Form::Smaller, 6},
+      {number, width * 0.3, TextFit::Form::OverflowMark, 6},
       {QStringLiteral("＊＊＊＊＊＊"), 20, TextFit::Form::OverflowMark},
       {QStringLiteral("２０２６/１２"), 20, TextFit::Form::OverflowMark},
       {QStringLiteral("賃貸貯蓄資産"), 30, TextFit::Form::Elided},
       {QString(), 0, TextFit::Form::AsIs},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.room));
-    const TextFit fit = platform::fitText(c.text, font, c.room);
+    SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.room) + " down to " + std::to_string(c.leastPoints));
+    const TextFit fit = platform::fitText(c.text, font, c.room, {{}, c.leastPoints});
     EXPECT_EQ(fit.form, c.form);
     const double drawn = QFontMetricsF(fit.font).horizontalAdvance(fit.text);
     EXPECT_LE(drawn, std::max(c.room, 0.0));
@@ -61,6 +67,17 @@ TEST(FitText, ChoosesTheWidestFormThatFits) {
         EXPECT_GT(QFontMetricsF(wider).horizontalAdvance(c.text), c.room);
         break;
       }
+      case TextFit::Form::Smaller: {
+        // The floor's form at the largest quarter point that fits, not below the least size.
+        EXPECT_EQ(fit.text, c.text);
+        EXPECT_EQ(fit.font.stretch(), platform::kFloorStretch);
+        EXPECT_LT(fit.font.pointSizeF(), font.pointSizeF());
+        EXPECT_GE(fit.font.pointSizeF(), c.leastPoints);
+        QFont larger = fit.font;
+        larger.setPointSizeF(fit.font.pointSizeF() + 0.25);
+        EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(c.text), c.room);
+        break;
+      }
       case TextFit::Form::OverflowMark:
         // As many marks as the room holds.
         EXPECT_EQ(fit.text, QString(fit.text.size(), QLatin1Char('#')));
@@ -71,6 +88,37 @@ TEST(FitText, ChoosesTheWidestFormThatFits) {
         EXPECT_TRUE(c.text.startsWith(fit.text.chopped(1)));
         break;
     }
+  }
+}
+
+// A room with a measure of its own (the paper's millimetres) fits by that measure, the start of a
+// text it elides included.
+TEST(FitText, UsesTheRoomsOwnMeasure) {
+  const QFont font = platform::gothicFont(8);
+  // Every character a millimetre wide at the font's size and stretch.
+  const platform::FitMeasure mm{[](const QString& text, const QFont& f) {
+                                  const double stretch = f.stretch() > 0 ? f.stretch() : 100;
+                                  return static_cast<double>(text.size()) * f.pointSizeF() / 8 * stretch / 100;
+                                },
+                                6};
+  struct Case {
+    QString text;
+    double room;
+    TextFit::Form form;
+    QString shown;
+  } cases[] = {
+      {QStringLiteral("12,345"), 6, TextFit::Form::AsIs, QStringLiteral("12,345")},
+      {QStringLiteral("12,345"), 4.5, TextFit::Form::Condensed, QStringLiteral("12,345")},
+      {QStringLiteral("12,345"), 3, TextFit::Form::Smaller, QStringLiteral("12,345")},
+      {QStringLiteral("12,345"), 2, TextFit::Form::OverflowMark, QStringLiteral("##")},
+      {QStringLiteral("最終回です"), 2, TextFit::Form::Elided, QStringLiteral("最終…")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.room));
+    const TextFit fit = platform::fitText(c.text, font, c.room, mm);
+    EXPECT_EQ(fit.form, c.form);
+    EXPECT_EQ(fit.text, c.shown);
+    EXPECT_LE(mm.width(fit.text, fit.font), c.room);
   }
 }
 
@@ -322,6 +370,20 @@ TEST_F(TextFitOnScreens, RentVersusOwnYearTable) {
   const Drawn drawn(edit->grab().toImage(), edit->rect());
   EXPECT_GE(drawn.inkSpan().first, 1);
   EXPECT_LT(distanceFromWhole(drawn, QStringLiteral("2026/12"), edit->font()), 0.2);
+}
+
+// The table screens' summary amounts keep two pixels to their box's border whether they fit as
+// they are or are condensed.
+TEST_F(TextFitOnScreens, TableSummaryAmountsKeepTheirBlankToTheBorder) {
+  openFromMenu("6", QStringLiteral("Form17"));
+  click(QStringLiteral("Form17"), QStringLiteral("Command17"));
+  settle();
+  expectLabel(label("Form18", "xLabel1(0)"), QStringLiteral("5,000,000"), Shown::AsIs, "Form18 income");
+  expectLabel(label("Form18", "xLabel2"), QStringLiteral("30,000,000"), Shown::AsIs, "Form18 price");
+  expectLabel(label("Form18", "xLabel2"), QStringLiteral("999,999,999,999"), Shown::Condensed, "Form18 price");
+  platform::Forms::show(QStringLiteral("Form10"));
+  settle();
+  expectLabel(label("Form10", "xLabel1(0)"), QStringLiteral("9,999,999,999"), Shown::AsIs, "Form10 principal");
 }
 
 // A numeric field typed past its width: its text condensed while it fits that way; longer, the

@@ -105,6 +105,18 @@ TEST_F(SavingsTable, AmountsAlignOnTheirDigits) {
   }
 }
 
+// The table opens with the window holding the focus, as every table screen does: the cell the
+// fill ended on shows no focus frame until the user clicks into the grid.
+TEST_F(SavingsTable, OpensWithoutAFocusFrameOnTheLastCell) {
+  openPlan(QStringLiteral("10000"), QStringLiteral("2"), QStringLiteral("1"));
+  ASSERT_EQ(grid()->rows(), 13);
+  EXPECT_EQ(grid()->row(), 12);
+  EXPECT_TRUE(table()->isActiveWindow());
+  EXPECT_FALSE(grid()->hasFocus());
+  click(grid());
+  EXPECT_TRUE(grid()->hasFocus());
+}
+
 // 100 years of monthly instalments: every one of the 1,200 rows is in the grid, the copy and the
 // print, and the last balance is the plan's maturity amount.
 TEST_F(SavingsTable, LongPlanShowsEveryInstalment) {
