@@ -28,9 +28,8 @@ const Style kRuler{Face::PGothic, 8.25, false, frames::kDefaultColor, colors::kD
 const Style kIncome{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 238, 30};
 const Style kAmount{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 240, 30};
 const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 0, 30};
-// Results show half-width digits, each in its 120-twip cell between the result's group lines, at a
-// size that leaves a blank pixel between a digit and a line.
-const Style kResult{Face::Gothic, 9, true, kLightYellow, kButtonText, Align::Right, true, 0, 45};
+// Results show half-width digits, each in its 120-twip cell between the result's group lines.
+const Style kResult{Face::Gothic, 12, true, kLightYellow, kButtonText, Align::Right, true, 0, 45};
 const Style kResultCaption{Face::Gothic, 12};
 const Style kResultNote{Face::Gothic, 9};
 

@@ -356,13 +356,50 @@ void Label::paintEvent(QPaintEvent* event) {
     painter.drawText(room, int(align | Qt::TextSingleLine), fit.text);
     return;
   }
-  painter.setFont(font());
   const std::vector<Cell> cells = digitCells(static_cast<int>(caption.size()));
+  const QFont drawn = cellFont(cells, caption);
+  painter.setFont(drawn);
+  const bool condensed = drawn.stretch() != font().stretch();
+  const QFontMetricsF metrics(drawn, this);
   for (qsizetype i = 0; i < caption.size(); ++i) {
     const Cell& c = cells[static_cast<std::size_t>(caption.size() - 1 - i)];
-    painter.drawText(QRectF(c.left, inside.top(), c.right - c.left, inside.height()), Qt::AlignCenter,
-                     QString(caption[i]));
+    const QRectF cell(c.left, inside.top(), c.right - c.left, inside.height());
+    if (!condensed) {
+      painter.drawText(cell, Qt::AlignCenter, QString(caption[i]));
+      continue;
+    }
+    // A condensed digit's ink, not its advance, is centred, so that its blanks to the lines match.
+    const QRectF ink = metrics.boundingRect(caption[i]);
+    const double baseline = cell.top() + (cell.height() - metrics.height()) / 2 + metrics.ascent();
+    painter.drawText(QPointF(cell.center().x() - ink.center().x(), baseline), QString(caption[i]));
   }
+}
+
+QFont Label::cellFont(const std::vector<Cell>& cells, const QString& caption) const {
+  QFont f = font();
+  if (groupLines_.empty() || cells.empty()) return f;
+  double narrowest = cells.front().right - cells.front().left;
+  for (const Cell& c : cells) narrowest = std::min(narrowest, c.right - c.left);
+  // A blank pixel each side.
+  const double room = narrowest - 2;
+  // A digit stands for every digit of its width, so that a box keeps one font whatever it shows.
+  QString measured;
+  for (QChar ch : caption) {
+    if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) measured += QStringLiteral("0123456789");
+    else if (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19) measured += QString::fromUtf16(u"０１２３４５６７８９");
+    else measured += ch;
+  }
+  auto widestInk = [this, &measured](const QFont& font) {
+    const QFontMetricsF metrics(font, this);
+    double widest = 0;
+    for (QChar ch : measured) widest = std::max(widest, metrics.boundingRect(ch).width());
+    return widest;
+  };
+  for (int stretch = 100; stretch > kFloorStretch && widestInk(f) > room;) {
+    stretch = std::max(kFloorStretch, stretch - 5);
+    f.setStretch(stretch);
+  }
+  return f;
 }
 
 Shape::Shape(const QString& name, std::uint32_t fill, QWidget* parent) : QFrame(parent), fill_(fill) {

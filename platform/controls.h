@@ -63,8 +63,10 @@ class Label : public QLabel {
   // Digits in fixed cells. A field or result with group lines over it, or with a digit ruler
   // above it, draws each character of its caption, from the right, centred in a cell of its
   // own: three cells between two lines and three after the last, as wide as the lines' groups
-  // on average (a line's own pixels lie in no cell); without visible lines, one cell under each caption of the ruler. The caption's
-  // text is unchanged; only where each character is drawn depends on the marks.
+  // on average (a line's own pixels lie in no cell); without visible lines, one cell under each
+  // caption of the ruler. The caption's text is unchanged; only where each character is drawn
+  // depends on the marks. Between group lines a digit keeps a blank pixel to either side of its
+  // cell: a font whose digits would fill their cells draws them horizontally condensed.
   void addGroupLine(QWidget* line);
   void addRulerMark(QWidget* caption);
   bool hasDigitMarks() const { return !groupLines_.empty() || !ruler_.empty(); }
@@ -98,6 +100,10 @@ class Label : public QLabel {
   QRect asIsRect() const;
   QRect fitRoom() const;
   double markX(const QWidget* mark) const;
+  // The font `caption` is drawn in, a character to each of `cells` (the narrowest decides):
+  // the label's own, condensed where the cells lie between group lines and its characters' ink
+  // would fill them.
+  QFont cellFont(const std::vector<Cell>& cells, const QString& caption) const;
   std::uint32_t backColor_;
   std::uint32_t foreColor_ = 0;
   bool transparent_ = false;

@@ -71,7 +71,7 @@ const FontCase kCases[] = {
     {"Form14", "MSFlexGrid1", kFixed, 9, false},
     // Rent versus own-home calculator and its year table.
     {"Form17", "Command1", kProportional, 11.25, true},
-    {"Form17", "Label11", nullptr, 9, true},
+    {"Form17", "Label11", nullptr, 12, true},
     {"Form17", "Label8", nullptr, 12, false},
     {"Form17", "Label17", nullptr, 12, false},
     {"Form18", "", kFixed, 9, false},
