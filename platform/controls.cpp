@@ -382,12 +382,15 @@ QFont Label::cellFont(const std::vector<Cell>& cells, const QString& caption) co
   for (const Cell& c : cells) narrowest = std::min(narrowest, c.right - c.left);
   // A blank pixel each side.
   const double room = narrowest - 2;
-  // A digit stands for every digit of its width, so that a box keeps one font whatever it shows.
+  // A digit stands for every digit of its width, so that a box keeps one font whatever it shows;
+  // each character is measured once.
+  const QString halfWidth = QStringLiteral("0123456789");
+  const QString fullWidth = QString::fromUtf16(u"０１２３４５６７８９");
   QString measured;
   for (QChar ch : caption) {
-    if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) measured += QStringLiteral("0123456789");
-    else if (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19) measured += QString::fromUtf16(u"０１２３４５６７８９");
-    else measured += ch;
+    const QString& stands = halfWidth.contains(ch) ? halfWidth : fullWidth.contains(ch) ? fullWidth : QString(ch);
+    for (QChar c : stands)
+      if (!measured.contains(c)) measured += c;
   }
   auto widestInk = [this, &measured](const QFont& font) {
     const QFontMetricsF metrics(font, this);

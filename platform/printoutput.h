@@ -53,8 +53,6 @@ class PrintOutput {
   PrintOutput(const PrintOutput&) = delete;
   PrintOutput& operator=(const PrintOutput&) = delete;
 
-  bool toFile() const { return file_ != nullptr; }
-
   // A painter that could not begin, start a page or end: throws kinrido::FileAccessError (75)
   // for a file, with the system's reason where it can be found, or PrinterError (482).
   [[noreturn]] void fail() const;

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/settings.h"
+#include "support/driver_process.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -47,19 +48,6 @@ class TwoCopies : public ::testing::Test {
     file.write(recordWithRate(1.15) + beyond);
   }
   QString settingsFile() const { return work.filePath(QStringLiteral("config/kinrido/Kinrido.dat")); }
-  void launch(QProcess& driver, const QString& script) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    driver.setProcessEnvironment(env);
-    driver.setWorkingDirectory(work.path());
-    driver.start(QStringLiteral(KINRIDO_DRIVER), {});
-    ASSERT_TRUE(driver.waitForStarted());
-    // The script goes into the pipe now, not when this driver's events are next processed.
-    driver.write(script.toUtf8());
-    ASSERT_TRUE(driver.waitForBytesWritten(10000));
-    driver.closeWriteChannel();
-  }
   // Waits until the driver has reported its first save (or has ended); false when it never did.
   static bool waitForFirstSave(QProcess& driver, QByteArray& transcript) {
     QElapsedTimer clock;
@@ -86,8 +74,8 @@ TEST_F(TwoCopies, SavingAtOnceAndKilledAnyTimeLeavesOneWholeRecord) {
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(round);
     QProcess steady, killed;
-    launch(steady, savesOf("1.2", kSteadySaves));
-    launch(killed, savesOf("1.3", kSaves));
+    startDriver(steady, work.path(), savesOf("1.2", kSteadySaves));
+    startDriver(killed, work.path(), savesOf("1.3", kSaves));
     QByteArray killedTranscript;
     ASSERT_TRUE(waitForFirstSave(killed, killedTranscript));
     QElapsedTimer saving;

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
-#include <functional>
 
+#include "support/driver_process.h"
 #include "support/open_files.h"
 #include "support/ui_fixture.h"
 
@@ -64,19 +64,6 @@ class PrintFaults : public ::testing::Test {
     return QDir(work.filePath(QStringLiteral("out")))
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
-  // Starts the driver on `script` with `inChild` run in the child before the program starts.
-  void launch(QProcess& driver, const QString& script, std::function<void()> inChild) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    driver.setProcessEnvironment(env);
-    driver.setWorkingDirectory(work.path());
-    driver.setChildProcessModifier(std::move(inChild));
-    driver.start(QStringLiteral(KINRIDO_DRIVER), {});
-    ASSERT_TRUE(driver.waitForStarted());
-    driver.write(script.toUtf8());
-    driver.closeWriteChannel();
-  }
   QTemporaryDir work;
 };
 
@@ -99,7 +86,8 @@ TEST_F(PrintFaults, FileSizeLimitWhileWritingKeepsTheOlderFileAndSaysSo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QProcess driver;
-    launch(driver, c.screen + QStringLiteral("printer %1\nkey %2\nwindows\n").arg(target(), QLatin1String(c.key)), [] {
+    const QString script = c.screen + QStringLiteral("printer %1\nkey %2\nwindows\n").arg(target(), QLatin1String(c.key));
+    startDriver(driver, work.path(), script, [] {
       const rlimit limit{4096, 4096};  // the settings file (146 bytes) fits, no PDF does
       ::setrlimit(RLIMIT_FSIZE, &limit);
       ::signal(SIGXFSZ, SIG_DFL);
@@ -147,7 +135,7 @@ TEST_F(PrintFaults, KilledWhileWritingLeavesTheOlderFileOrTheWholeNewOne) {
   };
 
   QProcess first;
-  launch(first, script, nullptr);
+  startDriver(first, work.path(), script);
   ASSERT_TRUE(waitForWriting(first));
   QElapsedTimer writingTime;
   writingTime.start();
@@ -168,7 +156,7 @@ TEST_F(PrintFaults, KilledWhileWritingLeavesTheOlderFileOrTheWholeNewOne) {
       f.write(kOlder);
     }
     QProcess driver;
-    launch(driver, script, nullptr);
+    startDriver(driver, work.path(), script);
     ASSERT_TRUE(waitForWriting(driver));
     QThread::usleep(static_cast<unsigned long>(random.bounded(micros + micros / 4)));
     ::kill(static_cast<pid_t>(driver.processId()), SIGKILL);
