@@ -48,7 +48,6 @@ HousingModel housingModel(const HousingInputs& in, bool writeOffFinalYear) {
       y.RenterAssets = checked(y.RenterSaving + last.RenterAssets - y.YearRent);
     }
     m.TotalRenterSaving = checked(m.TotalRenterSaving + y.RenterSaving);
-    m.TotalYearRent = checked(m.TotalYearRent + y.YearRent);
   }
 
   // 2. The yearly annuity; none without a price or without a year.
@@ -71,7 +70,6 @@ HousingModel housingModel(const HousingInputs& in, bool writeOffFinalYear) {
     y.YearLoanPayment = m.AnnualLoanPayment;
     y.OwnerSaving = checked(y.RenterSaving - y.YearLoanPayment);
     y.OwnerBalance = checked(y.OwnerSaving + year(i - 1).OwnerBalance);
-    m.TotalOwnerSaving = checked(m.TotalOwnerSaving + y.OwnerSaving);
   }
 
   // 4. The loan.
@@ -100,13 +98,16 @@ HousingModel housingModel(const HousingInputs& in, bool writeOffFinalYear) {
 
 HousingResults SONTOKU(const HousingInputs& in) {
   if (in.LoanYears <= 0 && in.PurchasePrice != Currency()) throw RuntimeError(kDivisionByZero);
-  const HousingModel m = housingModel(in, false);
+  // The results are the last row of the year table: the same run of the model, so that each
+  // reads the digits the table shows. Their running totals come to the same values, but beyond
+  // 2^53 a different order of additions rounds differently.
+  const HousingModel m = housingModel(in, true);
+  const HousingYear& last = m.Years.back();  // year 0 alone, all zero, without a year
   HousingResults r;
-  r.RenterBalance = plainText(checked(m.TotalRenterSaving - m.TotalYearRent));
+  r.RenterBalance = plainText(last.RenterAssets);
   r.OwnerBalanceRed = m.TotalRenterSaving < checked(in.LoanYears * m.AnnualLoanPayment);
-  r.OwnerBalance = plainText(m.TotalOwnerSaving);
-  // The difference is taken between the two captions as they read back.
-  r.Difference = plainText(checked(narrowValue(r.RenterBalance) - narrowValue(r.OwnerBalance)));
+  r.OwnerBalance = plainText(last.OwnerBalance);
+  r.Difference = plainText(last.AssetGap);
   return r;
 }
 

@@ -54,10 +54,8 @@ struct HousingModel {
   // Years 0 to LoanYears; year 0 holds only the starting balances (OwnerBalance 0, the loan
   // balance the price). A LoanYears of 0 (or below) gives year 0 alone.
   std::vector<HousingYear> Years;
-  // Totals over years 1 to LoanYears.
+  // RenterSaving summed over years 1 to LoanYears.
   double TotalRenterSaving = 0;
-  double TotalYearRent = 0;
-  double TotalOwnerSaving = 0;
 
   int yearCount() const { return static_cast<int>(Years.size()) - 1; }
 };
@@ -69,11 +67,12 @@ struct HousingModel {
 // 9 for a LoanYears beyond the yearly storage.
 HousingModel housingModel(const HousingInputs& in, bool writeOffFinalYear);
 
-// The three results of the calculator and the colour of the owner's one.
+// The three results of the calculator, plain text, and the colour of the owner's one. They are
+// the last year of the model with the loan written off, as the year table's last row shows it.
 struct HousingResults {
-  std::string RenterBalance;  // Label11: total RenterSaving − total YearRent, plain text
-  std::string OwnerBalance;   // Label16: total OwnerSaving
-  std::string Difference;     // Label18: the value of Label11 − the value of Label16
+  std::string RenterBalance;  // Label11: RenterAssets (total RenterSaving − total YearRent)
+  std::string OwnerBalance;   // Label16: OwnerBalance (total OwnerSaving)
+  std::string Difference;     // Label18: AssetGap (Label11 − Label16)
   bool OwnerBalanceRed = false;  // total RenterSaving below LoanYears × AnnualLoanPayment
 };
 

@@ -130,7 +130,7 @@ TEST(HousingModel, HugeBalancesAreCaptionedInPlainDigits) {
     EXPECT_GT(caption.size(), 20u) << caption;
     EXPECT_EQ(caption.substr(15), std::string(caption.size() - 15, '0')) << caption;
   }
-  EXPECT_NEAR(narrowValue(r.OwnerBalance) / m.TotalOwnerSaving, 1.0, 1e-14);
+  EXPECT_NEAR(narrowValue(r.OwnerBalance) / m.Years.back().OwnerBalance, 1.0, 1e-14);
   EXPECT_EQ(r.Difference.find_first_not_of("-0123456789"), std::string::npos) << r.Difference;
 }
 
@@ -229,10 +229,6 @@ TEST(HousingModel, ResultsAreTheLastYear) {
     const HousingYear& last = t.Years.back();
     EXPECT_EQ(last.HousingLoanBalance, 0);
     EXPECT_EQ(r.OwnerBalanceRed, last.OwnerBalance < 0);
-    // Sums of whole yen are exact below 2^53, and the captions hold 15 digits.
-    if (std::fabs(last.RenterAssets) >= 1e15 || std::fabs(last.OwnerBalance) >= 1e15 ||
-        std::fabs(last.AssetGap) >= 1e15 || t.TotalRenterSaving >= 1e15 || t.TotalYearRent >= 1e15)
-      continue;
     ++compared;
     EXPECT_EQ(r.RenterBalance, plainText(last.RenterAssets));
     EXPECT_EQ(r.OwnerBalance, plainText(last.OwnerBalance));
@@ -240,6 +236,28 @@ TEST(HousingModel, ResultsAreTheLastYear) {
     EXPECT_EQ(plainText(last.AssetGap), r.Difference);
   }
   EXPECT_GT(compared, 1000);
+}
+
+// Beyond 2^53 the totals and the year-by-year balances round differently, so a difference taken
+// between the totals could differ from the table's last row, even where it is small.
+TEST(HousingModel, ResultsReadTheLastRowsDigitsBeyondExactSums) {
+  struct Case {
+    HousingInputs in;
+    const char* difference;
+  } cases[] = {
+      {inputs(100000000, 0, 50, 30, 97738299, 3, 6790140910, 10, 60), "24938526184"},
+      // The totals' difference reads 0 here.
+      {inputs(107364380, 0.8, 38.6, 49.4, 9348674, 1.2, 6175852057, 0.6, 98), "6442450944"},
+      {example(), "4175623"},
+  };
+  for (const Case& c : cases) {
+    const HousingResults r = SONTOKU(c.in);
+    const HousingYear last = housingModel(c.in, true).Years.back();
+    EXPECT_EQ(r.Difference, c.difference);
+    EXPECT_EQ(r.Difference, plainText(last.AssetGap));
+    EXPECT_EQ(r.RenterBalance, plainText(last.RenterAssets));
+    EXPECT_EQ(r.OwnerBalance, plainText(last.OwnerBalance));
+  }
 }
 
 TEST(HousingEntry, FieldChecks) {

@@ -165,6 +165,38 @@ TEST_F(HousingScreen, AResultReadsTheSameDigitsInTheTableItsCopyAndItsPrint) {
   EXPECT_TRUE(year100.contains(renterCell)) << year100.join(QLatin1Char(' ')).toStdString();
 }
 
+// The three results are the year table's last row: its renter's assets, owner's balance and
+// asset gap, digit for digit (a cell left blank for 0 reads "0"), also where the amounts pass 2^53.
+TEST_F(HousingScreen, TheResultsAreTheYearTablesLastRow) {
+  struct Case {
+    QStringList values;
+    QStringList results;
+  } cases[] = {
+      {{"100000000", "0", "50", "30", "97738299", "3", "6790140910", "10", "60"},
+       {"-1340796424506490", "-1340821363032680", "24938526184"}},
+      {{"5000000", "2", "30", "1", "1200000", "1", "30000000", "3", "30"}, {"21484879", "17309256", "4175623"}},
+      {{"5000000", "", "30", "", "1200000", "", "15000000", "", "10"}, {"3000000", "0", "3000000"}},
+  };
+  const QString table = QStringLiteral("Form18");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values.join(QLatin1Char(' ')).toStdString());
+    calculateWith(c.values);
+    EXPECT_EQ(results(), c.results);
+    click(kForm, QStringLiteral("Command17"));
+    settle();
+    auto* grid = control<platform::Grid>(table, QStringLiteral("MSFlexGrid1"));
+    ASSERT_NE(grid, nullptr);
+    const int last = grid->rows() - 1;
+    QStringList row;
+    for (int column : {5, 8, 11}) {
+      const QString cell = QString(grid->textMatrix(last, column)).remove(QLatin1Char(','));
+      row << (cell.isEmpty() ? QStringLiteral("0") : cell);
+    }
+    EXPECT_EQ(row, c.results);
+    click(table, QStringLiteral("xCmdBtn1"));  // back to the calculator
+  }
+}
+
 TEST_F(HousingScreen, OwnerBehindShowsRed) {
   enterAll({"5000000", "", "30", "", "1200000", "", "30000000", "", "10"});
   EXPECT_EQ(results(), (QStringList{"3000000", "-15000000", "18000000"}));
