@@ -319,6 +319,15 @@ TEST(TemporaryName, IsTheFilesNameBetweenDotsAndTenLettersOrDigits) {
   EXPECT_FALSE(isTemporaryName("." + longName + ".abcdefghij", "/f/" + longName));
 }
 
+// Runs a replacement of `file` as another user, in a child (root only); as replaceWith.
+int replaceAsUser(const fs::path& file, uid_t user, gid_t group, gid_t member) {
+  return runInChild([&] {
+    const gid_t groups[] = {member};
+    if (::setgroups(1, groups) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) return 90;
+    return replaceWith(file, "new");
+  });
+}
+
 // A replacement never makes a set-user-ID, set-group-ID or sticky file, and gives the old owner
 // and group back (here as root, who may give any).
 TEST_P(EachTemporary, TheOldOwnerAndGroupComeBackButNoSpecialBits) {
@@ -356,12 +365,7 @@ TEST_P(EachTemporary, AMemberOfTheGroupKeepsTheGroupOfASharedFile) {
   ASSERT_EQ(::chown(file_.c_str(), kOwner, kShared), 0);
   ASSERT_EQ(::chmod(file_.c_str(), 0664), 0);
   ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
-  const int status = runInChild([this] {
-    const gid_t groups[] = {kShared};
-    if (::setgroups(1, groups) != 0 || ::setgid(kMembersOwn) != 0 || ::setuid(kMember) != 0) return 90;
-    return replaceWith(file_, "new");
-  });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(replaceAsUser(file_, kMember, kMembersOwn, kShared), 0);
   struct stat now {};
   ASSERT_EQ(::stat(file_.c_str(), &now), 0);
   EXPECT_EQ(readText(file_), "new");
@@ -542,12 +546,7 @@ TEST_P(EachTemporary, AGroupThatIsNotKeptGetsNoAccess) {
     ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
     ASSERT_EQ(::chown(folder_.c_str(), 0, c.folderGroup), 0);
     ASSERT_EQ(::chmod(folder_.c_str(), c.folderMode), 0);
-    const int status = runInChild([this] {
-      const gid_t groups[] = {kNogroup};
-      if (::setgroups(1, groups) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0) return 90;
-      return replaceWith(file_, "new");
-    });
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(replaceAsUser(file_, kNobody, kNogroup, kNogroup), 0);
     struct stat now {};
     ASSERT_EQ(::stat(file_.c_str(), &now), 0);
     EXPECT_EQ(readText(file_), "new");
