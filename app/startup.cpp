@@ -34,10 +34,10 @@ void runStartUp(Form11* mainMenu) {
       Module1::WindowsDirectory.clear();
     }
     mainMenu->hide();
-    if (Module1::WindowsDirectory.empty()) {
-      // No folder, no file: the defaults stay in force in memory, and no file is written anywhere.
-      Module1::ActiveSettings = kinrido::SettingsRecord{};
-    } else {
+    // The defaults are in force in memory until the file is read: with no folder (no file is
+    // then written anywhere), and after a failure to create or read the file.
+    Module1::ActiveSettings = kinrido::SettingsRecord{};
+    if (!Module1::WindowsDirectory.empty()) {
       kinrido::removeSettingsLeftover(Module1::WindowsDirectory);
       kinrido::createSettingsFileIfMissing(Module1::WindowsDirectory);
       Module1::ActiveSettings =

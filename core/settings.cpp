@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <system_error>
-#include <utility>
+#include <thread>
 #include <vector>
 
+#include "core/descriptor.h"
 #include "core/replacement.h"
 
 namespace kinrido {
@@ -55,48 +57,43 @@ void requireAbsolute(const fs::path& path) {
   if (!path.is_absolute()) throw SettingsFileError(describe(path, "is not in a settings folder"));
 }
 
-// An open file, closed when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes the file now; 0, or the error number of a failed close.
-  int close() {
-    const int result = ::close(std::exchange(fd_, -1));
-    return result == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
 // The settings folder, held open and locked, so that the saves of all running copies of the
 // program take turns and a start never clears away what a running save is writing. The lock
-// goes with the descriptor: a copy that is killed leaves none behind. A folder that cannot be
-// opened or locked leaves the saves unordered, and each still replaces the file whole.
+// goes with the descriptor: a copy that is killed leaves none behind. A save waits for it a
+// bounded time in short tries, so a stopped copy or a hung disk never freezes the program; a
+// folder that cannot be opened or locked at all leaves the saves unordered, and each still
+// replaces the file whole.
 class FolderLock {
  public:
-  enum class Wait { UntilFree, Never };
-  FolderLock(const fs::path& folder, Wait wait)
+  FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
       : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (!folder_.valid()) return;
-    const int how = wait == Wait::UntilFree ? LOCK_EX : LOCK_EX | LOCK_NB;
-    int result;
-    do result = ::flock(folder_.get(), how);
-    while (result != 0 && errno == EINTR);
-    held_ = result == 0;
+    constexpr std::chrono::milliseconds kTry{10};
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (bool told = false;;) {
+      if (::flock(folder_.get(), LOCK_EX | LOCK_NB) == 0) {
+        held_ = true;
+        return;
+      }
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) return;
+      if (std::chrono::steady_clock::now() >= until) {
+        busy_ = true;
+        return;
+      }
+      if (!told && settingsSeam().lockWaiting) settingsSeam().lockWaiting();
+      told = true;
+      std::this_thread::sleep_for(kTry);
+    }
   }
   bool held() const { return held_; }
+  // Whether another holder kept the lock for the whole wait.
+  bool busy() const { return busy_; }
 
  private:
   Descriptor folder_;
   bool held_ = false;
+  bool busy_ = false;
 };
 
 // Opens a settings file for reading. It must be a regular file (or a link to one); a FIFO or a
@@ -162,6 +159,11 @@ void copyRange(int in, const fs::path& inName, int out, const fs::path& outName,
 
 }  // namespace
 
+SettingsSeam& settingsSeam() {
+  static SettingsSeam seam;
+  return seam;
+}
+
 SettingsBytes encodeSettings(const SettingsRecord& record) {
   SettingsBytes bytes{};
   bytes[0] = static_cast<unsigned char>(record.StartScreen);
@@ -210,11 +212,17 @@ SettingsRecord readSettingsFile(const fs::path& file) {
 
 void writeSettingsFile(const fs::path& file, const SettingsRecord& record) {
   requireAbsolute(file);
-  const FolderLock lock(file.parent_path(), FolderLock::Wait::UntilFree);
   try {
-    // A link at the file's place is written through to the file it names.
-    FileReplacement replacement(file, "settings file");
-    const fs::path& target = replacement.target();
+    // A link at the file's place is written through to the file it names: the saves take turns
+    // on the folder of the file replaced, where the temporary file is made.
+    const fs::path target = replacedFile(file, "settings file");
+    const FolderLock lock(target.parent_path(), settingsSeam().lockWait);
+    if (lock.busy())
+      throw SettingsFileError(describe(target, "cannot be saved: another program has held the lock on its folder for " +
+                                                   std::to_string(settingsSeam().lockWait.count()) + " ms"));
+    FileReplacement replacement(target, "settings file");
+    if (replacement.target() != target)
+      throw SettingsFileError(describe(file, "was linked elsewhere while it was saved"));
 
     // The old file, when there is one: its bytes beyond the record are kept.
     struct stat oldInfo {};
@@ -235,7 +243,7 @@ void writeSettingsFile(const fs::path& file, const SettingsRecord& record) {
 bool removeSettingsLeftover(const fs::path& folder) {
   if (!folder.is_absolute()) return false;
   // A save of another running copy holds the lock: its temporary file is not a leftover.
-  const FolderLock lock(folder, FolderLock::Wait::Never);
+  const FolderLock lock(folder, std::chrono::milliseconds{0});
   if (!lock.held()) return false;
   const fs::path file = settingsFilePath(folder);
   const std::string olderTemporary = file.filename().string() + ".new";  // the name earlier versions used

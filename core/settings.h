@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/numbers.h"
@@ -98,11 +100,12 @@ SettingsRecord readSettingsFile(const std::filesystem::path& file);
 // holes skipped, so memory stays small whatever the file's size). A link at the file's place is
 // written through to the file it names. The save is atomic and durable (a FileReplacement: the
 // new file is written unnamed, or under a temporary name of its own, flushed to disk and renamed
-// over the old file, which gives it its permission bits, owner and group). The saves of all
-// running copies of the program take turns: each holds a lock on the settings folder from its
-// first look at the file to the rename. A read-only file (no write permission for anyone, or
-// none for this user) is refused. Throws SettingsFileError when any step fails; the old file is
-// then untouched and nothing of the save is left behind.
+// over the old file, which gives it the old file's access, never more). The saves of all running
+// copies of the program take turns: each holds a lock on the folder of the file it replaces from
+// its first look at the file to the rename, and waits for it no longer than
+// settingsSeam().lockWait: a lock held longer refuses the save. A read-only file (no write
+// permission for anyone, or none for this user) is refused. Throws SettingsFileError when any
+// step fails; the old file is then untouched and nothing of the save is left behind.
 void writeSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
 // Start-up: removes from folder the temporary files of saves that were cut off (the names
@@ -115,5 +118,15 @@ bool removeSettingsLeftover(const std::filesystem::path& folder);
 // Start-up: when settingsFileExists(folder) is false, writes the default record as record 1 of
 // settingsFilePath(folder) and returns true; otherwise returns false. Throws SettingsFileError.
 bool createSettingsFileIfMissing(const std::filesystem::path& folder);
+
+// What the tests change to reach the moments they check; the program leaves it as it is.
+struct SettingsSeam {
+  // How long a save waits for the lock on its folder, in short tries, before it is refused: a
+  // few seconds, since the program waits on its user-interface thread.
+  std::chrono::milliseconds lockWait{3000};
+  // Run once by a save that finds the lock held and begins to wait.
+  std::function<void()> lockWaiting;
+};
+SettingsSeam& settingsSeam();
 
 }  // namespace kinrido

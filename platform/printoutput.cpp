@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/descriptor.h"
 #include "core/replacement.h"
 
 namespace platform {
@@ -99,8 +100,8 @@ PrintOutput::PrintOutput(QPrinter& printer) : printer_(printer), fileName_(print
   if (fileName_.isEmpty()) return;
   file_ = std::make_unique<kinrido::FileReplacement>(QFile::encodeName(fileName_).toStdString(), "print file");
   // Qt opens the file by name: the name of the open descriptor reaches the very file created,
-  // unnamed or not, whatever is put at its name meanwhile. Without a ".pdf" ending the output
-  // format is kept.
+  // unnamed or not, whatever is put at its name meanwhile (without /proc there is no such name,
+  // and the print is refused). Without a ".pdf" ending the output format is kept.
   printer_.setOutputFileName(QString::fromStdString(file_->descriptorPath()));
 }
 
@@ -110,9 +111,10 @@ PrintOutput::~PrintOutput() = default;
 // The temporary file is opened by the name Qt opened it by, then written beyond its end (it is
 // discarded anyway). 0 when both work now.
 int PrintOutput::writeError() const {
-  const int reopened = ::open(file_->descriptorPath().c_str(), O_WRONLY | O_CLOEXEC);
-  if (reopened < 0) return errno;
-  ::close(reopened);
+  {
+    const kinrido::Descriptor reopened(::open(file_->descriptorPath().c_str(), O_WRONLY | O_CLOEXEC));
+    if (!reopened.valid()) return errno;
+  }
   struct stat info {};
   if (::fstat(file_->descriptor(), &info) != 0) return errno;
   const std::vector<char> zeros(kProbeBlock, 0);

@@ -1,9 +1,12 @@
 // Where one print goes once the printer dialog has been answered: a printer, or a PDF file. A
-// file is never written in place: the document goes to a temporary file beside it (unnamed
-// while it is written; see kinrido::FileReplacement), is checked whole (its size, its cross-reference table and
-// its "%%EOF" end, since Qt's PDF engine goes on writing after a failed write), flushed to disk,
-// and only then renamed over the file. A print that fails, is cancelled or is killed leaves the
-// older file of that name exactly as it was.
+// file is never written in place: the document goes to a temporary file beside it (see
+// kinrido::FileReplacement: unnamed while it is written, or hidden under a temporary name of its
+// own where the file system has no unnamed files, and open to its owner alone while it replaces
+// an older file), is checked whole (its size, its cross-reference table and its "%%EOF" end,
+// since Qt's PDF engine goes on writing after a failed write), flushed to disk, and only then
+// renamed over the file. A print that fails or is cancelled leaves the older file of that name
+// exactly as it was; so does a print that is killed, but for the hidden partial file it may
+// leave beside it where the file system has no unnamed files.
 #pragma once
 
 #include <QString>
@@ -45,8 +48,9 @@ class PrintOutput {
 
   // Points a printer that prints to a file at the temporary file. Throws kinrido::FileAccessError
   // (75) when the file cannot be written: a folder, a device, a named pipe or a socket in its
-  // place, a read-only file, a folder that is missing or takes no files. Nothing is opened but
-  // the temporary file, so nothing waits.
+  // place, a read-only file, a folder that is missing or takes no files, no /proc mounted (Qt
+  // opens the temporary file through /proc/self/fd). Nothing is opened but the temporary file,
+  // so nothing waits.
   explicit PrintOutput(QPrinter& printer);
   // Discards the temporary file of a print that did not finish.
   ~PrintOutput();

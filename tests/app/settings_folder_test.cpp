@@ -1,8 +1,13 @@
 // The settings folder in every state it can be found in: the program starts on the defaults
 // when there is no usable folder, writes no file anywhere, refuses every save with the error
 // box, and tells the terminal why.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QTemporaryDir>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,6 +49,7 @@ class SettingsFolder : public UiTest {
     Module1::ActiveSettings.StartScreen = static_cast<kinrido::StartScreen>('Z');
   }
   void TearDown() override {
+    kinrido::settingsSeam() = kinrido::SettingsSeam{};
     fs::current_path(before_);
     qputenv("HOME", savedHome_);
     UiTest::TearDown();
@@ -150,6 +156,45 @@ TEST_F(SettingsFolder, ReadOnlyFileRefusesTheSave) {
   std::ifstream in(file);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(146, 'A'));
   EXPECT_EQ(entriesUnder(settingsFolder()), QStringList{"Kinrido.dat"});
+}
+
+// Another program holds the lock on the settings folder: a first start waits a short time, says
+// so with the error box and on the terminal, runs on the defaults and shows the main menu; a
+// save is refused the same way; neither writes a file, and both work once the lock is free.
+TEST_F(SettingsFolder, ABusyFolderNeverFreezesTheStartOrASave) {
+  kinrido::settingsSeam().lockWait = std::chrono::milliseconds(100);
+  const fs::path folder = settingsFolder();
+  const fs::path file = folder / "Kinrido.dat";
+  fs::create_directories(folder);
+  const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const std::string busy = ": cannot be saved: another program has held the lock on its folder for 100 ms";
+
+  testing::internal::CaptureStderr();
+  start();
+  std::string terminal = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(takeEvents(), (QStringList{QStringLiteral("beep"),
+                                       QStringLiteral("msgbox \"    エラーメッセージ\" \"エラー発生　番号＝75\" exclamation -> OK")}));
+  EXPECT_EQ(visibleWindows(), QStringList{"Form11"});
+  EXPECT_EQ(Module1::ActiveSettings, kinrido::SettingsRecord{});
+  EXPECT_NE(terminal.find(file.string() + busy), std::string::npos) << terminal;
+  EXPECT_FALSE(fs::exists(file));
+  platform::Forms::closeAll();
+  settle();
+
+  std::ofstream(file, std::ios::binary) << std::string(146, 'A');
+  testing::internal::CaptureStderr();
+  startAndSave();
+  terminal = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(takeEvents(), kSaveRefused);
+  EXPECT_NE(terminal.find(file.string() + busy), std::string::npos) << terminal;
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(146, 'A'));
+
+  ::close(held);
+  click("Form16", "Command2");
+  EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("msgbox \"環境設定登録\" \"登録しました。\" none -> OK")});
+  EXPECT_EQ(entriesUnder(folder), QStringList{"Kinrido.dat"});
 }
 
 }  // namespace

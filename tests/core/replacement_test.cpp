@@ -1,22 +1,30 @@
 #include "core/replacement.h"
 
 #include <grp.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>
 
 #include "support/child_process.h"
+#include "support/open_descriptors.h"
 #include "support/unwritable_folder.h"
 
 using namespace kinrido;
@@ -183,6 +191,57 @@ TEST_F(Replacement, OnlyARegularFileOrNothingIsReplaced) {
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
+// A refusal leaves no descriptor open, whatever step refuses: the examination of the old file or
+// the creation of the temporary file.
+TEST_P(EachTemporary, RefusalsLeaveNoDescriptorOpen) {
+  ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+  fs::create_directory(folder_ / "folder");
+  fs::create_directories(folder_ / "closed");
+  writeText(folder_ / "closed" / "out.pdf", "old");
+  writeText(folder_ / "readonly", "ro");
+  ::chmod((folder_ / "readonly").c_str(), 0444);
+  UnwritableFolder guard(folder_ / "closed");
+  const std::set<std::string> before = names();
+  const long open = openDescriptorCount();
+  for (int round = 0; round < 20; ++round) {
+    for (const char* name : {"fifo", "folder", "readonly", "missing/out.pdf", "closed/out.pdf"}) {
+      if (std::string(name) == "closed/out.pdf" && !guard.enforced()) continue;
+      SCOPED_TRACE(name);
+      EXPECT_EQ(replaceWith(folder_ / name, "new"), 75);
+    }
+  }
+  EXPECT_EQ(openDescriptorCount(), open);
+  EXPECT_EQ(names(), before);
+}
+
+// While the new contents are written, only their owner may open the temporary file: no more
+// than the old file's owner could, when there is one; a new file has its lasting permissions.
+TEST_P(EachTemporary, TheTemporaryFileIsOpenToItsOwnerAloneWhileWritten) {
+  const mode_t umaskBefore = ::umask(022);
+  const struct {
+    mode_t old;  // 0: no old file
+    mode_t whileWritten;
+  } cases[] = {{0600, 0600}, {0644, 0600}, {0640, 0600}, {0666, 0600}, {0620, 0600}, {0200, 0200}, {0, 0644}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.old);
+    fs::remove(file_);
+    if (c.old != 0) {
+      writeText(file_, "old");
+      ASSERT_EQ(::chmod(file_.c_str(), c.old), 0);
+    }
+    FileReplacement r(file_, "print file");
+    struct stat made {};
+    ASSERT_EQ(::fstat(r.descriptor(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, c.whileWritten);
+    put(r, "new");
+    r.commit();
+    struct stat now {};
+    ASSERT_EQ(::stat(file_.c_str(), &now), 0);
+    EXPECT_EQ(now.st_mode & 07777, c.old != 0 ? c.old : 0644);
+  }
+  ::umask(umaskBefore);
+}
+
 // A link to a file: the file is replaced, the link stays.
 TEST_F(Replacement, ALinkIsFollowedToItsFile) {
   writeText(folder_ / "real.pdf", "old");
@@ -260,6 +319,15 @@ TEST(TemporaryName, IsTheFilesNameBetweenDotsAndTenLettersOrDigits) {
   EXPECT_FALSE(isTemporaryName("." + longName + ".abcdefghij", "/f/" + longName));
 }
 
+// Runs a replacement of `file` as another user, in a child (root only); as replaceWith.
+int replaceAsUser(const fs::path& file, uid_t user, gid_t group, gid_t member) {
+  return runInChild([&] {
+    const gid_t groups[] = {member};
+    if (::setgroups(1, groups) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) return 90;
+    return replaceWith(file, "new");
+  });
+}
+
 // A replacement never makes a set-user-ID, set-group-ID or sticky file, and gives the old owner
 // and group back (here as root, who may give any).
 TEST_P(EachTemporary, TheOldOwnerAndGroupComeBackButNoSpecialBits) {
@@ -297,12 +365,7 @@ TEST_P(EachTemporary, AMemberOfTheGroupKeepsTheGroupOfASharedFile) {
   ASSERT_EQ(::chown(file_.c_str(), kOwner, kShared), 0);
   ASSERT_EQ(::chmod(file_.c_str(), 0664), 0);
   ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
-  const int status = runInChild([this] {
-    const gid_t groups[] = {kShared};
-    if (::setgroups(1, groups) != 0 || ::setgid(kMembersOwn) != 0 || ::setuid(kMember) != 0) return 90;
-    return replaceWith(file_, "new");
-  });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(replaceAsUser(file_, kMember, kMembersOwn, kShared), 0);
   struct stat now {};
   ASSERT_EQ(::stat(file_.c_str(), &now), 0);
   EXPECT_EQ(readText(file_), "new");
@@ -348,6 +411,8 @@ TEST_P(EachTemporary, ANameChangedWhileWritingRefusesTheReplacement) {
       {"the old file gone", true, [](const FileReplacement& r) { fs::remove(r.target()); }, "(nothing)", {}},
       {"a file where there was nothing", false, [](const FileReplacement& r) { writeText(r.target(), "other"); },
        "other", {}},
+      {"the old file made read-only", true, [](const FileReplacement& r) { ::chmod(r.target().c_str(), 0444); }, "old",
+       {}},
       {"the temporary file taken away and another put at its name", true,
        [this](const FileReplacement& r) {
          fs::rename(r.temporary(), folder_ / "taken");
@@ -377,6 +442,185 @@ TEST_P(EachTemporary, ANameChangedWhileWritingRefusesTheReplacement) {
     EXPECT_EQ(left, c.left);
     EXPECT_EQ(readText(victim), "keep");
   }
+}
+
+// An access list in the kernel's form: the version, then per entry a tag, the permissions and
+// an id (little-endian).
+struct AclEntry {
+  std::uint16_t tag;
+  std::uint16_t permissions;
+  std::uint32_t id;
+};
+constexpr std::uint16_t kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kMask = 0x10, kOthers = 0x20;
+constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+constexpr std::uint32_t kDaemon = 1;
+
+std::string accessList(std::initializer_list<AclEntry> entries) {
+  std::string list;
+  const auto add = [&list](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) list += static_cast<char>(value >> (8 * i) & 0xFF);
+  };
+  add(2, 4);
+  for (const AclEntry& e : entries) {
+    add(e.tag, 2);
+    add(e.permissions, 2);
+    add(e.id, 4);
+  }
+  return list;
+}
+
+// The list stored under `name` ("system.posix_acl_access"), or "(none)".
+std::string storedList(const fs::path& path, const char* name) {
+  char buffer[256];
+  const ssize_t size = ::getxattr(path.c_str(), name, buffer, sizeof buffer);
+  return size < 0 ? std::string("(none)") : std::string(buffer, static_cast<std::size_t>(size));
+}
+
+// A file shared through an access list keeps it, and so its mode; the list the folder gives new
+// files does not stay on the file that replaces one without a list; and where the list cannot be
+// given, the new file is its owner's alone, and standard error says why.
+TEST_P(EachTemporary, TheAccessListComesWithTheFileAndNeverMoreAccess) {
+  // u::rw-, u:daemon:rw-, g::---, m::rw-, o::r--: mode 664, but the group may not use it.
+  const std::string shared = accessList({{kOwner, 6, kNoId}, {kUser, 6, kDaemon}, {kOwningGroup, 0, kNoId}, {kMask, 6, kNoId},
+                                         {kOthers, 4, kNoId}});
+  const std::string folderDefault = accessList({{kOwner, 7, kNoId}, {kUser, 7, kDaemon}, {kOwningGroup, 5, kNoId},
+                                                {kMask, 7, kNoId}, {kOthers, 0, kNoId}});
+  writeText(file_, "old");
+  if (::setxattr(file_.c_str(), "system.posix_acl_access", shared.data(), shared.size(), 0) != 0)
+    GTEST_SKIP() << "no access lists here: " << std::strerror(errno);
+  const struct {
+    const char* what;
+    bool oldList;
+    bool folderList;
+    bool listsTaken;
+    std::string list;
+    mode_t mode;
+    const char* told;
+  } cases[] = {
+      {"shared through a list", true, false, true, shared, 0664, ""},
+      {"a list from the folder, none on the old file", false, true, true, "(none)", 0640, ""},
+      {"a list that cannot be given", true, false, false, "(none)", 0600,
+       "its access list cannot be given to the new file (Operation not supported); only its owner may use the new file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file_);
+    ::removexattr(folder_.c_str(), "system.posix_acl_default");
+    writeText(file_, "old");
+    ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+    if (c.oldList) {
+      ASSERT_EQ(::setxattr(file_.c_str(), "system.posix_acl_access", shared.data(), shared.size(), 0), 0);
+    }
+    if (c.folderList) {
+      ASSERT_EQ(::setxattr(folder_.c_str(), "system.posix_acl_default", folderDefault.data(), folderDefault.size(), 0), 0);
+    }
+    replacementSeam().accessLists = c.listsTaken;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(replaceWith(file_, "new"), 0);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readText(file_), "new");
+    EXPECT_EQ(storedList(file_, "system.posix_acl_access"), c.list);
+    struct stat now {};
+    ASSERT_EQ(::stat(file_.c_str(), &now), 0);
+    EXPECT_EQ(now.st_mode & 07777, c.mode);
+    EXPECT_EQ(told, *c.told ? "Kinrido: print file " + file_.string() + ": " + c.told + "\n" : "");
+  }
+}
+
+// A group that cannot be given back (the writer is not one of its members) gets no access to the
+// new file, whether the file was made with the writer's group or with a set-group-ID folder's.
+TEST_P(EachTemporary, AGroupThatIsNotKeptGetsNoAccess) {
+  if (::geteuid() != 0) GTEST_SKIP() << "changing users needs root";
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kNogroup = 65534, kDaemonGroup = 1, kUsers = 100;
+  const struct {
+    const char* what;
+    mode_t folderMode;
+    gid_t folderGroup;
+    gid_t newGroup;
+  } cases[] = {{"plain folder", 0777, 0, kNogroup}, {"set-group-ID folder", 02777, kUsers, kUsers}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeText(file_, "old");
+    ASSERT_EQ(::chown(file_.c_str(), kNobody, kDaemonGroup), 0);
+    ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+    ASSERT_EQ(::chown(folder_.c_str(), 0, c.folderGroup), 0);
+    ASSERT_EQ(::chmod(folder_.c_str(), c.folderMode), 0);
+    ASSERT_EQ(replaceAsUser(file_, kNobody, kNogroup, kNogroup), 0);
+    struct stat now {};
+    ASSERT_EQ(::stat(file_.c_str(), &now), 0);
+    EXPECT_EQ(readText(file_), "new");
+    EXPECT_EQ(now.st_uid, kNobody);
+    EXPECT_EQ(now.st_gid, c.newGroup);
+    EXPECT_EQ(now.st_mode & 07777, 0600u);
+  }
+}
+
+// Sets or clears the immutable attribute of an open file; false where it cannot be set.
+bool setImmutable(int fd, bool on) {
+  int flags = 0;
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) return false;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  return ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+// A mount that refuses every change of permissions (here: a new file made immutable until it is
+// flushed): the replacement goes on when the new file is no more open than the old one, and is
+// refused otherwise.
+TEST_P(EachTemporary, RefusedPermissionsAreAcceptedOnlyWhenNoMoreOpen) {
+  const struct {
+    mode_t old;
+    mode_t made;  // the new file's permissions when they can no longer be changed
+    bool replaced;
+  } cases[] = {{0644, 0600, true}, {0600, 0644, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.old);
+    writeText(file_, "old");
+    ASSERT_EQ(::chmod(file_.c_str(), c.old), 0);
+    replacementSeam().flushed = [](const FileReplacement& r) { setImmutable(r.descriptor(), false); };
+    {
+      FileReplacement r(file_, "print file");
+      put(r, "new");
+      ASSERT_EQ(::fchmod(r.descriptor(), c.made), 0);
+      if (!setImmutable(r.descriptor(), true)) GTEST_SKIP() << "cannot make a file immutable here";
+      if (c.replaced) {
+        EXPECT_NO_THROW(r.commit());
+      } else {
+        EXPECT_THROW(r.commit(), FileAccessError);
+        setImmutable(r.descriptor(), false);
+      }
+    }
+    EXPECT_EQ(readText(file_), c.replaced ? "new" : "old");
+    struct stat now {};
+    ASSERT_EQ(::stat(file_.c_str(), &now), 0);
+    EXPECT_EQ(now.st_mode & 07777, c.replaced ? c.made : c.old);
+    EXPECT_EQ(names(), std::set<std::string>{"out.pdf"});
+  }
+}
+
+// Without /proc the temporary file has a name of its own and the replacement goes on, but there
+// is no name by which another program could open it, and that is what the refusal says.
+TEST_P(EachTemporary, WithoutProcTheDescriptorPathIsRefusedAndSaysWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "unmounting /proc needs root";
+  writeText(file_, "old");
+  const int status = runInChild([this] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::umount2("/proc", MNT_DETACH) != 0)
+      return 90;
+    if (::access("/proc/self/fd", F_OK) == 0) return 91;
+    try {
+      FileReplacement r(file_, "print file");
+      (void)r.descriptorPath();
+      return 1;
+    } catch (const FileAccessError& e) {
+      if (std::string(e.what()).find("cannot be written without /proc") == std::string::npos) return 2;
+    }
+    return replaceWith(file_, "new");
+  });
+  if (status == 90) GTEST_SKIP() << "cannot unmount /proc here";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readText(file_), "new");
+  EXPECT_EQ(names(), std::set<std::string>{"out.pdf"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +66,7 @@ class SettingsFile : public ::testing::Test {
   }
   void TearDown() override {
     replacementSeam() = ReplacementSeam{};
+    settingsSeam() = SettingsSeam{};
     std::error_code ec;
     fs::permissions(folder_, fs::perms::owner_all, ec);
     fs::remove_all(folder_, ec);
@@ -365,10 +367,12 @@ TEST_F(SettingsFile, TheStartRemovesOnlyTheProgramsOwnLeftovers) {
 TEST_F(SettingsFile, SavesTakeTurnsAndAStartLeavesARunningSaveAlone) {
   writeBytes(file_, settingsBytes(SettingsRecord{}, 50, 0x5A));
   std::atomic<int> calls{0};
-  std::atomic<bool> secondDone{false};
+  std::atomic<bool> secondDone{false}, secondWaiting{false};
+  settingsSeam().lockWaiting = [&] { secondWaiting = true; };
   std::string secondFailure;
   std::thread second;
   bool doneDuringFirst = true;
+  bool waitedDuringFirst = false;
   bool removedDuringFirst = true;
   std::set<std::string> namesDuringFirst, expectedDuringFirst;
   replacementSeam().beforeRename = [&](const FileReplacement& first) {
@@ -381,7 +385,11 @@ TEST_F(SettingsFile, SavesTakeTurnsAndAStartLeavesARunningSaveAlone) {
       }
       secondDone = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Until the second save has found the lock taken (or has ended, which fails the test).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!secondWaiting && !secondDone && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waitedDuringFirst = secondWaiting;
     removedDuringFirst = removeSettingsLeftover(folder_);
     namesDuringFirst = names();
     expectedDuringFirst = {"Kinrido.dat", first.temporary().filename().string()};
@@ -391,11 +399,83 @@ TEST_F(SettingsFile, SavesTakeTurnsAndAStartLeavesARunningSaveAlone) {
   ASSERT_TRUE(second.joinable());
   second.join();
   EXPECT_EQ(secondFailure, "");
+  EXPECT_TRUE(waitedDuringFirst);
   EXPECT_FALSE(doneDuringFirst);
   EXPECT_FALSE(removedDuringFirst);
   EXPECT_EQ(namesDuringFirst, expectedDuringFirst);
   EXPECT_EQ(readBytes(file_), settingsBytes(withRate(1.3), 50, 0x5A));
   EXPECT_EQ(names(), std::set<std::string>{"Kinrido.dat"});
+}
+
+// Holds the lock on a folder, as another copy's save does, for as long as it lives.
+class FolderLockHolder {
+ public:
+  explicit FolderLockHolder(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+  }
+  ~FolderLockHolder() { ::close(fd_); }
+  FolderLockHolder(const FolderLockHolder&) = delete;
+  FolderLockHolder& operator=(const FolderLockHolder&) = delete;
+
+ private:
+  int fd_;
+};
+
+// A save, and the first start's creation of the file, wait a bounded time for the lock held on
+// the folder of the file they replace (through a link, the linked file's folder), then are
+// refused with 75 and leave the file as it was. Each runs in a child that an endless wait would
+// not survive.
+TEST_F(SettingsFile, ABusyFolderRefusesTheSaveAfterABoundedWait) {
+  const fs::path docs = folder_ / "docs";
+  fs::create_directory(docs);
+  settingsSeam().lockWait = std::chrono::milliseconds(200);
+  const Bytes old = settingsBytes(SettingsRecord{}, 10, 0x5A);
+  const struct {
+    const char* what;
+    bool linked;    // "Kinrido.dat" a link to docs/Kinrido.dat
+    bool missing;   // no file: the first start creates it
+    fs::path busy;  // the folder locked
+    int status;
+  } cases[] = {
+      {"its folder busy", false, false, folder_, 75},
+      {"first start, its folder busy", false, true, folder_, 75},
+      {"the linked file's folder busy", true, false, docs, 75},
+      {"only the link's folder busy", true, false, folder_, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& f : {file_, docs / "Kinrido.dat"}) fs::remove(f);
+    const fs::path real = c.linked ? docs / "Kinrido.dat" : file_;
+    if (!c.missing) writeBytes(real, old);
+    if (c.linked) fs::create_symlink(real, file_);
+    const FolderLockHolder holder(c.busy);
+    const auto began = std::chrono::steady_clock::now();
+    const int status = runInChild([this, &c] {
+      ::alarm(20);
+      try {
+        if (c.missing) {
+          createSettingsFileIfMissing(folder_);
+        } else {
+          writeSettingsFile(file_, withRate(1.2));
+        }
+      } catch (const SettingsFileError& e) {
+        return e.number();
+      }
+      return 0;
+    });
+    const auto waited = std::chrono::steady_clock::now() - began;
+    EXPECT_EQ(status, c.status);
+    if (c.status != 0) {
+      EXPECT_GE(waited, std::chrono::milliseconds(200));
+      EXPECT_EQ(fs::exists(real), !c.missing);
+      if (!c.missing) {
+        EXPECT_EQ(readBytes(real), old);
+      }
+    } else {
+      EXPECT_EQ(readBytes(real), settingsBytes(withRate(1.2), 10, 0x5A));
+    }
+    EXPECT_EQ(names(docs).size(), c.linked && !c.missing ? 1u : 0u);
+  }
 }
 
 // The settings file keeps its owner and group, and never becomes a set-user-ID file.

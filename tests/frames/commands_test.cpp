@@ -20,6 +20,7 @@
 #include "loan/commands.h"
 #include "platform/forms.h"
 #include "platform/toolbar.h"
+#include "support/open_descriptors.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -464,7 +465,7 @@ TEST_F(Commands, ScreenPrintPutsTheWindowOnOneA4Page) {
 }
 
 // A screen print that cannot be written says so as the table print does, leaves the older file
-// and the folder as they were, and gives the window back its keyboard.
+// and the folder as they were, gives the window back its keyboard, and leaves no file open.
 TEST_F(Commands, ScreenPrintThatCannotBeWrittenSaysSoAndKeepsTheOlderFile) {
   QTemporaryDir dir;
   const auto names = [&dir] {
@@ -480,18 +481,24 @@ TEST_F(Commands, ScreenPrintThatCannotBeWrittenSaysSoAndKeepsTheOlderFile) {
   QFile::setPermissions(dir.filePath("readonly.pdf"), QFile::ReadOwner);
   const QStringList before = names();
   open({"Form1", "Form2"});
-  for (const QString name : {"pipe.pdf", "folder.pdf", "readonly.pdf", "missing/x.pdf"}) {
-    SCOPED_TRACE(name.toStdString());
-    const QString path = dir.filePath(name);
-    host.queuePrinter(path);
-    if (name == "pipe.pdf") toolbar("Form2", 4);
-    else menu("Form2", "m12");
-    settle();
-    EXPECT_EQ(takeEvents(), (QStringList{"printer " + platform::ScriptedHost::quoted(path), "beep",
-                                         "msgbox \"エラーメッセージ\" \"エラー発生　番号＝75\" exclamation -> OK"}));
-    EXPECT_EQ(names(), before);
-    EXPECT_EQ(QApplication::activeWindow(), form("Form2"));
+  long openAfterFirstRound = 0;
+  for (int round = 0; round < 6; ++round) {
+    for (const QString name : {"pipe.pdf", "folder.pdf", "readonly.pdf", "missing/x.pdf"}) {
+      SCOPED_TRACE(name.toStdString());
+      const QString path = dir.filePath(name);
+      host.queuePrinter(path);
+      if (name == "pipe.pdf") toolbar("Form2", 4);
+      else menu("Form2", "m12");
+      settle();
+      EXPECT_EQ(takeEvents(), (QStringList{"printer " + platform::ScriptedHost::quoted(path), "beep",
+                                           "msgbox \"エラーメッセージ\" \"エラー発生　番号＝75\" exclamation -> OK"}));
+      EXPECT_EQ(names(), before);
+      EXPECT_EQ(QApplication::activeWindow(), form("Form2"));
+    }
+    // The first round may open what Qt keeps for every later print.
+    if (round == 0) openAfterFirstRound = openDescriptorCount();
   }
+  EXPECT_EQ(openDescriptorCount(), openAfterFirstRound);
   QFile old(dir.filePath("readonly.pdf"));
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), "older");

@@ -1,7 +1,9 @@
 // Prints of the real program (the scenario driver, in a child process) that meet a file-size
 // limit in the middle of their writing, or are killed while they write: the file of the chosen
 // name is always the older one or a whole new one, and nothing else is left beside it.
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QThread>
 #include <algorithm>
 
+#include "support/child_process.h"
 #include "support/driver_process.h"
 #include "support/open_files.h"
 #include "support/ui_fixture.h"
@@ -105,6 +108,31 @@ TEST_F(PrintFaults, FileSizeLimitWhileWritingKeepsTheOlderFileAndSaysSo) {
     EXPECT_TRUE(terminal.contains(line)) << terminal.toStdString();
     EXPECT_TRUE(terminal.contains(QStringLiteral("(File too large)\n"))) << terminal.toStdString();
   }
+}
+
+// Hides /proc/self/fd from this process alone (a mount namespace of its own), as a system
+// without /proc does; the rest of /proc stays for the sanitizers.
+bool hideDescriptorNames() {
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("none", "/proc/self/fd", "tmpfs", 0, nullptr) == 0;
+}
+
+// Where /proc cannot reach the temporary file, Qt cannot open it: the print is refused before
+// anything is written, and standard error says that /proc is needed.
+TEST_F(PrintFaults, WithoutProcAPrintIsRefusedAndSaysWhy) {
+  if (::geteuid() != 0 || runInChild([] { return hideDescriptorNames() ? 0 : 1; }) != 0)
+    GTEST_SKIP() << "cannot hide /proc/self/fd here";
+  QProcess driver;
+  startDriver(driver, work.path(), kSummary + QStringLiteral("printer %1\nkey Ctrl+P\n").arg(target()),
+              [] { (void)hideDescriptorNames(); });
+  ASSERT_TRUE(driver.waitForFinished(120000));
+  const QString transcript = QString::fromUtf8(driver.readAllStandardOutput());
+  const QString terminal = QString::fromUtf8(driver.readAllStandardError());
+  EXPECT_TRUE(transcript.contains(kFileError)) << transcript.toStdString();
+  EXPECT_EQ(targetBytes(), kOlder);
+  EXPECT_EQ(outNames(), QStringList{QStringLiteral("print.pdf")});
+  const QString line = QStringLiteral("print file %1: cannot be written without /proc").arg(target());
+  EXPECT_TRUE(terminal.contains(line)) << terminal.toStdString();
 }
 
 bool readableByPdfinfo(const QString& path) {
