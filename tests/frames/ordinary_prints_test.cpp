@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
 
 #include "frames/pdf_words.h"
 #include "support/driver_process.h"
@@ -15,19 +19,25 @@
 
 namespace {
 
-// A loan of 10,000,000 yen, 2,000,000 of it by bonus, at 2.5 % for 6 years (72 payments, two
-// pages): its monthly schedule and its yearly summary from November 2026.
-const char kLoan[] = R"(start
+// Each value typed into its field and confirmed with Enter.
+QString entries(std::initializer_list<const char*> values) {
+  QString lines;
+  for (const char* v : values) lines += QStringLiteral("type %1\nkey Return\n").arg(QLatin1String(v));
+  return lines;
+}
+
+// Each print's script: %1 the folder of the PDF files, then the entries of its plans.
+struct Script {
+  const char* text;
+  std::vector<QString> plans;
+};
+
+const Script kScripts[] = {
+    // A loan of 10,000,000 yen, 2,000,000 of it by bonus, at 2.5 % for 6 years (72 payments, two
+    // pages): its monthly schedule and its yearly summary from November 2026.
+    {R"(start
 type 2
-type 10000000
-key Return
-type 2000000
-key Return
-type 2.5
-key Return
-type 6
-key Return
-select Form3.MSFlexGrid1 1 1 1 1
+%2select Form3.MSFlexGrid1 1 1 1 1
 click Form3.Command21
 set Form4.xDate1 2026/11/01
 click Form4.xCmdBtn2
@@ -40,36 +50,24 @@ set Form15.xDate1 2026/11/01
 click Form15.xCmdBtn2
 printer %1/Form15.pdf
 menu Form15.m12
-)";
-
-// A pension of 30,000,000 yen at 1.5 % received over 20 years from 2030.
-const char kPension[] = R"(start
+)",
+     {entries({"10000000", "2000000", "2.5", "6"})}},
+    // A pension of 30,000,000 yen at 1.5 % received over 20 years from 2030.
+    {R"(start
 type 4
-type 30000000
-key Return
-type 1.5
-key Return
-type 20
-key Return
-select Form9.MSFlexGrid1 1 1 1 1
+%2select Form9.MSFlexGrid1 1 1 1 1
 click Form9.Command19
 set Form10.xDate1 2030/01/01
 click Form10.xCmdBtn2
 printer %1/Form10.pdf
 menu Form10.m28
-)";
-
-// Savings: 30,000 yen monthly at 2 % for 2 years, 300,000 half-yearly at 1.5 % for 5 years and
-// 1,000,000 yearly at 5 % for 10 years, whose dates hold wide characters.
-const char kSavings[] = R"(start
+)",
+     {entries({"30000000", "1.5", "20"})}},
+    // Savings: 30,000 yen monthly at 2 % for 2 years, 300,000 half-yearly at 1.5 % for 5 years and
+    // 1,000,000 yearly at 5 % for 10 years, whose dates hold wide characters.
+    {R"(start
 type 5
-type 30000
-key Return
-type 2
-key Return
-type 2
-key Return
-key F6
+%2key F6
 set Form14.xDate1 2024/05/01
 click Form14.xCmdBtn2
 printer %1/Form14-monthly.pdf
@@ -77,13 +75,7 @@ menu Form14.m12
 click Form14.Command1
 type +
 key Home
-type 300000
-key Return
-type 1.5
-key Return
-type 5
-key Return
-click Form13.Command19
+%3click Form13.Command19
 set Form14.xDate1 2024/05/01
 click Form14.xCmdBtn2
 printer %1/Form14-half-yearly.pdf
@@ -91,47 +83,25 @@ menu Form14.m12
 click Form14.Command1
 type +
 key Home
-type 1000000
-key Return
-type 5
-key Return
-type 10
-key Return
-key F6
+%4key F6
 set Form14.xDate1 2024/07/01
 click Form14.xCmdBtn2
 printer %1/Form14-yearly.pdf
 menu Form14.m12
-)";
-
-// Rent versus own: 5,000,000 a year rising 2 %, 30 % of it allotted, savings at 1 %, rent
-// 1,200,000 rising 1 %, a 30,000,000 home on a loan at 3 %, over 61 years (two pages) from 2024.
-const char kRentVersusOwn[] = R"(start
+)",
+     {entries({"30000", "2", "2"}), entries({"300000", "1.5", "5"}), entries({"1000000", "5", "10"})}},
+    // Rent versus own: 5,000,000 a year rising 2 %, 30 % of it allotted, savings at 1 %, rent
+    // 1,200,000 rising 1 %, a 30,000,000 home on a loan at 3 %, over 61 years (two pages) from 2024.
+    {R"(start
 key 6
-type 5000000
-key Return
-type 2
-key Return
-type 30
-key Return
-type 1
-key Return
-type 1200000
-key Return
-type 1
-key Return
-type 30000000
-key Return
-type 3
-key Return
-type 61
-key Return
-click Form17.Command17
+%2click Form17.Command17
 set Form18.xDate1 2024/06/01
 click Form18.xCmdBtn2
 printer %1/Form18.pdf
 menu Form18.m12
-)";
+)",
+     {entries({"5000000", "2", "30", "1", "1200000", "1", "30000000", "3", "61"})}},
+};
 
 const char* const kPrints[] = {"Form4", "Form15", "Form10", "Form14-monthly", "Form14-half-yearly", "Form14-yearly",
                                "Form18"};
@@ -155,9 +125,11 @@ TEST(OrdinaryPrints, EveryWordStaysWhereItWas) {
   QTemporaryDir work;
   ASSERT_TRUE(work.isValid());
   QDir(work.path()).mkdir(QStringLiteral("config"));
-  for (const char* script : {kLoan, kPension, kSavings, kRentVersusOwn}) {
+  for (const Script& script : kScripts) {
+    QString text = QString::fromUtf8(script.text).arg(work.path());
+    for (const QString& plan : script.plans) text = text.arg(plan);
     QProcess driver;
-    startDriver(driver, work.path(), QString::fromUtf8(script).arg(work.path()));
+    startDriver(driver, work.path(), text);
     ASSERT_TRUE(driver.waitForFinished(120000));
     const QString transcript = QString::fromUtf8(driver.readAllStandardOutput());
     EXPECT_FALSE(transcript.contains(QStringLiteral("error:"))) << transcript.toStdString();
@@ -178,13 +150,15 @@ TEST(OrdinaryPrints, EveryWordStaysWhereItWas) {
     return;
   }
   ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
-  const QStringList lines = QString::fromUtf8(expected.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  // The first differences, the printed line after the expected one.
-  QStringList differences;
-  for (qsizetype i = 0; i < std::max(lines.size(), printed.size()) && differences.size() < 20; ++i)
-    if (lines.value(i) != printed.value(i)) differences << lines.value(i) << printed.value(i);
-  EXPECT_EQ(printed.size(), lines.size());
-  EXPECT_EQ(differences, QStringList());
+  QStringList lines = QString::fromUtf8(expected.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  // The words that are no longer where they were, and the words that stand elsewhere now.
+  lines.sort();
+  printed.sort();
+  QStringList gone, come;
+  std::set_difference(lines.begin(), lines.end(), printed.begin(), printed.end(), std::back_inserter(gone));
+  std::set_difference(printed.begin(), printed.end(), lines.begin(), lines.end(), std::back_inserter(come));
+  EXPECT_EQ(gone.mid(0, 20), QStringList());
+  EXPECT_EQ(come.mid(0, 20), QStringList());
 }
 
 }  // namespace
