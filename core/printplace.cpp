@@ -3,12 +3,12 @@
 namespace kinrido {
 
 double amountPad(double k0, int L) {
-  double k;
-  if (L >= 8 && L <= 10) k = k0 - 1;
-  else if (L >= 5 && L <= 7) k = k0 - 0.5;
-  else if (L <= 4) k = k0;
-  else k = k0 - 1.5;
-  return k - L;
+  // The number text is a blank or a sign, then L − 1 digits; a separator stands before every
+  // group of three digits after the first.
+  const int separators = L > 2 ? (L - 2) / 3 : 0;
+  return k0 - 0.5 * separators - L;
 }
+
+double amountEnd(double k0) { return k0 - 1; }
 
 }  // namespace kinrido

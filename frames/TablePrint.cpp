@@ -104,6 +104,31 @@ double cellsOf(const QString& text) {
   return static_cast<double>(text.size()) - 0.5 * static_cast<double>(text.count(QLatin1Char(',')));
 }
 
+// The room of a row's column on a page, mm from the paper's left edge.
+struct ColumnBox {
+  double left;
+  double right;
+};
+
+// Where a column's texts end: its edge in digits from its base x.
+double columnEdge(const PrintColumn& column, double digitWidth) {
+  double digits = column.width;
+  if (column.edge > 0) digits = column.edge;
+  else if (column.kind == PrintColumnKind::Amount) digits = kinrido::amountEnd(column.width);
+  return column.x + digits * digitWidth;
+}
+
+// Each column's box: from kPrintGap right of the nearest edge left of its own (of the paper's
+// edge for the leftmost column) to its own edge.
+std::vector<ColumnBox> columnBoxes(const std::vector<PrintColumn>& columns, double digitWidth) {
+  std::vector<ColumnBox> boxes;
+  for (const PrintColumn& column : columns) boxes.push_back({kPrintGap, columnEdge(column, digitWidth)});
+  for (ColumnBox& box : boxes)
+    for (const ColumnBox& other : boxes)
+      if (other.right < box.right) box.left = std::max(box.left, other.right + kPrintGap);
+  return boxes;
+}
+
 class PageBuilder {
  public:
   explicit PageBuilder(const std::function<float()>& digitWidth) : digitWidth_(digitWidth) {}
@@ -131,6 +156,7 @@ class PageBuilder {
     heading(layout.summaryHeadingX, 18, kBodyPoints, false, layout.summaryHeading);
     digitWidthNow_ = digitWidth_();
     widths_.setDigitWidth(digitWidthNow_);
+    boxes_ = columnBoxes(layout.columns, digitWidthNow_);
     const std::size_t line = pages_.back().size();
     for (std::size_t i = 0; i < layout.summary.size(); ++i) {
       const QString caption = i < static_cast<std::size_t>(summary.size()) ? summary[static_cast<qsizetype>(i)] : QString();
@@ -153,38 +179,56 @@ class PageBuilder {
 
   void row(const TablePrintLayout& layout, const std::vector<PrintCell>& cells, int pageLine) {
     const double y = 27 + 4 * pageLine;
-    const std::size_t line = pages_.back().size();
     for (std::size_t c = 0; c < layout.columns.size(); ++c) {
       static const PrintCell empty;
       const PrintCell& cell = c < cells.size() ? cells[c] : empty;
       const PrintColumn& column = layout.columns[c];
       switch (column.kind) {
         case PrintColumnKind::Number:
-          text(column.x + (column.width - numberTextLength(cell.value)) * digitWidthNow_, y, kBodyPoints,
-               false, numberTextOf(cell.value));
+          columnText(column.x + (column.width - numberTextLength(cell.value)) * digitWidthNow_, y,
+                     numberTextOf(cell.value), 0, boxes_[c]);
           break;
         case PrintColumnKind::Label:
-          text(column.x + (column.width - static_cast<double>(cell.text.size())) * digitWidthNow_, y,
-               kBodyPoints, false, cell.text);
+          columnText(column.x + (column.width - static_cast<double>(cell.text.size())) * digitWidthNow_, y,
+                     cell.text, 0, boxes_[c]);
           break;
         case PrintColumnKind::Amount: {
           const double k0 = column.minusShift && cell.value < 0 ? column.width - 1 : column.width;
-          text(column.x + kinrido::amountPad(k0, numberTextLength(cell.value)) * digitWidthNow_, y, kBodyPoints,
-               false, money(cell.value), false, digitWidthNow_);
+          columnText(column.x + kinrido::amountPad(k0, numberTextLength(cell.value)) * digitWidthNow_, y,
+                     money(cell.value), digitWidthNow_, boxes_[c]);
           break;
         }
       }
     }
-    fitLine(line);
   }
 
   std::vector<PrintedPage> take() { return std::move(pages_); }
 
  private:
-  // The texts of the page from `first` on make one line: each keeps to its room, from where it
-  // shows (after its leading blanks) to where the next text on the line shows (the paper's edge
-  // after the last), less kPrintGap. One wider than that takes the screens' fit, set smaller if need
-  // be; what shows of it keeps its place.
+  // A text of a row's column in the body font (in digit cells of `cell` mm where `cell` is not 0).
+  // Where it lies in its column's box it stays as the column's rule placed it; else what shows of
+  // it (without its leading blanks) is fitted to the box, condensed, set smaller or replaced by
+  // marks filling the box, and ends on the box's right edge.
+  void columnText(double x, double y, const QString& text, float cell, const ColumnBox& box) {
+    PrintedPage& page = pages_.back();
+    const std::size_t before = page.size();
+    this->text(x, y, kBodyPoints, false, text, false, cell);
+    if (page.size() == before) return;
+    PrintedText& t = page.back();
+    const qsizetype blanks = leadingBlanks(t.text);
+    const double shows = blanks ? t.x + width(t, t.text.left(blanks)) : t.x;
+    // A place is kept in single precision: a text placed on its edge may end a hair beyond it.
+    constexpr double kHair = 1e-3;
+    if (shows >= box.left - kHair && t.x + width(t, t.text) <= box.right + kHair) return;
+    t.text = t.text.mid(blanks);
+    fit(t, box.right - box.left);
+    t.x = static_cast<float>(box.right - fittedWidth(t));
+  }
+
+  // The texts of the page from `first` on make one line (the summary line): each keeps to its
+  // room, from where it shows (after its leading blanks) to where the next text on the line shows
+  // (the paper's edge after the last), less kPrintGap. One wider than that takes the screens' fit,
+  // set smaller if need be; what shows of it keeps its place.
   void fitLine(std::size_t first) {
     PrintedPage& page = pages_.back();
     std::vector<PrintedText*> line;
@@ -222,6 +266,11 @@ class PageBuilder {
     return t.cell > 0 ? cellsOf(text) * t.cell : widths_.of(text, lineFont(t));
   }
 
+  // The width of a text as its fit set it, in mm.
+  double fittedWidth(const PrintedText& t) {
+    return t.cell > 0 ? cellsOf(t.text) * t.cell : widths_.of(t.text, printedFont(t));
+  }
+
   void fit(PrintedText& t, double room) {
     // In another font, a text in digit cells takes cells of that font's "0".
     const auto width = [this, cells = t.cell > 0](const QString& text, const QFont& font) {
@@ -239,6 +288,7 @@ class PageBuilder {
   float digitWidthNow_ = 0;
   const QFont bodyFont_ = printFont(kBodyPoints, false);
   PrintWidths widths_;
+  std::vector<ColumnBox> boxes_;  // of the page's row columns
   std::vector<PrintedPage> pages_;
 };
 

@@ -1,9 +1,10 @@
 // The A4 print of a table screen: on every page a header (title, page number, the screen's
 // summary values, a column heading) and up to 60 rows, numbers placed by right alignment in units
-// of the printed width of a digit (`DigitWidth`). A text of a row or of the summary line that would
-// come within 1 mm of the next one is fitted to its room as the screens fit theirs. One engine;
-// each screen gives its `TablePrintLayout` and its data. While it runs the shell's print-progress
-// window is shown and its cancel is tested after every row.
+// of the printed width of a digit (`DigitWidth`). Each column of the rows keeps to a box of its
+// own, and a text of the summary line keeps 1 mm from the next one: a text wider than its room is
+// fitted to it as the screens fit theirs. One engine; each screen gives its `TablePrintLayout`
+// and its data. While it runs the shell's print-progress window is shown and its cancel is
+// tested after every row.
 #pragma once
 
 #include <QString>
@@ -37,12 +38,20 @@ struct PrintSummaryItem {
 // amount (placed by `kinrido::amountPad` with k0 and printed in the money format).
 enum class PrintColumnKind { Number, Label, Amount };
 
+// Each column owns a box on its row: from kPrintGap right of the edge of the column to its left
+// (of the paper's edge for the first) to its own edge, where its texts end. A text that lies in
+// its box prints where its column's rule puts it; one that does not is fitted to the box, its end
+// on the edge, and no other column's text moves or shrinks for it.
 struct PrintColumn {
   PrintColumnKind kind = PrintColumnKind::Number;
   double x = 0;      // base x, mm
   double width = 0;  // w for number and label columns, k0 for amount columns, in digits
   // Amount columns: a negative amount starts one digit further left, room for its minus sign.
   bool minusShift = false;
+  // The digits from the base x to the column's edge; 0: w for number and label columns, and
+  // `kinrido::amountEnd` of k0 for amount columns. A label with wide characters (each counted
+  // as one in L, printed two digits wide) ends beyond w.
+  double edge = 0;
 };
 
 struct TablePrintLayout {
@@ -93,14 +102,16 @@ struct PrintedText {
   // thousands comma half of one, so that amounts of every length end at one right edge. 0: the
   // text is set as its font spaces it.
   float cell = 0;
-  // A text of the table's lines wider than its room (from its place to the next text's on its
-  // line, less kPrintGap) is fitted as the screens fit theirs: its font condensed to this stretch
-  // (percent), then set at `fitPoints` (0: at `points`), its baseline still its line's.
+  // A text wider than its room (a row's text its column's box; a text of the summary line from
+  // its place to the next text's, less kPrintGap) is fitted as the screens fit theirs: its font
+  // condensed to this stretch (percent), then set at `fitPoints` (0: at `points`), its baseline
+  // still its line's.
   int stretch = 100;
   double fitPoints = 0;
 };
 
-// The least blank between two printed texts of one line of the table, mm.
+// The least blank between two printed texts of one line of the table, mm: between the column
+// boxes of a row, and between the texts of the summary line.
 inline constexpr double kPrintGap = 1.0;
 // The least size a printed text is set in to keep to its room, points.
 inline constexpr double kPrintLeastPoints = 6.0;

@@ -65,7 +65,9 @@ frames::TableScreenParameters form14Parameters() {
       {.heading = " 積立回数", .width = 1000, .copyPad = 8, .format = CellFormat::Plain,
        .value = frames::countedRow, .print = {{Kind::Number, 33, 4}}},
       {.heading = " 積立年月", .width = 1000, .copyPad = 10, .format = CellFormat::Text,
-       .value = [](int i) { return frames::text(QString::fromStdString(instalment(i).DateText)); }, .print = {{Kind::Label, 40, 12}}},
+       .value = [](int i) { return frames::text(QString::fromStdString(instalment(i).DateText)); },
+       // " 2024年1期" counts 8 in L and ends 14 digits from the base: its two wide characters.
+       .print = {{.kind = Kind::Label, .x = 40, .width = 12, .edge = 14}}},
       {.heading = "積立残回数 ", .width = 1000, .copyPad = 10, .format = CellFormat::Plain,
        .value = [](int i) { return number(instalment(i).Remaining); }, .print = {{Kind::Number, 66, 4}}},
       {.heading = "毎回積立金（円） ", .width = 1500, .copyPad = 15, .format = CellFormat::Money,

@@ -6,7 +6,10 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <vector>
+
+#include "frames/TablePrint.h"
 
 namespace testpdf {
 
@@ -72,6 +75,60 @@ inline QStringList figureFaults(const std::vector<Word>& line, double gap = 1.0)
       faults << QStringLiteral("\"%1\" and \"%2\" %3 mm apart").arg(last->text, w.text).arg(w.x - last->right);
     last = &w;
   }
+  return faults;
+}
+
+// The width of "0" in the print's body font, mm: the 8-point gothic's digit is half an em wide.
+inline constexpr double kPrintDigit = 8 / 72.0 * 25.4 / 2;
+
+// Where the figures of each row column of a print end on paper, mm; 0 for a label column, whose
+// texts end where their wide characters take them.
+inline std::vector<double> columnEdges(const frames::TablePrintLayout& layout) {
+  std::vector<double> edges;
+  for (const frames::PrintColumn& c : layout.columns) {
+    if (c.kind == frames::PrintColumnKind::Label) edges.push_back(0);
+    else if (c.kind == frames::PrintColumnKind::Amount) edges.push_back(c.x + (c.width - 1) * kPrintDigit);
+    else edges.push_back(c.x + c.width * kPrintDigit);
+  }
+  return edges;
+}
+
+// What is wrong with a printed row, read back as `line`, against the texts its columns print
+// (`cells`, in column order, empty where a column prints nothing) and the columns' `edges`: a
+// cell that does not read as its own words, whole (a figure of more than 15 digits may read as a
+// run of "#" instead), a figure that does not end within 0.3 mm of its column's edge (where the
+// edge is not 0), a word beyond the cells, and neighbours closer than 1 mm. `marked`, where given,
+// gets the cells that read as marks.
+inline QStringList columnFaults(const std::vector<Word>& line, const QStringList& cells,
+                                const std::vector<double>& edges, std::vector<bool>* marked = nullptr) {
+  static const QRegularExpression marks(QStringLiteral("^#+$"));
+  static const QRegularExpression digit(QStringLiteral("[0-9]"));
+  QStringList faults;
+  std::size_t next = 0;
+  if (marked) marked->assign(static_cast<std::size_t>(cells.size()), false);
+  for (qsizetype c = 0; c < cells.size(); ++c) {
+    const QStringList words = cells[c].simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& expected : words) {
+      if (next == line.size()) return faults << QStringLiteral("\"%1\" missing").arg(expected);
+      const Word& w = line[next++];
+      const bool asMarks = w.text != expected && marks.match(w.text).hasMatch();
+      if (asMarks && marked) (*marked)[static_cast<std::size_t>(c)] = true;
+      if (w.text != expected && !(asMarks && cells[c].count(digit) > 15))
+        faults << QStringLiteral("\"%1\" at %2 mm for \"%3\"").arg(w.text).arg(w.x).arg(expected);
+    }
+    const double edge = static_cast<std::size_t>(c) < edges.size() ? edges[static_cast<std::size_t>(c)] : 0;
+    if (words.isEmpty() || edge <= 0) continue;
+    const Word& last = line[next - 1];
+    if (std::abs(last.right - edge) > 0.3)
+      faults << QStringLiteral("\"%1\" ends at %2 mm, its column at %3").arg(last.text).arg(last.right).arg(edge);
+  }
+  for (std::size_t i = next; i < line.size(); ++i)
+    faults << QStringLiteral("\"%1\" at %2 mm beyond the cells").arg(line[i].text).arg(line[i].x);
+  for (std::size_t i = 1; i < line.size(); ++i)
+    if (line[i].x - line[i - 1].right < 1 - 0.02)
+      faults << QStringLiteral("\"%1\" and \"%2\" %3 mm apart")
+                    .arg(line[i - 1].text, line[i].text)
+                    .arg(line[i].x - line[i - 1].right);
   return faults;
 }
 

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <map>
 
 #include "frames/destinations.h"
 #include "frames/module1.h"
@@ -122,19 +121,27 @@ TEST(TablePrintLayout, AmountRule) {
       {1000, QStringLiteral("1,000"), 5},
       {1234567, QStringLiteral("1,234,567"), 1.5},
       {1234567890, QStringLiteral("1,234,567,890"), -2},
-      {-1234, QStringLiteral("-1,234"), 5},
+      {1234567890123, QStringLiteral("1,234,567,890,123"), -5.5},
+      // Its minus sign counts in L, as a digit: placed like 1,234 it would end a digit past the
+      // column's edge, and is set to end there.
+      {-1234, QStringLiteral("-1,234"), 4},
   };
+  // The amount column alone on its row: its box reaches from the paper's edge.
+  TablePrintLayout alone = testLayout();
+  alone.columns = {alone.columns[2]};
   for (const Case& c : cases) {
     TablePrintData d;
-    d.rows.push_back({{1, {}}, {0, {}}, {c.value, {}}});
-    const auto pages = layOut(testLayout(), d);
+    d.rows.push_back({{c.value, {}}});
+    const auto pages = layOut(alone, d);
     const auto* t = find(pages[0], c.text, 31);
     ASSERT_NE(t, nullptr) << c.text.toStdString();
     EXPECT_FLOAT_EQ(t->x, static_cast<float>(33 + c.digitsFromBase * kDigit)) << c.text.toStdString();
     // Set in digit cells; the other texts of the row as their font spaces them.
     EXPECT_EQ(t->cell, kDigit) << c.text.toStdString();
-    EXPECT_EQ(find(pages[0], QStringLiteral(" 1"), 31)->cell, 0);
   }
+  TablePrintData d;
+  d.rows.push_back({{1, {}}, {0, {}}, {1000, {}}});
+  EXPECT_EQ(find(layOut(testLayout(), d)[0], QStringLiteral(" 1"), 31)->cell, 0);
   // A zero amount prints nothing.
   TablePrintData zero, one;
   zero.rows.push_back({{1, {}}, {0, {}}, {0, {}}});
@@ -194,7 +201,8 @@ TEST(TablePrintLayout, MinusShiftAndSummaryItemsPlacedAsTheyAre) {
   d.rows.push_back({{2, {}}, {0, {}}, {1000, {}}, {1000, {}}});
   const auto pages = layOut(l, d);
   // A negative amount in a shifting column starts one digit further left; a positive one does not.
-  EXPECT_FLOAT_EQ(find(pages[0], QStringLiteral("-1,234"), 31)->x, static_cast<float>(33 + 5 * kDigit));
+  // In the other column it ends on the column's edge as well.
+  EXPECT_FLOAT_EQ(find(pages[0], QStringLiteral("-1,234"), 31)->x, static_cast<float>(33 + 4 * kDigit));
   const frames::PrintedText* shifted = nullptr;
   for (const auto& t : pages[0])
     if (t.text == QStringLiteral("-1,234") && t.x > 50) shifted = &t;
@@ -271,69 +279,89 @@ double endOf(const frames::PrintedText& t) {
   return t.x + cells * t.cell;
 }
 
-// An amount wider than its room, which ends 1 mm before the next amount on its line starts, is
-// condensed, then set smaller, then replaced by the marks that fill the room; its place stays, and
-// one that fits is printed as the amount rule puts it. The summary line's numbers are set in the
-// rows' digit cells and keep apart the same way.
+// Each column of a row owns a box, from 1 mm right of the edge of the column to its left to its
+// own edge. An amount that lies in its box prints where the amount rule puts it; a wider one is
+// condensed, then set smaller, then replaced by marks that fill the box, and ends on the column's
+// edge; its neighbours keep their places and forms. The summary line's numbers are set in the
+// rows' digit cells and keep 1 mm apart.
 TEST(TablePrintLayout, TextsKeepToTheirRoom) {
   TablePrintLayout l = testLayout();
   l.columns.push_back({PrintColumnKind::Amount, 52, 10.5});
   l.summary.push_back({40, 14, PrintMeasure::Number});
+  // The box of the amounts at 33: from 1 mm right of the label's edge to 9.5 digits from 33, 14.75 mm.
+  const double left = 24 + 5 * kDigit + frames::kPrintGap;
+  const double edge = 33 + 9.5 * kDigit;
+  const double nextLeft = edge + frames::kPrintGap;
+  const double nextEdge = 52 + 9.5 * kDigit;
   enum Form { Placed, Condensed, Smaller, Marks };
   const struct {
-    double next;  // the amount of the column at 52, whose longer amounts start further left
-    Form form;
+    double amount;  // at 33
+    double next;    // at 52
+    Form form;      // of the amount
+    Form nextForm;
   } cases[] = {
-      {1234567, Placed},           // 1,234,567 from 52 + 1.5 digits
-      {123456789012, Condensed},   // from 52 − 4 digits: 9.75 mm for the 12 mm of 9,999,999
-      {123456789012345, Smaller},  // from 52 − 7 digits: 5.25 mm, below the floor's 6.6 mm
-      {1234567890123456, Marks},   // from 52 − 8 digits: 3.75 mm, below 6 pt at the floor
+      {99999999, 1234567, Placed, Placed},              // 99,999,999: 13.5 mm
+      {123456789012, 1234567, Condensed, Placed},       // 20.25 mm, 55 % of it fits
+      {1.234567890123456789e18, 1234567, Smaller, Placed},  // 19 digits, 33 mm: 6 pt at 55 % fits
+      {1e22, 1234567, Marks, Placed},                   // 23 digits, 39.75 mm
+      // A wide neighbour (in a box of 18 mm) takes nothing of it.
+      {9999999, 1.234567890123456789e18, Placed, Smaller},
+      {99999999, 1e25, Placed, Marks},  // 26 digits, 45 mm
   };
   TablePrintData d = testData(0);
   d.summary << QStringLiteral("9,999,999,999");
   d.summary[1] = QStringLiteral("9,999,999,999");
-  for (const auto& c : cases) d.rows.push_back({{1, {}}, {0, QStringLiteral("1")}, {9999999, {}}, {c.next, {}}});
+  for (const auto& c : cases) d.rows.push_back({{1, {}}, {0, QStringLiteral("1")}, {c.amount, {}}, {c.next, {}}});
   const auto pages = layOut(l, d);
   ASSERT_EQ(pages.size(), 1u);
+  const auto check = [](const frames::PrintedText& t, double value, Form form, double left, double edge) {
+    EXPECT_GE(t.x, left - 1e-4);
+    EXPECT_NEAR(endOf(t), edge, 1e-4);
+    switch (form) {
+      case Placed:
+        EXPECT_EQ(t.text, frames::money(value));
+        EXPECT_EQ(t.stretch, 100);
+        EXPECT_EQ(t.cell, kDigit);
+        break;
+      case Condensed:
+        EXPECT_EQ(t.text, frames::money(value));
+        EXPECT_GE(t.stretch, platform::kFloorStretch);
+        EXPECT_LT(t.stretch, 100);
+        EXPECT_EQ(t.fitPoints, 0);
+        EXPECT_NEAR(t.cell, kDigit * t.stretch / 100.0, 0.02);
+        break;
+      case Smaller:
+        EXPECT_EQ(t.text, frames::money(value));
+        EXPECT_EQ(t.stretch, platform::kFloorStretch);
+        EXPECT_GE(t.fitPoints, frames::kPrintLeastPoints);
+        EXPECT_LT(t.fitPoints, 8);
+        EXPECT_NEAR(t.cell, kDigit * 0.55 * t.fitPoints / 8, 0.02);
+        break;
+      case Marks:
+        // As many marks as the box holds.
+        EXPECT_EQ(t.text, QString(static_cast<qsizetype>((edge - left) / kDigit), QLatin1Char('#')));
+        EXPECT_EQ(t.cell, kDigit);
+        break;
+    }
+  };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     const float y = static_cast<float>(31 + 4 * i);
     const frames::PrintedText* amount = nullptr;
     const frames::PrintedText* next = nullptr;
     for (const auto& t : pages[0])
-      if (t.y == y && t.cell > 0) (t.x < 40 ? amount : next) = &t;
+      if (t.y == y && t.cell > 0) (t.x < nextLeft ? amount : next) = &t;
     ASSERT_NE(amount, nullptr);
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->text, frames::money(cases[i].next));
-    EXPECT_EQ(next->stretch, 100);
-    EXPECT_LE(endOf(*amount), next->x - frames::kPrintGap + 1e-4);
-    EXPECT_FLOAT_EQ(amount->x, static_cast<float>(33 + 1.5 * kDigit));
-    switch (cases[i].form) {
-      case Placed:
-        EXPECT_EQ(amount->text, QStringLiteral("9,999,999"));
-        EXPECT_EQ(amount->stretch, 100);
-        EXPECT_EQ(amount->cell, kDigit);
-        EXPECT_FLOAT_EQ(next->x, static_cast<float>(52 + 1.5 * kDigit));
-        break;
-      case Condensed:
-        EXPECT_EQ(amount->text, QStringLiteral("9,999,999"));
-        EXPECT_GE(amount->stretch, platform::kFloorStretch);
-        EXPECT_LT(amount->stretch, 100);
-        EXPECT_EQ(amount->fitPoints, 0);
-        EXPECT_NEAR(amount->cell, kDigit * amount->stretch / 100.0, 0.02);
-        break;
-      case Smaller:
-        EXPECT_EQ(amount->text, QStringLiteral("9,999,999"));
-        EXPECT_EQ(amount->stretch, platform::kFloorStretch);
-        EXPECT_GE(amount->fitPoints, frames::kPrintLeastPoints);
-        EXPECT_LT(amount->fitPoints, 8);
-        EXPECT_NEAR(amount->cell, kDigit * 0.55 * amount->fitPoints / 8, 0.02);
-        break;
-      case Marks:
-        EXPECT_EQ(amount->text, QStringLiteral("##"));
-        EXPECT_EQ(amount->cell, kDigit);
-        break;
-    }
+    check(*amount, cases[i].amount, cases[i].form, left, edge);
+    check(*next, cases[i].next, cases[i].nextForm, nextLeft, nextEdge);
+    // The number and the label to the left keep their places and forms.
+    const auto* number = find(pages[0], QStringLiteral(" 1"), y);
+    const auto* label = find(pages[0], QStringLiteral("1"), y);
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(number->x, static_cast<float>(11 + 2 * kDigit));
+    EXPECT_FLOAT_EQ(label->x, static_cast<float>(24 + 4 * kDigit));
   }
   // The summary: the two amounts in digit cells, the first condensed to end 1 mm before the second.
   const auto* first = find(pages[0], QStringLiteral("9,999,999,999"), 21);
@@ -550,39 +578,41 @@ TEST_F(TablePrintRun, CancelOutsideAPrintOnlySetsTheFlagWhichTheNextPrintResets)
   takeEvents();
 }
 
-// Every amount column of every table screen's print ends its amounts at one right edge, whatever
-// their length: 1 to 10 digits (1 to 13 characters), and negative ones where the column shifts
-// them. Each amount is printed alone on its row so that its word reads back on its own.
-TEST_F(TablePrintRun, AmountsOfEveryLengthEndAtOneRightEdge) {
-  const QString digits = QStringLiteral("8765432109");
+// Every column of every table screen's print holds figures of 1 to 15 digits whole, every column
+// of a row at once: each ends on its column's edge and stands 1 mm from its neighbours, however
+// wide the others are. A row holds one length in all its number and amount columns, negative in
+// the columns that shift a minus sign.
+TEST_F(TablePrintRun, FiguresOfEveryLengthKeepToTheirColumns) {
+  const QString digits = QStringLiteral("876543210987654");
   for (const char* name : {"Form4", "Form15", "Form10", "Form14", "Form18"}) {
+    SCOPED_TRACE(name);
     const QString formName = QString::fromLatin1(name);
     auto* screen = qobject_cast<frames::TableScreen*>(platform::Forms::load(formName));
-    ASSERT_NE(screen, nullptr) << name;
+    ASSERT_NE(screen, nullptr);
     const TablePrintLayout layout = screen->printLayout();
     platform::Forms::unload(formName);
     settle();
 
-    struct Printed {
-      std::size_t column;
-      QString text;
-    };
-    std::vector<Printed> printed;
+    const bool shifts = std::any_of(layout.columns.begin(), layout.columns.end(), [](const PrintColumn& c) { return c.minusShift; });
     TablePrintData data;
-    for (std::size_t c = 0; c < layout.columns.size(); ++c) {
-      if (layout.columns[c].kind != PrintColumnKind::Amount) continue;
-      for (int sign : {1, -1}) {
-        if (sign < 0 && !layout.columns[c].minusShift) continue;
-        for (qsizetype n = 1; n <= digits.size(); ++n) {
-          const double v = sign * digits.left(n).toDouble();
-          std::vector<PrintCell> row(layout.columns.size());
-          row[c].value = v;
-          data.rows.push_back(std::move(row));
-          printed.push_back({c, frames::money(v)});
+    std::vector<QStringList> printed;  // the texts of each row's columns
+    for (int sign : {1, -1}) {
+      if (sign < 0 && !shifts) continue;
+      for (qsizetype n = 1; n <= digits.size(); ++n) {
+        std::vector<PrintCell> row(layout.columns.size());
+        QStringList texts;
+        for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+          const PrintColumn& column = layout.columns[c];
+          const double v = (sign < 0 && column.minusShift ? -1 : 1) * digits.left(n).toDouble();
+          if (column.kind == PrintColumnKind::Label) texts << QString();
+          else if (column.kind == PrintColumnKind::Amount) texts << frames::money(v);
+          else texts << QString::number(v, 'f', 0);
+          if (column.kind != PrintColumnKind::Label) row[c].value = v;
         }
+        data.rows.push_back(std::move(row));
+        printed.push_back(texts);
       }
     }
-    ASSERT_FALSE(printed.empty()) << name;
 
     const QString file = pdf(formName + QStringLiteral(".pdf"));
     host.queuePrinter(file);
@@ -590,18 +620,11 @@ TEST_F(TablePrintRun, AmountsOfEveryLengthEndAtOneRightEdge) {
     settle();
     takeEvents();
     const auto pages = testpdf::readPdf(file);
-    std::map<std::size_t, std::pair<double, double>> edges;  // column: least and greatest right edge
+    const std::vector<double> edges = testpdf::columnEdges(layout);
     for (std::size_t i = 0; i < printed.size(); ++i) {
-      const auto& page = pages.at(i / 60);
-      const auto words = testpdf::line(page, 27 + 4 * static_cast<double>(i % 60 + 1));
-      const auto word = std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == printed[i].text; });
-      ASSERT_NE(word, words.end()) << name << " " << printed[i].text.toStdString();
-      auto [it, first] = edges.try_emplace(printed[i].column, word->right, word->right);
-      it->second.first = std::min(it->second.first, word->right);
-      it->second.second = std::max(it->second.second, word->right);
+      const auto words = testpdf::printedLine(pages.at(i / 60), 27 + 4 * static_cast<double>(i % 60 + 1));
+      EXPECT_EQ(testpdf::columnFaults(words, printed[i], edges), QStringList()) << "row " << i + 1;
     }
-    for (const auto& [column, range] : edges)
-      EXPECT_LE(range.second - range.first, 0.1) << name << " column " << column;
   }
 }
 

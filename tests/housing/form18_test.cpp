@@ -227,16 +227,22 @@ TEST_F(YearTable, PrintsTwoPagesToPaper) {
   EXPECT_EQ(testpdf::lineText(pages[1], 31).section(QLatin1Char(' '), 0, 0), QStringLiteral("61"));
 }
 
-// Amounts far beyond the columns' widths, as the entry allows them: 99,999,999 a year all saved
-// at 5 % for 50 years (eleven digits beside nine), and 1,000,000 all saved at 50 % for 100 years
-// (up to 24 digits). On paper every figure reads as one amount, a number or a run of "#", and
-// neighbours stand 1 mm apart at least.
-TEST_F(YearTable, PrintedFiguresNeverRunTogether) {
+// Plans whose amounts outgrow their columns, as the entry allows them: 10- and 11-digit amounts
+// over 39 years; a 13-digit asset gap beside a 6-digit saving; a 12-digit income beside the year;
+// 99,999,999 a year all saved at 5 % for 50 years; 1,000,000 all saved at 50 % for 100 years (up
+// to 24 digits). On paper every figure the grid shows of 15 digits or fewer reads whole and ends
+// on its column's edge; a longer one reads whole or as a run of "#" in its own column, and never
+// where a longer one of its column reads whole; neighbours stand 1 mm apart; the input line's
+// figures read as one amount each.
+TEST_F(YearTable, PrintedFiguresKeepToTheirColumns) {
   const struct {
     const char* what;
     kinrido::HousingInputs in;
     std::size_t pages;
   } cases[] = {
+      {"10- and 11-digit amounts", inputs(1000000, 3, 30, 10, 39351061, 10, 507574925, 1, 39), 1},
+      {"13-digit gap", inputs(1000000, 3, 10, 0, 72759543, 10, 8383954247, 1, 96), 2},
+      {"12-digit income", inputs(999999999, 10, 0.01, 1, 1200000, 1, 30000000, 3, 72), 2},
       {"5 % for 50 years", inputs(99999999, 0, 100, 5, 0, 0, 0, 0, 50), 1},
       {"50 % for 100 years", inputs(1000000, 0, 100, 50, 0, 0, 0, 0, 100), 2},
   };
@@ -250,17 +256,23 @@ TEST_F(YearTable, PrintedFiguresNeverRunTogether) {
     takeEvents();
     const auto pages = testpdf::readPdf(file);
     ASSERT_EQ(pages.size(), c.pages);
-    int rows = 0;
-    for (std::size_t p = 0; p < pages.size(); ++p) {
+    for (std::size_t p = 0; p < pages.size(); ++p)
       EXPECT_EQ(testpdf::figureFaults(testpdf::printedLine(pages[p], 21)), QStringList()) << "page " << p + 1;
-      for (int l = 1; l <= 60; ++l) {
-        const auto words = testpdf::printedLine(pages[p], 27 + 4 * l);
-        if (words.empty()) continue;
-        ++rows;
-        EXPECT_EQ(testpdf::figureFaults(words), QStringList()) << "page " << p + 1 << " line " << l;
+    const std::vector<double> edges = testpdf::columnEdges(table()->printLayout());
+    std::vector<qsizetype> longestWhole(12, 0), shortestMarked(12, 100);  // digits, by column
+    for (int r = 1; r <= c.in.LoanYears; ++r) {
+      const auto& page = pages[static_cast<std::size_t>((r - 1) / 60)];
+      const auto words = testpdf::printedLine(page, 27 + 4 * ((r - 1) % 60 + 1));
+      const QStringList cells = row(r);
+      std::vector<bool> marked;
+      EXPECT_EQ(testpdf::columnFaults(words, cells, edges, &marked), QStringList()) << "year " << r;
+      for (std::size_t k = 0; k < 12; ++k) {
+        const qsizetype digits = cells[static_cast<qsizetype>(k)].count(QRegularExpression(QStringLiteral("[0-9]")));
+        auto& bound = marked[k] ? shortestMarked[k] : longestWhole[k];
+        bound = marked[k] ? std::min(bound, digits) : std::max(bound, digits);
       }
     }
-    EXPECT_EQ(rows, c.in.LoanYears);
+    for (std::size_t k = 0; k < 12; ++k) EXPECT_GT(shortestMarked[k], longestWhole[k]) << "column " << k;
   }
 }
 
