@@ -104,12 +104,6 @@ void showCheckMessage(const QString& text, const QString& title) {
   host().messageBox(title, text, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
-bool showErrorBox(int number, const QString& title, const QWidget& from) {
-  const WindowWatch still(from);
-  showErrorBox(number, title);
-  return still.stillThere();
-}
-
 bool showCheckMessage(const QString& text, const QString& title, const QWidget& from) {
   const WindowWatch still(from);
   showCheckMessage(text, title);
