@@ -72,8 +72,10 @@ void Form11::openEntry(const QString& target) {
     platform::Forms::endProgram();
     return;
   }
+  // The calculator's load may show a box, whose event loop may end the program.
+  const platform::WindowWatch still(*this);
   platform::Forms::show(target);
-  hide();
+  if (still) hide();
 }
 
 void Form11::formKeyDown(int keyCode, int) {

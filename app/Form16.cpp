@@ -219,7 +219,8 @@ void Form16::Command2_Click() {
     platform::NumField* edit = field(f.number);
     const auto value = kinrido::textToNumber(edit->text().toStdString());
     if (!value) {
-      platform::showCheckMessage(f.name + QStringLiteral("の値が数値ではありません。登録しませんでした。"), kSaveTitle);
+      if (!platform::showCheckMessage(f.name + QStringLiteral("の値が数値ではありません。登録しませんでした。"), kSaveTitle, *this))
+        return;
       edit->setFocus();
       edit->selectAll();
       return;

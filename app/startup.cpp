@@ -22,6 +22,7 @@ const char* startScreenFor(kinrido::StartScreen start) {
 
 void runStartUp(Form11* mainMenu) {
   bool shown = false;
+  const platform::WindowWatch still(*mainMenu);
   try {
     std::string why;
     if (auto dir = platform::windowsDirectory(&why)) {
@@ -33,6 +34,8 @@ void runStartUp(Form11* mainMenu) {
                                   platform::MsgIcon::Critical, platform::MsgButtons::Ok);
       Module1::WindowsDirectory.clear();
     }
+    // The box's event loop may have ended the program, and unloaded the main menu with it.
+    if (!still) return;
     mainMenu->hide();
     // The defaults are in force in memory until the file is read: with no folder (no file is
     // then written anywhere), and after a failure to create or read the file.

@@ -1,6 +1,5 @@
 #include "frames/CalculatorScreen.h"
 
-#include <QPointer>
 #include <QTimer>
 
 #include "frames/commands.h"
@@ -305,22 +304,27 @@ void CalculatorScreen::enter(int field) {
 }
 
 bool CalculatorScreen::calculationTrigger() {
+  // The boxes of a refusal or of the error trap run the event loop, which may unload the screen.
+  const platform::WindowWatch still(*this);
   if (!checksPass()) return false;
   readValues();
   if (guardPasses()) runCalculation();
+  if (!still) return false;
   state_.ActiveField = params_.FieldTable.front().letter;
   return true;
 }
 
 void CalculatorScreen::runCalculation() {
+  const platform::WindowWatch still(*this);
   refused_ = false;
   try {
     calculate();
   } catch (const kinrido::RuntimeError& e) {
     platform::showErrorBox(e.number(), QString::fromUtf8(params_.CalculationErrorTitle));
-    for (const char letter : params_.CalculationErrorClears) clearField(letter);
+    if (still)
+      for (const char letter : params_.CalculationErrorClears) clearField(letter);
   }
-  if (params_.CalculationHidesLastBar && !refused_) cursorBars_.back()->hide();
+  if (still && params_.CalculationHidesLastBar && !refused_) cursorBars_.back()->hide();
 }
 
 void CalculatorScreen::readValues() {
@@ -381,10 +385,7 @@ void CalculatorScreen::clearResults() {
 void CalculatorScreen::setActiveField(char letter) { state_.ActiveField = letter; }
 
 bool CalculatorScreen::refuse(const QString& message, char letter) {
-  // The box runs the event loop: the screen may be unloaded before it closes.
-  const QPointer<CalculatorScreen> alive(this);
-  platform::showCheckMessage(message, QString::fromUtf8(params_.RefusalTitle));
-  if (!alive) return false;
+  if (!platform::showCheckMessage(message, QString::fromUtf8(params_.RefusalTitle), *this)) return false;
   switch (params_.Refusal) {
     case RefusalClears::Field: clearField(letter); break;
     case RefusalClears::AllFields: clearEntries(); break;
@@ -394,11 +395,12 @@ bool CalculatorScreen::refuse(const QString& message, char letter) {
   return false;
 }
 
-void CalculatorScreen::refuseCalculation(const QString& message, bool forget) {
+bool CalculatorScreen::refuseCalculation(const QString& message, bool forget) {
   refused_ = true;
-  platform::showCheckMessage(message, errorMessageTitle());
+  if (!platform::showCheckMessage(message, errorMessageTitle(), *this)) return false;
   clearEntries();
   if (forget) forgetValues();
+  return true;
 }
 
 void CalculatorScreen::showPrompt() {

@@ -260,18 +260,22 @@ class CalculatorScreen : public platform::Window {
   void setActiveField(char letter);
   // A refused entry: beep, the message in a box with RefusalTitle, then the fields emptied as
   // the Refusal parameter says and `letter` made active. Returns false (for checks to return).
+  // The box runs the event loop: a screen unloaded meanwhile is left as it is.
   bool refuse(const QString& message, char letter);
   // A refused calculation: the message in a box, then every entry starts again (with `forget`,
-  // the value variables too).
-  void refuseCalculation(const QString& message, bool forget = false);
+  // the value variables too). False when the screen was unloaded while the box was open: the
+  // caller then ends without touching it.
+  bool refuseCalculation(const QString& message, bool forget = false);
   void chooseKind(char kind);  // a kind button: that kind, its colours and unit; results emptied
   void stepKind();             // "+": the next kind of the cycle
   // A choice group: `chosen` coloured as the chosen button, the others of `group` as not chosen.
   void showChoice(std::span<platform::KitButton* const> group, const platform::KitButton* chosen);
   // Checks, values read from the fields, the calculation; then field A is active. False when a
-  // check failed. A value that does not fit its type raises overflow (6).
+  // check failed, or when the screen was unloaded while a box of it was open (the caller then
+  // touches nothing of it). A value that does not fit its type raises overflow (6).
   bool calculationTrigger();
   // The screen's calculation on the values as they stand, inside the calculation's error trap.
+  // A screen unloaded while a box of it is open is touched no more.
   void runCalculation();
   void blink();  // one tick of the cursor timer
   void endProgram();

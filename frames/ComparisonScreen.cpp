@@ -7,6 +7,7 @@
 #include "frames/destinations.h"
 #include "frames/messages.h"
 #include "platform/controls.h"
+#include "platform/forms.h"
 #include "platform/grid.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -170,7 +171,10 @@ void ComparisonScreen::formKeyPress(int ascii) {
     if (ascii >= '0' && ascii <= '9') {
       const int k = ascii == '0' ? 10 : ascii - '0';
       options_[static_cast<std::size_t>(k - 1)]->setChecked(true);
+      // The rebuild's error box runs the event loop, which may unload the screen.
+      const platform::WindowWatch still(*this);
       chooseBase(k);
+      if (!still) return;
     }
     ComparisonRebuild();
   } catch (const kinrido::RuntimeError& e) {

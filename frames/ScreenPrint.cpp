@@ -1,7 +1,6 @@
 // The screen print: a window's image on one A4 page.
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QPrinter>
 #include <algorithm>
 #include <exception>
@@ -15,14 +14,15 @@
 namespace frames {
 
 void printScreen(QWidget& window) {
-  QPointer<QWidget> owner = &window;
+  // The printer dialog and the error box run the event loop, which may unload the window.
+  const platform::WindowWatch still(window);
   int failure = 0;  // the number of the error box when the print failed
   QString destination;
   try {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
-    if (!platform::host().printerDialog(printer)) return;
+    if (!platform::host().printerDialog(printer) || !still) return;
     const QPixmap image = window.grab();
     if (image.isNull()) return;
     destination = platform::PrintOutput::destination(printer);
@@ -46,9 +46,9 @@ void printScreen(QWidget& window) {
   // A screen print that failed says so, as the table print does, and the window printed from
   // has the keyboard again.
   platform::showErrorBox(failure, frames::errorMessageTitle());
-  if (owner && owner->isVisible()) {
-    owner->raise();
-    owner->activateWindow();
+  if (still && window.isVisible()) {
+    window.raise();
+    window.activateWindow();
   }
 }
 

@@ -430,11 +430,9 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
   // The window the user printed from gets the keyboard back when the print ends. The input let
   // through between rows may unload it: the job is then abandoned, and nothing of it is read.
   QPointer<QWidget> owner = from ? from : QApplication::activeWindow();
-  const auto* source = qobject_cast<platform::Window*>(owner.data());
-  const QString sourceName = source ? source->formName() : QString();
-  auto sourceUnloaded = [&owner, source, &sourceName] {
-    return source && (!owner || platform::Forms::find(sourceName) != owner.data());
-  };
+  std::optional<platform::WindowWatch> source;
+  if (owner) source.emplace(*owner);
+  auto sourceUnloaded = [&source] { return source && !*source; };
   bool progressShown = false;
   int failure = 0;  // the number of the error box when the print failed
   QString destination;

@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "platform/forms.h"
 #include "platform/keys.h"
 #include "platform/twips.h"
 
@@ -60,12 +61,12 @@ void KitButton::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const KeyStroke k = translateKey(event);
-  // Copies: a handler may destroy this button's window.
+  // Copies: a handler may unload and destroy this button's window.
   auto down = onKeyDown;
   auto press = onKeyPress;
-  QPointer<KitButton> alive(this);
+  const WindowWatch still(*this);
   if (k.keyCode && down) down(k.keyCode, k.shift);
-  if (alive && k.ascii && press) press(k.ascii);
+  if (still && k.ascii && press) press(k.ascii);
   event->accept();
 }
 

@@ -63,6 +63,7 @@ void Forms::unload(const QString& name) {
   if (!w) return;
   auto& list = windows();
   list.erase(std::remove(list.begin(), list.end(), w), list.end());
+  w->unloaded_ = true;
   w->hide();
   w->deleteLater();
 }
@@ -89,11 +90,20 @@ void Forms::closeAll() {
   auto list = windows();
   windows().clear();
   for (Window* w : list) {
+    w->unloaded_ = true;
     w->hide();
     w->deleteLater();
   }
 }
 
 void Forms::resetEnding() { endingFlag = false; }
+
+WindowWatch::WindowWatch(const QWidget& widget) : window_(widget.window()) {}
+
+bool WindowWatch::stillThere() const {
+  if (!window_) return false;
+  const auto* w = qobject_cast<const Window*>(window_.data());
+  return !w || !w->unloaded();
+}
 
 }  // namespace platform

@@ -2,9 +2,12 @@
 // unloaded (destroyed; its next show loads it afresh), and is listed in creation order.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
+
+class QWidget;
 
 namespace platform {
 
@@ -44,6 +47,21 @@ class Forms {
   // Destroys every window (the end of the program, and tests between cases).
   static void closeAll();
   static void resetEnding();
+};
+
+// Keeps sight of a window across a nested event loop (a message box, the printer dialog, a print
+// that lets input through): the loop may unload the window and run its deletion, and the handler
+// that opened the loop must then touch nothing of it and end.
+class WindowWatch {
+ public:
+  // Watches the window that `widget` stands on (the widget itself when it is a window).
+  explicit WindowWatch(const QWidget& widget);
+  // Whether the window is still there: neither deleted nor unloaded.
+  bool stillThere() const;
+  explicit operator bool() const { return stillThere(); }
+
+ private:
+  QPointer<const QWidget> window_;
 };
 
 }  // namespace platform

@@ -104,4 +104,10 @@ void showCheckMessage(const QString& text, const QString& title) {
   host().messageBox(title, text, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
+bool showCheckMessage(const QString& text, const QString& title, const QWidget& from) {
+  const WindowWatch still(from);
+  showCheckMessage(text, title);
+  return still.stillThere();
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -37,5 +38,10 @@ void showErrorBox(int number, const QString& title);
 
 // An input check's message: beep, then the text with the exclamation icon.
 void showCheckMessage(const QString& text, const QString& title);
+
+// The same message shown by a handler that goes on with the window of `from` once the box has
+// closed. The box's event loop may unload that window: false then, and the handler ends without
+// touching anything of it (WindowWatch).
+[[nodiscard]] bool showCheckMessage(const QString& text, const QString& title, const QWidget& from);
 
 }  // namespace platform

@@ -23,11 +23,30 @@ class KeyPreviewFilter : public QObject {
     auto* window = qobject_cast<Window*>(static_cast<QWidget*>(watched)->window());
     if (!window || !window->keyPreview()) return false;
     const KeyStroke k = translateKey(static_cast<QKeyEvent*>(event));
-    QPointer<Window> alive(window);
+    const WindowWatch still(*window);
     if (k.keyCode) window->formKeyDown(k.keyCode, k.shift);
-    if (alive && k.ascii && Forms::find(alive->formName()) == alive) alive->formKeyPress(k.ascii);
+    if (still && k.ascii) window->formKeyPress(k.ascii);
     // A key that closed or ended its window goes no further.
-    return !alive || Forms::find(alive->formName()) != alive || Forms::ending();
+    return !still || Forms::ending();
+  }
+};
+
+// Drops the input that reaches a window after its unload (a key or click already on its way when
+// a command unloaded it): nothing runs on a window that waits for its deletion.
+class UnloadedWindowInput : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::ShortcutOverride: case QEvent::Shortcut:
+      case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel: case QEvent::ContextMenu: case QEvent::InputMethod:
+        break;
+      default: return false;
+    }
+    // A control, a popup or a menu action: the nearest window above it.
+    for (QObject* o = watched; o; o = o->parent())
+      if (auto* window = qobject_cast<Window*>(o)) return window->unloaded();
+    return false;
   }
 };
 
@@ -56,6 +75,8 @@ void installFilters() {
     qApp->installEventFilter(filter);
     dialogWatch = new DialogReturnWatch;
     qApp->installEventFilter(dialogWatch);
+    // Installed last, so it looks first.
+    qApp->installEventFilter(new UnloadedWindowInput);
   }
 }
 

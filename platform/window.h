@@ -17,6 +17,9 @@ class Window : public QMainWindow {
   ~Window() override;
 
   QString formName() const { return objectName(); }
+  // Whether the window has been unloaded: it only waits for its deletion, and input that still
+  // reaches it is dropped.
+  bool unloaded() const { return unloaded_; }
 
   // The client area below the menu bar; controls are children of it, placed in twips.
   QWidget* client() const { return client_; }
@@ -75,10 +78,12 @@ class Window : public QMainWindow {
   bool centresOverOpener_ = false;
 
  private:
+  friend class Forms;  // marks the window unloaded
   [[noreturn]] void missingControl(const char* name) const;
   QWidget* client_;
   bool keyPreview_ = false;
   CloseRule closeRule_ = CloseRule::Unload;
+  bool unloaded_ = false;
   QPointer<QWidget> opener_;
 };
 

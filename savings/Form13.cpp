@@ -223,8 +223,9 @@ Form13::Form13() : CalculatorScreen(screenParams()) {
   });
 
   onClick(xCmdBtn1, [this] {
+    const platform::WindowWatch still(*this);  // the key's error box may let the screen go
     formKeyPress(key::kAsterisk);
-    giveFocusToHolder();
+    if (still) giveFocusToHolder();
   });
   onClick(xCmdBtn3, [this] { FrequencyCycle(); });
   onClick(xCmdBtn4, [this] { formKeyDown(key::kF2, 0); });
@@ -274,7 +275,7 @@ void Form13::Tumitatekeisan() {
   if (r.outcome != kinrido::SavingsOutcome::Calculated) {
     // Refused: the three fields start again, the results shown so far stay (the number of
     // instalments empties its period results).
-    refuseCalculation(utf8(r.refusal), true);
+    if (!refuseCalculation(utf8(r.refusal), true)) return;
     if (r.outcome == kinrido::SavingsOutcome::TermExceeded)
       for (platform::Label* result : {Label6, Label8, Label10}) result->setCaption(QString());
     return;

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "platform/NumField.h"
 #include "support/ui_fixture.h"
+#include "support/unloading_host.h"
 
 namespace {
 
@@ -109,6 +110,23 @@ TEST_F(Form16Test, SaveWritesEachNumberAtItsOffsetAndKeepsBytesBeyondTheRecord) 
   // The numbers take effect at the next start; the era at once.
   EXPECT_EQ(Module1::ActiveSettings.CommissionRate1, 1.15);
   EXPECT_EQ(Module1::ActiveSettings.StockEra, kinrido::StockEra::Western);
+}
+
+// The screen unloaded while that message is open (a command already on its way, let through by
+// the box's event loop) and deleted there: the save ends without touching it.
+TEST_F(Form16Test, UnloadedWhileItsCheckMessageIsOpen) {
+  open();
+  const QByteArray before = file();
+  field(20)->setByUser("1.2.3");
+  {
+    UnloadingHost unloading(host, "Form16");
+    save();
+    EXPECT_TRUE(unloading.deletedDuringBox());
+  }
+  EXPECT_EQ(takeEvents(), (QStringList{"beep", "msgbox \"環境設定登録\" \"ｷｬﾋﾟﾀﾙｹﾞｲﾝ課税の値が数値ではありません。"
+                                               "登録しませんでした。\" exclamation -> OK"}));
+  EXPECT_EQ(visibleWindows(), QStringList{"Form1"});
+  EXPECT_EQ(file(), before);
 }
 
 TEST_F(Form16Test, AFieldThatIsNoNumberWritesNothing) {

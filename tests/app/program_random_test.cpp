@@ -9,7 +9,7 @@
 // program-wide invariants hold.
 //
 // KINRIDO_RANDOM_SEED and KINRIDO_RANDOM_EVENTS (input events to send) run other sequences; the
-// test command runs four seeds side by side. KINRIDO_RANDOM_TRACE=1 prints every action.
+// test command runs several seeds side by side. KINRIDO_RANDOM_TRACE=1 prints every action.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>

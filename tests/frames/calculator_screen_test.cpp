@@ -1,6 +1,7 @@
 // The calculator-screen frame and its record list on a small screen of their own: the key
 // pipeline (character keys, field actions, Esc), the load steps, prompts, refusals, the keypad,
 // the cursor timer, the default keys, and a list that switches between two rings.
+#include <QTest>
 #include <QTimer>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "platform/grid.h"
 #include "platform/keys.h"
 #include "support/ui_fixture.h"
+#include "support/unloading_host.h"
 
 namespace {
 
@@ -49,6 +51,10 @@ const frames::ControlSpec kControls[] = {
 struct Options {
   bool handleFieldAction = false;
   std::function<void(frames::CalculatorParameters&)> adjust;
+  // The calculation after its journal line (by default a result shown and recorded), and the
+  // guard (by default it passes).
+  std::function<void(frames::CalculatorScreen&)> calculation;
+  std::function<bool(frames::CalculatorScreen&)> guard;
 };
 Options options;
 QStringList journal;  // what the screen's hooks saw
@@ -94,9 +100,14 @@ class TestCalculator : public frames::CalculatorScreen {
  protected:
   void calculate() override {
     journal << QStringLiteral("calculate %1 %2").arg(valueA).arg(valueB);
+    if (options.calculation) {
+      options.calculation(*this);
+      return;
+    }
     label("Result")->setCaption(QStringLiteral("done"));
     records()->append(Rec{static_cast<int>(valueA)});
   }
+  bool guardPasses() override { return !options.guard || options.guard(*this); }
   bool fieldAction(char letter, FieldTrigger trigger) override {
     journal << QStringLiteral("%1 %2").arg(QChar(letter), trigger == FieldTrigger::Enter ? "enter" : "full");
     return options.handleFieldAction;
@@ -291,6 +302,70 @@ TEST_F(CalculatorFrameTest, ARefusalUsesTheScreensTitleAndEmptiesWhatItSays) {
     platform::Forms::unload(QStringLiteral("TestCalc"));
     settle();
   }
+}
+
+// A box runs the event loop, which may unload the screen and run its deletion before the box
+// closes (a command already on its way): the key's handler then ends without touching the
+// screen. A use of the deleted screen is caught by the sanitizers of the test build.
+TEST_F(CalculatorFrameTest, AScreenDeletedWhileItsBoxIsOpenIsTouchedNoMore) {
+  using Screen = frames::CalculatorScreen;
+  const QString refusalBox = QStringLiteral("msgbox \"エラーメッセージ\" \"超過\" exclamation -> OK");
+  const QString errorBox = QStringLiteral("msgbox \"エラーメッセージ\" \"エラー発生　番号＝6\" exclamation -> OK");
+  const auto refusedCalculation = [](Screen& s) { s.refuseCalculation(QStringLiteral("超過"), true); };
+  struct Case {
+    const char* what;
+    char key;  // typed after "12" (field A full, B active)
+    std::function<void(Screen&)> calculation;
+    std::function<bool(Screen&)> guard;
+    QString box;
+  } cases[] = {
+      {"refused calculation by =", '=', refusedCalculation, nullptr, refusalBox},
+      {"refused calculation by Enter in the last field", '\r', refusedCalculation, nullptr, refusalBox},
+      {"calculation error trapped", '=', [](Screen&) { throw kinrido::RuntimeError(kinrido::kOverflow); }, nullptr,
+       errorBox},
+      {"entry refused by the guard", '=', nullptr, [](Screen& s) { return s.refuse(QStringLiteral("超過"), 'A'); },
+       refusalBox},
+      {"calculation refused by the guard", '\r', nullptr,
+       [](Screen& s) {
+         s.refuseCalculation(QStringLiteral("超過"), true);
+         return false;
+       },
+       refusalBox},
+  };
+  for (const Case& c : cases) {
+    options.calculation = c.calculation;
+    options.guard = c.guard;
+    // What a calculation does after its error trap and after it ran: fields emptied, a bar hidden.
+    options.adjust = [](frames::CalculatorParameters& p) {
+      p.CalculationErrorClears = "AB";
+      p.CalculationHidesLastBar = true;
+    };
+    TestCalculator* w = open();
+    press(w, QStringLiteral("12"));
+    {
+      UnloadingHost unloading(host, QStringLiteral("TestCalc"));
+      w->formKeyPress(c.key);
+      EXPECT_TRUE(unloading.deletedDuringBox()) << c.what;
+    }
+    EXPECT_EQ(platform::Forms::find(QStringLiteral("TestCalc")), nullptr) << c.what;
+    EXPECT_EQ(takeEvents(), (QStringList{QStringLiteral("beep"), c.box})) << c.what;
+  }
+}
+
+// Input already on its way when a command unloaded the screen reaches a window that only waits
+// for its deletion: it is dropped, and nothing is calculated on a screen nobody sees.
+TEST_F(CalculatorFrameTest, InputThatReachesAnUnloadedScreenIsDropped) {
+  TestCalculator* w = open();
+  press(w, QStringLiteral("12"));
+  journal.clear();
+  platform::Forms::unload(QStringLiteral("TestCalc"));
+  QTest::keyClick(w->focusHolder(), '=');
+  QTest::keyClick(w->focusHolder(), Qt::Key_Return);
+  QTest::mouseClick(w->button("Command16"), Qt::LeftButton);  // the keypad's "＝"
+  EXPECT_EQ(journal, QStringList());
+  EXPECT_EQ(w->entryText('A'), QStringLiteral("１２"));
+  EXPECT_EQ(takeEvents(), QStringList());
+  settle();
 }
 
 TEST_F(CalculatorFrameTest, DefaultKeysComeAfterTheScreensKeyTable) {

@@ -22,6 +22,7 @@
 #include "platform/toolbar.h"
 #include "support/open_descriptors.h"
 #include "support/ui_fixture.h"
+#include "support/unloading_host.h"
 
 namespace {
 
@@ -462,6 +463,23 @@ TEST_F(Commands, ScreenPrintPutsTheWindowOnOneA4Page) {
   menu("Form2", "m12");
   EXPECT_EQ(takeEvents(), QStringList{"printer cancel"});
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"screen.pdf"});
+}
+
+// The window unloaded while the printer dialog is open (a command already on its way, let through
+// by the dialog's event loop) and deleted there: nothing of it is printed or touched.
+TEST_F(Commands, AWindowUnloadedWhileThePrinterDialogIsOpenIsNotPrinted) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("screen.pdf");
+  open({"Form1", "Form2"});
+  {
+    UnloadingHost unloading(host, "Form2");
+    unloading.queuePrinter(pdf);
+    menu("Form2", "m12");
+    EXPECT_TRUE(unloading.deletedDuringBox());
+  }
+  EXPECT_EQ(takeEvents(), QStringList{"printer " + platform::ScriptedHost::quoted(pdf)});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
 }
 
 // A screen print that cannot be written says so as the table print does, leaves the older file
