@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <exception>
 
 #include "app/failures.h"
 #include "frames/destinations.h"
@@ -234,17 +235,30 @@ void Form16::Command2_Click() {
   record.StartScreen = codeOf(startScreens(), Combo1->currentText(), Module1::ActiveSettings.StartScreen);
   record.StockEra = codeOf(kEras, Combo2->currentText(), Module1::ActiveSettings.StockEra);
 
+  std::exception_ptr failure;
+  bool written = true;  // the file holds the new record
   try {
     // Without a settings folder the path is not absolute, and the save refuses it.
     kinrido::writeSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory), record);
+  } catch (const kinrido::FileAccessError& e) {
+    // The old file stays as it was, unless only the flush after the rename failed.
+    failure = std::current_exception();
+    written = e.newContentsInPlace();
   } catch (...) {
-    // The old file stays as it was; the terminal hears why.
-    platform::showErrorBox(reportSettingsFailure(std::current_exception()), frames::errorMessageTitle());
+    failure = std::current_exception();
+    written = false;
+  }
+  // What is in force follows the file: the start screen and the era at once, the numbers from
+  // the next start.
+  if (written) {
+    Module1::ActiveSettings.StartScreen = record.StartScreen;
+    Module1::ActiveSettings.StockEra = record.StockEra;
+  }
+  if (failure) {
+    // The terminal hears why.
+    platform::showErrorBox(reportSettingsFailure(failure), frames::errorMessageTitle());
     return;
   }
-  // The start screen and the era are in force at once; the numbers from the next start.
-  Module1::ActiveSettings.StartScreen = record.StartScreen;
-  Module1::ActiveSettings.StockEra = record.StockEra;
   platform::host().messageBox(kSaveTitle, QStringLiteral("登録しました。"), platform::MsgIcon::None,
                               platform::MsgButtons::Ok);
 }

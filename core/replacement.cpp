@@ -57,6 +57,18 @@ int flushFolder(const fs::path& folder) {
   return errno;
 }
 
+// Whether this user may write the file held by the path-only descriptor `held`: 0, or the error
+// that says why not, ENOENT where the answer needs /proc and it is not mounted. The held file is
+// asked itself where the system can (Linux 5.8 and glibc 2.33 on); older kernels and C libraries
+// refuse that form (ENOSYS, EINVAL), and some container filters refuse the newer system call
+// (EPERM), so it is asked again through /proc/self/fd. access() checks as the real user, who is
+// the effective one: the program never runs set-user-ID.
+int heldWriteAccess(int held) {
+  if (::faccessat(held, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0) return 0;
+  if (errno != ENOSYS && errno != EINVAL && errno != EPERM) return errno;
+  return ::access(pathOfDescriptor(held).c_str(), W_OK) == 0 ? 0 : errno;
+}
+
 // Whether the failed creation of an unnamed file says that the file system has none (an older
 // kernel takes the request for a folder's opening).
 bool noUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
@@ -121,7 +133,8 @@ bool temporaryLetter(char c) { return kLetters.find(c) != std::string_view::npos
 
 }  // namespace
 
-FileAccessError::FileAccessError(std::string detail) : RuntimeError(kFileAccessError), detail_(std::move(detail)) {}
+FileAccessError::FileAccessError(std::string detail, bool newContentsInPlace)
+    : RuntimeError(kFileAccessError), detail_(std::move(detail)), newContentsInPlace_(newContentsInPlace) {}
 
 ReplacementSeam& replacementSeam() {
   static ReplacementSeam seam;
@@ -177,10 +190,17 @@ FileReplacement::FileReplacement(const fs::path& file, std::string what)
 }
 
 // A read-only file (no write permission for anyone, or none for this user) is not replaced,
-// even where the folder would allow it.
+// even where the folder would allow it. `old` is the held file's status.
 void FileReplacement::requireWritable(const struct stat& old) const {
   if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) fail(target_, "is read-only");
-  if (::faccessat(old_.get(), "", W_OK, AT_EACCESS | AT_EMPTY_PATH) != 0) fail(target_, "cannot be written", errno);
+  const int error = heldWriteAccess(old_.get());
+  if (error == 0) return;
+  if (error != ENOENT) fail(target_, "cannot be written", error);
+  // Without /proc the file is asked for by its name, which must still hold it.
+  if (::access(target_.c_str(), W_OK) != 0) fail(target_, "cannot be written", errno);
+  struct stat named {};
+  if (::lstat(target_.c_str(), &named) != 0 || !sameFile(named, old))
+    fail(target_, "was replaced by something else while the new contents were written");
 }
 
 void FileReplacement::createTemporary(mode_t mode) {
@@ -318,8 +338,13 @@ void FileReplacement::commit() {
   if (const int error = fd_.close(); error != 0) fail(target_, "cannot be written", error);
   if (::rename(name_.path.c_str(), target_.c_str()) != 0) fail(target_, "cannot be replaced", errno);
   name_.placed = true;
-  if (const int error = flushFolder(target_.parent_path()); error != 0)
-    fail(target_, "is replaced, but its folder cannot be flushed to disk, so the new contents may be lost", error);
+  const fs::path folder = target_.parent_path();
+  const int error = replacementSeam().flushFolder ? replacementSeam().flushFolder(folder) : flushFolder(folder);
+  if (error != 0)
+    throw FileAccessError(what_ + " " + target_.string() +
+                              ": the new contents are in place, but its folder cannot be flushed to disk, so they "
+                              "may not survive a power cut (" + std::strerror(error) + ")",
+                          true);
 }
 
 bool isTemporaryName(const std::string& name, const fs::path& file) {

@@ -16,15 +16,19 @@
 namespace kinrido {
 
 // A file that cannot be written, replaced or examined: run-time error 75 (path/file access
-// error), with the path and the reason in what().
+// error), with the path and the reason in what(). newContentsInPlace() is true only for a
+// replacement that failed after its rename: the file then holds the new contents, which may not
+// survive a power cut.
 class FileAccessError : public RuntimeError {
  public:
   static constexpr int kFileAccessError = 75;
-  explicit FileAccessError(std::string detail);
+  explicit FileAccessError(std::string detail, bool newContentsInPlace = false);
   const char* what() const noexcept override { return detail_.c_str(); }
+  bool newContentsInPlace() const { return newContentsInPlace_; }
 
  private:
   std::string detail_;
+  bool newContentsInPlace_;
 };
 
 // One replacement of a file. The constructor examines the file through a descriptor that only
@@ -75,11 +79,13 @@ class FileReplacement {
   // access than the old file gives: a group that cannot be given back gets none, and where the
   // access list cannot be copied only the owner keeps any (said on standard error). Then flushes
   // it to disk, names it when it is unnamed, looks at both names once more, closes it, renames
-  // it over the target and flushes the folder. Throws FileAccessError when any step fails (a
-  // folder flush that fails after the rename included, since the new contents may then not be
-  // on disk), or when the target's name no longer holds the file it held at the start (or
-  // something has appeared where there was nothing), the old file has become read-only, or the
-  // temporary name no longer holds the file written; the target is then untouched.
+  // it over the target and flushes the folder. Throws FileAccessError when any step fails, or
+  // when the target's name no longer holds the file it held at the start (or something has
+  // appeared where there was nothing), the old file has become read-only, or the temporary name
+  // no longer holds the file written; the target is then untouched. The one failure after the
+  // rename is the folder's flush (on a folder that can be flushed at all): the target then holds
+  // the new contents, which may not survive a power cut, and the error says so
+  // (newContentsInPlace()).
   void commit();
 
  private:
@@ -138,6 +144,9 @@ struct ReplacementSeam {
   bool unnamedTemporaries = true;
   // False: every replacement goes as on a file system whose new files take no access list.
   bool accessLists = true;
+  // Stands in for the flush of the folder after the rename: 0, or the error number it fails
+  // with.
+  std::function<int(const std::filesystem::path& folder)> flushFolder;
 };
 ReplacementSeam& replacementSeam();
 

@@ -236,7 +236,7 @@ void writeSettingsFile(const fs::path& file, const SettingsRecord& record) {
     if (::ftruncate(out, size) != 0) fail(target, "cannot be written", errno);
     replacement.commit();
   } catch (const FileAccessError& e) {
-    throw SettingsFileError(e.what());
+    throw SettingsFileError(e.what(), e.newContentsInPlace());
   }
 }
 

@@ -105,7 +105,9 @@ SettingsRecord readSettingsFile(const std::filesystem::path& file);
 // its first look at the file to the rename, and waits for it no longer than
 // settingsSeam().lockWait: a lock held longer refuses the save. A read-only file (no write
 // permission for anyone, or none for this user) is refused. Throws SettingsFileError when any
-// step fails; the old file is then untouched and nothing of the save is left behind.
+// step fails; the old file is then untouched and nothing of the save is left behind, but for a
+// failed flush of the folder after the rename: the file then holds the new record, which may not
+// survive a power cut, and the error's newContentsInPlace() is true.
 void writeSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
 // Start-up: removes from folder the temporary files of saves that were cut off (the names

@@ -6,7 +6,9 @@
 // since Qt's PDF engine goes on writing after a failed write), flushed to disk, and only then
 // renamed over the file. A print that fails or is cancelled leaves the older file of that name
 // exactly as it was; so does a print that is killed, but for the hidden partial file it may
-// leave beside it where the file system has no unnamed files.
+// leave beside it where the file system has no unnamed files. The one failure after the rename
+// is the flush of the folder: the new document is then in place but may not survive a power cut,
+// which the error says.
 #pragma once
 
 #include <QString>
@@ -62,7 +64,8 @@ class PrintOutput {
   [[noreturn]] void fail() const;
 
   // After the painter has ended: puts the checked document in place of the file, or checks that
-  // the printer took the job. Throws as fail() does when not.
+  // the printer took the job. Throws as fail() does when not (a file's error after its rename
+  // included: see kinrido::FileReplacement::commit).
   void finish();
 
  private:

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "frames/module1.h"
 #include "core/settings.h"
@@ -173,6 +175,33 @@ TEST_F(Form16Test, AFileThatCannotBeWrittenLeavesTheOldOne) {
   save();
   EXPECT_EQ(takeEvents(), QStringList{saved});
   EXPECT_EQ(file()[0], 'C');
+}
+
+// A folder flush that fails after the rename: the file holds the new record, so what is in force
+// follows it as after a save (start screen and era at once, numbers at the next start), while the
+// error box and standard error tell that it may not survive a power cut.
+TEST_F(Form16Test, AFolderFlushThatFailsAfterTheRenameKeepsTheRecordInForce) {
+  open();
+  kinrido::replacementSeam().flushFolder = [](const std::filesystem::path&) { return EIO; };
+  combo("Combo1")->setCurrentIndex(2);  // ローン返済計算
+  combo("Combo2")->setCurrentIndex(1);  // 西暦
+  field(7)->setByUser("1.2");
+  testing::internal::CaptureStderr();
+  save();
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(takeEvents(), (QStringList{"beep", "msgbox \"エラーメッセージ\" \"エラー発生　番号＝75\" exclamation -> OK"}));
+  EXPECT_NE(terminal.find(path().toStdString() +
+                          ": the new contents are in place, but its folder cannot be flushed to disk, so they may not "
+                          "survive a power cut (Input/output error)"),
+            std::string::npos)
+      << terminal;
+  const QByteArray bytes = file();
+  EXPECT_EQ(bytes[0], 'C');
+  EXPECT_EQ(at(bytes, 1), 1.2);
+  EXPECT_EQ(bytes[145], 'B');
+  EXPECT_EQ(Module1::ActiveSettings.StartScreen, kinrido::StartScreen::Loan);
+  EXPECT_EQ(Module1::ActiveSettings.StockEra, kinrido::StockEra::Western);
+  EXPECT_EQ(Module1::ActiveSettings.CommissionRate1, 1.15);
 }
 
 TEST_F(Form16Test, FreeTextInTheComboKeepsThePreviousCode) {

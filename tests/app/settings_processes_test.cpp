@@ -1,7 +1,10 @@
 // Two running copies of the real program (the scenario driver, in child processes) saving their
 // settings into one folder, one of them killed at random moments: the settings file always
-// holds one whole record with the bytes beyond it, and no save of the other copy fails.
+// holds one whole record with the bytes beyond it, and no save of the other copy fails. And the
+// program's saves on a system that lacks the newer system calls.
 #include <signal.h>
+
+#include <cerrno>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,7 +16,9 @@
 #include <algorithm>
 
 #include "core/settings.h"
+#include "support/child_process.h"
 #include "support/driver_process.h"
+#include "support/older_kernel.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -101,6 +106,28 @@ TEST_F(TwoCopies, SavingAtOnceAndKilledAnyTimeLeavesOneWholeRecord) {
     EXPECT_EQ(now.mid(146), beyond);
   }
   std::printf("the saves took %lld us\n", static_cast<long long>(savingMicros));
+}
+
+// Where the system calls added after Linux 5.4 are refused (an older kernel answers ENOSYS, a
+// container's filter may answer EPERM), the settings screen saves over the file the first start
+// made.
+TEST(OlderSystems, TheSettingsScreenSavesOverTheFileTheFirstStartMade) {
+  if (runInChild([] { return meetCallsOfLinux54(ENOSYS) ? 0 : 1; }) != 0)
+    GTEST_SKIP() << "cannot filter system calls here";
+  for (const int refusal : {ENOSYS, EPERM}) {
+    SCOPED_TRACE(refusal);
+    QTemporaryDir work;
+    ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("config")));
+    QProcess driver;
+    startDriver(driver, work.path(), savesOf("1.3", 2), [refusal] { (void)meetCallsOfLinux54(refusal); });
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    const QString transcript = QString::fromUtf8(driver.readAllStandardOutput());
+    EXPECT_EQ(transcript.count(kSaved), 2) << transcript.toStdString();
+    EXPECT_FALSE(transcript.contains(QStringLiteral("エラー"))) << transcript.toStdString();
+    QFile file(work.filePath(QStringLiteral("config/kinrido/Kinrido.dat")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toHex(), recordWithRate(1.3).toHex());
+  }
 }
 
 }  // namespace

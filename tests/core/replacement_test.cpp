@@ -24,6 +24,7 @@
 #include <string>
 
 #include "support/child_process.h"
+#include "support/older_kernel.h"
 #include "support/open_descriptors.h"
 #include "support/unwritable_folder.h"
 
@@ -598,29 +599,130 @@ TEST_P(EachTemporary, RefusedPermissionsAreAcceptedOnlyWhenNoMoreOpen) {
   }
 }
 
-// Without /proc the temporary file has a name of its own and the replacement goes on, but there
-// is no name by which another program could open it, and that is what the refusal says.
-TEST_P(EachTemporary, WithoutProcTheDescriptorPathIsRefusedAndSaysWhy) {
-  if (::geteuid() != 0) GTEST_SKIP() << "unmounting /proc needs root";
+// A folder flush that fails after the rename leaves the new contents in place, and the failure
+// says so; a failure before the rename leaves the old file and says nothing of the kind.
+TEST_P(EachTemporary, AFolderFlushThatFailsAfterTheRenameSaysTheNewContentsAreInPlace) {
   writeText(file_, "old");
-  const int status = runInChild([this] {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::umount2("/proc", MNT_DETACH) != 0)
-      return 90;
-    if (::access("/proc/self/fd", F_OK) == 0) return 91;
-    try {
-      FileReplacement r(file_, "print file");
-      (void)r.descriptorPath();
-      return 1;
-    } catch (const FileAccessError& e) {
-      if (std::string(e.what()).find("cannot be written without /proc") == std::string::npos) return 2;
-    }
-    return replaceWith(file_, "new");
-  });
-  if (status == 90) GTEST_SKIP() << "cannot unmount /proc here";
-  EXPECT_EQ(status, 0);
+  fs::path flushed;
+  replacementSeam().flushFolder = [&flushed](const fs::path& folder) {
+    flushed = folder;
+    return EIO;
+  };
+  try {
+    FileReplacement r(file_, "print file");
+    put(r, "new");
+    r.commit();
+    ADD_FAILURE() << "the commit succeeded";
+  } catch (const FileAccessError& e) {
+    EXPECT_EQ(e.number(), 75);
+    EXPECT_TRUE(e.newContentsInPlace());
+    EXPECT_EQ(std::string(e.what()), "print file " + file_.string() +
+                                         ": the new contents are in place, but its folder cannot be flushed to disk, so "
+                                         "they may not survive a power cut (Input/output error)");
+  }
+  EXPECT_EQ(flushed, folder_);
   EXPECT_EQ(readText(file_), "new");
   EXPECT_EQ(names(), std::set<std::string>{"out.pdf"});
+
+  replacementSeam().beforeRename = [](const FileReplacement& r) { ::chmod(r.target().c_str(), 0444); };
+  try {
+    FileReplacement r(file_, "print file");
+    put(r, "newer");
+    r.commit();
+    ADD_FAILURE() << "the commit succeeded";
+  } catch (const FileAccessError& e) {
+    EXPECT_FALSE(e.newContentsInPlace());
+  }
+  EXPECT_EQ(readText(file_), "new");
+}
+
+// Where the system calls added after Linux 5.4 are refused (an older kernel answers ENOSYS, a
+// container's filter may answer EPERM), a file is replaced as anywhere else, and an old file that
+// this user can no longer write when the new contents are in (made read-only, or no longer shared
+// with other users) is still left as it was.
+TEST_P(EachTemporary, WhereNewerSystemCallsAreRefusedFilesAreReplacedAndReadOnlyOnesKept) {
+  if (runInChild([] { return meetCallsOfLinux54(ENOSYS) ? 0 : 1; }) != 0)
+    GTEST_SKIP() << "cannot filter system calls here";
+  constexpr uid_t kNobody = 65534;
+  const struct {
+    const char* what;
+    bool otherUser;  // replaced by nobody, the file being root's
+    mode_t before;
+    mode_t meanwhile;
+    int result;
+  } cases[] = {
+      {"a writable file", false, 0644, 0644, 0},
+      {"made read-only", false, 0644, 0444, 75},
+      {"another user's shared file", true, 0666, 0666, 0},
+      {"another user's file no longer shared", true, 0666, 0644, 75},
+  };
+  ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+  for (const int refusal : {ENOSYS, EPERM}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (refusal == ENOSYS ? ", ENOSYS" : ", EPERM"));
+      if (c.otherUser && ::geteuid() != 0) continue;  // changing users needs root
+      for (const auto& e : fs::directory_iterator(folder_)) fs::remove(e.path());
+      writeText(file_, "old");
+      ASSERT_EQ(::chmod(file_.c_str(), c.before), 0);
+      const int result = runInChild([&] {
+        // Another user keeps root as its saved user, to change the file's mode meanwhile.
+        const gid_t groups[] = {kNobody};
+        if (c.otherUser && (::setgroups(1, groups) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                            ::setresuid(kNobody, kNobody, 0) != 0))
+          return 90;
+        replacementSeam().beforeRename = [&](const FileReplacement& r) {
+          if (c.otherUser) (void)::seteuid(0);
+          ::chmod(r.target().c_str(), c.meanwhile);
+          if (c.otherUser) (void)::seteuid(kNobody);
+        };
+        if (!meetCallsOfLinux54(refusal)) return 91;
+        return replaceWith(file_, "new");
+      });
+      EXPECT_EQ(result, c.result);
+      EXPECT_EQ(readText(file_), c.result == 0 ? "new" : "old");
+      struct stat now {};
+      ASSERT_EQ(::stat(file_.c_str(), &now), 0);
+      if (c.result != 0) {
+        EXPECT_EQ(now.st_mode & 07777, c.meanwhile);
+      }
+      EXPECT_EQ(names(), std::set<std::string>{"out.pdf"});
+    }
+  }
+}
+
+// Without /proc the temporary file has a name of its own and the replacement goes on, but there
+// is no name by which another program could open it, and that is what the refusal says. The old
+// file's write permission is then asked for by its name where the system cannot ask the held
+// file (the newer system calls refused), and a file made read-only meanwhile is still kept.
+TEST_P(EachTemporary, WithoutProcTheDescriptorPathIsRefusedAndSaysWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "unmounting /proc needs root";
+  for (const bool newerCalls : {true, false}) {
+    SCOPED_TRACE(newerCalls ? "newer system calls" : "newer system calls refused");
+    writeText(file_, "old");
+    const int status = runInChild([this, newerCalls] {
+      if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          ::umount2("/proc", MNT_DETACH) != 0)
+        return 90;
+      if (::access("/proc/self/fd", F_OK) == 0) return 91;
+      if (!newerCalls && !meetCallsOfLinux54(ENOSYS)) return 92;
+      try {
+        FileReplacement r(file_, "print file");
+        (void)r.descriptorPath();
+        return 1;
+      } catch (const FileAccessError& e) {
+        if (std::string(e.what()).find("cannot be written without /proc") == std::string::npos) return 2;
+      }
+      if (const int result = replaceWith(file_, "new"); result != 0) return result;
+      replacementSeam().beforeRename = [](const FileReplacement& r) { ::chmod(r.target().c_str(), 0444); };
+      return replaceWith(file_, "newer") == 75 ? 0 : 3;
+    });
+    if (status == 90) GTEST_SKIP() << "cannot unmount /proc here";
+    if (status == 92) GTEST_SKIP() << "cannot filter system calls here";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readText(file_), "new");
+    EXPECT_EQ(names(), std::set<std::string>{"out.pdf"});
+    ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);
+  }
 }
 
 }  // namespace

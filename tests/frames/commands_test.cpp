@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -202,14 +203,18 @@ TEST_F(Commands, NavigationThatHidesOrOnlyShowsAndAnItemWithItsOwnRule) {
   }
 }
 
+// The unloaded window is deleted, and the one shown again is a new one: a mark left on the old
+// window is not on it.
 TEST_F(Commands, AWindowShownAgainAfterItsUnloadLoadsAfresh) {
   open({"Form1", "Form2"});
-  platform::Window* first = form("Form1");
+  const QPointer<platform::Window> first = form("Form1");
+  first->setProperty("kinridoTestMark", true);
   menu("Form2", "m22");  // to Form3: Form2 and Form1 unloaded
   EXPECT_EQ(form("Form1"), nullptr);
+  EXPECT_TRUE(first.isNull());
   menu("Form3", "m21");
   ASSERT_NE(form("Form1"), nullptr);
-  EXPECT_NE(form("Form1"), first);
+  EXPECT_FALSE(form("Form1")->property("kinridoTestMark").isValid());
   EXPECT_EQ(windows(), "Form11- Form1+*");
 }
 

@@ -14,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 
 #include "support/child_process.h"
 #include "support/driver_process.h"
+#include "support/older_kernel.h"
 #include "support/open_files.h"
 #include "support/ui_fixture.h"
 
@@ -133,6 +135,27 @@ TEST_F(PrintFaults, WithoutProcAPrintIsRefusedAndSaysWhy) {
   EXPECT_EQ(outNames(), QStringList{QStringLiteral("print.pdf")});
   const QString line = QStringLiteral("print file %1: cannot be written without /proc").arg(target());
   EXPECT_TRUE(terminal.contains(line)) << terminal.toStdString();
+}
+
+// Where the system calls added after Linux 5.4 are refused (an older kernel answers ENOSYS, a
+// container's filter may answer EPERM), a print replaces the older file with the whole document.
+TEST_F(PrintFaults, WhereNewerSystemCallsAreRefusedAPrintReplacesTheOlderFile) {
+  if (runInChild([] { return meetCallsOfLinux54(ENOSYS) ? 0 : 1; }) != 0)
+    GTEST_SKIP() << "cannot filter system calls here";
+  for (const int refusal : {ENOSYS, EPERM}) {
+    SCOPED_TRACE(refusal);
+    QProcess driver;
+    startDriver(driver, work.path(), kSummary + QStringLiteral("printer %1\nkey Ctrl+P\n").arg(target()),
+                [refusal] { (void)meetCallsOfLinux54(refusal); });
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    const QString transcript = QString::fromUtf8(driver.readAllStandardOutput());
+    EXPECT_FALSE(transcript.contains(QStringLiteral("エラー"))) << transcript.toStdString();
+    EXPECT_TRUE(targetBytes().trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(outNames(), QStringList{QStringLiteral("print.pdf")});
+    QFile older(target());
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    older.write(kOlder);
+  }
 }
 
 bool readableByPdfinfo(const QString& path) {

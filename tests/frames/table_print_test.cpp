@@ -9,7 +9,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 
+#include "core/replacement.h"
 #include "frames/destinations.h"
 #include "frames/module1.h"
 #include "frames/TablePrint.h"
@@ -492,6 +495,27 @@ TEST_F(TablePrintRun, TargetsThatCannotBeReplacedAreRefusedAndLeftAsTheyWere) {
   EXPECT_EQ(contents(pdf(QStringLiteral("readonly.pdf"))), "older");
   EXPECT_EQ(QFileInfo(fifo).isFile(), false);
   EXPECT_TRUE(QFileInfo(pdf(QStringLiteral("folder.pdf"))).isDir());
+}
+
+// A folder flush that fails after the rename: the whole new document is in place, and the print is
+// told as failed, with what happened, on standard error.
+TEST_F(TablePrintRun, AFolderFlushThatFailsAfterTheRenameSaysTheDocumentIsInPlace) {
+  const QString target = pdf(QStringLiteral("old.pdf"));
+  write(target, "older");
+  kinrido::replacementSeam().flushFolder = [](const std::filesystem::path&) { return EIO; };
+  host.queuePrinter(target);
+  testing::internal::CaptureStderr();
+  frames::TablePrint(testLayout(), testData(3));
+  settle();
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(takeEvents(), (QStringList{QStringLiteral("printer \"%1\"").arg(target), QStringLiteral("beep"), kFileError}));
+  EXPECT_TRUE(contents(target).trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(names(), QStringList{QStringLiteral("old.pdf")});
+  EXPECT_NE(terminal.find("print file " + target.toStdString() +
+                          ": the new contents are in place, but its folder cannot be flushed to disk, so they may not "
+                          "survive a power cut (Input/output error)"),
+            std::string::npos)
+      << terminal;
 }
 
 TEST_F(TablePrintRun, FolderThatTakesNoFilesKeepsTheOlderFile) {

@@ -8,6 +8,8 @@
 #include <QWindow>
 
 #include "app/application.h"
+#include "core/replacement.h"
+#include "core/settings.h"
 #include "drive/keyboard.h"
 #include "frames/ProgramState.h"
 #include "platform/DateField.h"
@@ -26,6 +28,8 @@ void UiTest::TearDown() {
   platform::Forms::closeAll();
   settle();
   platform::setHost(nullptr);
+  kinrido::replacementSeam() = kinrido::ReplacementSeam{};
+  kinrido::settingsSeam() = kinrido::SettingsSeam{};
   for (const QString& e : events_)
     EXPECT_FALSE(e.startsWith(QStringLiteral("msgbox"))) << "message box not taken: " << e.toStdString();
 }
