@@ -229,27 +229,12 @@ class BigNat {
     r.trim();
     return r;
   }
-  friend BigNat operator+(const BigNat& a, const BigNat& b) {
-    BigNat r = a.limbs_.size() >= b.limbs_.size() ? a : b;
-    const BigNat& s = a.limbs_.size() >= b.limbs_.size() ? b : a;
-    unsigned __int128 carry = 0;
-    for (std::size_t i = 0; i < r.limbs_.size(); ++i) {
-      const unsigned __int128 t =
-          static_cast<unsigned __int128>(r.limbs_[i]) + (i < s.limbs_.size() ? s.limbs_[i] : 0) + carry;
-      r.limbs_[i] = static_cast<std::uint64_t>(t);
-      carry = t >> 64;
-    }
-    if (carry != 0) r.limbs_.push_back(static_cast<std::uint64_t>(carry));
-    return r;
-  }
-
   friend std::strong_ordering operator<=>(const BigNat& a, const BigNat& b) {
     if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
     for (std::size_t i = a.limbs_.size(); i-- > 0;)
       if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
     return std::strong_ordering::equal;
   }
-  friend bool operator==(const BigNat& a, const BigNat& b) = default;
 
  private:
   void trim() {

@@ -51,7 +51,7 @@ TEST_F(SavingsRandom, SurvivesLongRandomUse) {
   QObject laterContext;  // input posted during a print dies with the test
   int pdfs = 0, printed = 0, cancelled = 0, opened = 0;
   auto table = [] { return qobject_cast<frames::TableScreen*>(platform::Forms::find(QStringLiteral("Form14"))); };
-  auto showTable = [this, &table] {
+  auto showTable = [&table] {
     platform::Forms::show(QStringLiteral("Form14"));
     settle();
     return table();
@@ -210,7 +210,7 @@ TEST_F(SavingsRandom, SurvivesLongRandomUse) {
   // The savings screen's own: field C within its mode's limit, the captions of the switches and
   // of the mode, the unit no finer than the frequency, the bars, and every recorded row a result.
   int most[3] = {0, 0, 0};
-  plan.extraInvariants = [this, &most](frames::CalculatorScreen* screen) {
+  plan.extraInvariants = [&most](frames::CalculatorScreen* screen) {
     most[0] = std::max(most[0], savings::State.MaturityCount());
     most[1] = std::max(most[1], savings::State.TargetInstalmentCount());
     most[2] = std::max(most[2], savings::State.TargetPeriodCount());
