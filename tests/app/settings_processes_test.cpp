@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "core/settings.h"
-#include "support/child_process.h"
 #include "support/driver_process.h"
 #include "support/older_kernel.h"
 #include "support/ui_fixture.h"
@@ -112,8 +111,7 @@ TEST_F(TwoCopies, SavingAtOnceAndKilledAnyTimeLeavesOneWholeRecord) {
 // container's filter may answer EPERM), the settings screen saves over the file the first start
 // made.
 TEST(OlderSystems, TheSettingsScreenSavesOverTheFileTheFirstStartMade) {
-  if (runInChild([] { return meetCallsOfLinux54(ENOSYS) ? 0 : 1; }) != 0)
-    GTEST_SKIP() << "cannot filter system calls here";
+  if (!callsOfLinux54CanBeMet()) GTEST_SKIP() << "cannot filter system calls here";
   for (const int refusal : {ENOSYS, EPERM}) {
     SCOPED_TRACE(refusal);
     QTemporaryDir work;

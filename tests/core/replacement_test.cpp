@@ -20,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -87,16 +88,22 @@ class EachTemporary : public Replacement, public ::testing::WithParamInterface<T
 INSTANTIATE_TEST_SUITE_P(Both, EachTemporary, ::testing::Values(Temporary::Unnamed, Temporary::Named),
                          [](const auto& info) { return info.param == Temporary::Unnamed ? "Unnamed" : "Named"; });
 
-// Runs a replacement of `file` to its end; the error number it fails with, or 0.
-int replaceWith(const fs::path& file, const std::string& text) {
+// Runs a replacement of `file` to its end; the error it fails with, if any.
+std::optional<FileAccessError> replacementError(const fs::path& file, const std::string& text) {
   try {
     FileReplacement r(file, "print file");
     put(r, text);
     r.commit();
-    return 0;
+    return std::nullopt;
   } catch (const FileAccessError& e) {
-    return e.number();
+    return e;
   }
+}
+
+// Runs a replacement of `file` to its end; the error number it fails with, or 0.
+int replaceWith(const fs::path& file, const std::string& text) {
+  const std::optional<FileAccessError> error = replacementError(file, text);
+  return error ? error->number() : 0;
 }
 
 // The new contents take the file's place only at commit; until then, and when the replacement is
@@ -608,31 +615,21 @@ TEST_P(EachTemporary, AFolderFlushThatFailsAfterTheRenameSaysTheNewContentsAreIn
     flushed = folder;
     return EIO;
   };
-  try {
-    FileReplacement r(file_, "print file");
-    put(r, "new");
-    r.commit();
-    ADD_FAILURE() << "the commit succeeded";
-  } catch (const FileAccessError& e) {
-    EXPECT_EQ(e.number(), 75);
-    EXPECT_TRUE(e.newContentsInPlace());
-    EXPECT_EQ(std::string(e.what()), "print file " + file_.string() +
-                                         ": the new contents are in place, but its folder cannot be flushed to disk, so "
-                                         "they may not survive a power cut (Input/output error)");
-  }
+  const std::optional<FileAccessError> error = replacementError(file_, "new");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->number(), 75);
+  EXPECT_TRUE(error->newContentsInPlace());
+  EXPECT_EQ(std::string(error->what()), "print file " + file_.string() +
+                                            ": the new contents are in place, but its folder cannot be flushed to disk, "
+                                            "so they may not survive a power cut (Input/output error)");
   EXPECT_EQ(flushed, folder_);
   EXPECT_EQ(readText(file_), "new");
   EXPECT_EQ(names(), std::set<std::string>{"out.pdf"});
 
   replacementSeam().beforeRename = [](const FileReplacement& r) { ::chmod(r.target().c_str(), 0444); };
-  try {
-    FileReplacement r(file_, "print file");
-    put(r, "newer");
-    r.commit();
-    ADD_FAILURE() << "the commit succeeded";
-  } catch (const FileAccessError& e) {
-    EXPECT_FALSE(e.newContentsInPlace());
-  }
+  const std::optional<FileAccessError> before = replacementError(file_, "newer");
+  ASSERT_TRUE(before.has_value());
+  EXPECT_FALSE(before->newContentsInPlace());
   EXPECT_EQ(readText(file_), "new");
 }
 
@@ -641,8 +638,7 @@ TEST_P(EachTemporary, AFolderFlushThatFailsAfterTheRenameSaysTheNewContentsAreIn
 // this user can no longer write when the new contents are in (made read-only, or no longer shared
 // with other users) is still left as it was.
 TEST_P(EachTemporary, WhereNewerSystemCallsAreRefusedFilesAreReplacedAndReadOnlyOnesKept) {
-  if (runInChild([] { return meetCallsOfLinux54(ENOSYS) ? 0 : 1; }) != 0)
-    GTEST_SKIP() << "cannot filter system calls here";
+  if (!callsOfLinux54CanBeMet()) GTEST_SKIP() << "cannot filter system calls here";
   constexpr uid_t kNobody = 65534;
   const struct {
     const char* what;

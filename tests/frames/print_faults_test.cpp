@@ -140,8 +140,7 @@ TEST_F(PrintFaults, WithoutProcAPrintIsRefusedAndSaysWhy) {
 // Where the system calls added after Linux 5.4 are refused (an older kernel answers ENOSYS, a
 // container's filter may answer EPERM), a print replaces the older file with the whole document.
 TEST_F(PrintFaults, WhereNewerSystemCallsAreRefusedAPrintReplacesTheOlderFile) {
-  if (runInChild([] { return meetCallsOfLinux54(ENOSYS) ? 0 : 1; }) != 0)
-    GTEST_SKIP() << "cannot filter system calls here";
+  if (!callsOfLinux54CanBeMet()) GTEST_SKIP() << "cannot filter system calls here";
   for (const int refusal : {ENOSYS, EPERM}) {
     SCOPED_TRACE(refusal);
     QProcess driver;

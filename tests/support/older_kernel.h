@@ -10,7 +10,10 @@
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 
+#include <cerrno>
 #include <cstddef>
+
+#include "support/child_process.h"
 
 // The first system call Linux 5.4 does not have (close_range; faccessat2 is 439). Every
 // architecture numbers the calls added since Linux 5.1 alike.
@@ -41,4 +44,9 @@ inline bool meetCallsOfLinux54(int error) {
   (void)error;
   return false;
 #endif
+}
+
+// Whether the filter can be installed here (tried in a forked child).
+inline bool callsOfLinux54CanBeMet() {
+  return runInChild([] { return meetCallsOfLinux54(ENOSYS) ? 0 : 1; }) == 0;
 }
