@@ -18,7 +18,6 @@ inline QRect twipsRect(int left, int top, int width, int height) {
 
 // &H00BBGGRR to a colour; &H8000000F (button face) maps to the palette's button colour.
 QColor colorFromBgr(std::uint32_t bgr);
-std::uint32_t bgrFromColor(const QColor& color);
 
 // Colours the screens use by name.
 namespace colors {
