@@ -44,7 +44,7 @@ Form11::Form11() : Window(frames::mainMenuForm()) {
   setCloseRule(CloseRule::Hide);
 
   auto* frame = add(new platform::Shape(QStringLiteral("Shape2"), platform::colors::kPaleGrey), 645, 270, 7965, 6105);
-  frame->setBorder(0x00FFFFFF, 3);
+  frame->setBorder(platform::colors::kWhite, 3);
   add(new platform::Shape(QStringLiteral("Shape1"), platform::colors::kPaleGrey), 645 + 45, 270 + 45, 7950 - 90, 6060 - 90);
 
   for (const Entry& entry : entries()) {

@@ -141,15 +141,15 @@ Form16::Form16() : Window(QString::fromLatin1(kName)) {
             1020, 270);
   };
 
-  add(new platform::Shape(QStringLiteral("Shape1"), 0x00C0C0C0), 1380, 450, 6675, 4455);
+  add(new platform::Shape(QStringLiteral("Shape1"), platform::colors::kLightGrey), 1380, 450, 6675, 4455);
   add(heading("Label1", "起動時オープン画面"), 1740, 615, 1900, 240);
   Combo1 = add(combo("Combo1"), 3675, 570, 1890, 300);
   add(heading("Label2", "株投資利益率計算諸元"), 1740, 1020, 2300, 240);
 
   auto* frame = add(new platform::Shape(QStringLiteral("Shape2"), 0), 1635, 1260, 6210, 1890);
-  frame->setBorder(0x00000000, 1);
+  frame->setBorder(platform::colors::kBlack, 1);
   frame->setOutlineOnly(true);
-  add(new platform::Shape(QStringLiteral("Line1"), 0x00000000), 1965, 1260, 15, 1890);
+  add(new platform::Shape(QStringLiteral("Line1"), platform::colors::kBlack), 1965, 1260, 15, 1890);
   auto* side = add(new platform::Label(QStringLiteral("Label3"), QStringLiteral("株取扱手数料")), 1695, 1680, 225, 1290);
   side->setWordWrap(true);  // one character a line, read downwards
   side->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

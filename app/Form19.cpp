@@ -21,7 +21,7 @@ Form19::Form19() : Window(QString::fromLatin1(kName)) {
   auto* label = add(new platform::Label(QStringLiteral("Label1"), QStringLiteral("現在、表を印刷しています")), 780, 540,
                     2880, 345);
   label->setFont(platform::proportionalGothicFont(11.25, true));
-  label->setForeColor(0x00FF0000);
+  label->setForeColor(platform::colors::kBlue);
   label->setTransparent();
 
   auto* cancel = add(new platform::KitButton(QStringLiteral("Command1"), QStringLiteral("キャンセル")), 1095, 1215, 1860, 405);

@@ -43,7 +43,7 @@ frmAbout::frmAbout() : Window(QString::fromLatin1(kName)) {
   lblVersion = caption("lblVersion", 11.25, 3000, 840, 1725, 225);
 
   // Etched separator: a grey line over a white one.
-  add(new platform::Shape(QStringLiteral("Line1(0)"), 0x00FFFFFF), 90, 2460, 5550, 30);
+  add(new platform::Shape(QStringLiteral("Line1(0)"), platform::colors::kWhite), 90, 2460, 5550, 30);
   add(new platform::Shape(QStringLiteral("Line1(1)"), 0x00808080), 90, 2445, 5550, 15);
 
   auto* text = add(new platform::Label(QStringLiteral("lblDescription"),

@@ -3,6 +3,7 @@
 #include "frames/destinations.h"
 #include "platform/forms.h"
 #include "platform/keys.h"
+#include "platform/twips.h"
 
 namespace app {
 
@@ -10,7 +11,7 @@ PlaceholderCalculator::PlaceholderCalculator(const QString& name, const QString&
     : Window(name) {
   setWindowTitle(caption);
   setClientSizeTwips(9375, 6315);
-  setBackColor(0x00C0C0C0);
+  setBackColor(platform::colors::kLightGrey);
   setKeyPreview(true);
 }
 

@@ -21,7 +21,7 @@ namespace key = platform::key;
 constexpr std::uint32_t kPaleGreen = 0x00C0FFC0;
 
 // Digits keep the pitch of the ruler above the principal and of the group lines in the results.
-const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 235, 30};
+const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, colors::kBlack, Align::Right, true, 235, 30};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true, 195, 30};
 const Style kRuler{Face::PGothic, 8.25, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
 const Style kUnit{Face::Window, 0, false, kPaleGreen, colors::kDarkBlue, Align::Centre};

@@ -12,14 +12,14 @@ namespace frames {
 
 namespace {
 
+using platform::colors::kBlack;
+using platform::colors::kButtonFace;
 using platform::colors::kGreen;
 using platform::colors::kRed;
 using platform::colors::kYellow;
 constexpr std::uint32_t kLightBlue = 0x00FF8080;
-constexpr std::uint32_t kBlack = 0x00000000;
-constexpr std::uint32_t kTenthLine = 0x00FFFF00;
-constexpr std::uint32_t kPanel = 0x00FFFFFF;
-constexpr std::uint32_t kButtonFace = platform::colors::kButtonFace;
+constexpr std::uint32_t kTenthLine = platform::colors::kCyan;
+constexpr std::uint32_t kPanel = platform::colors::kWhite;
 
 // A horizontal or vertical chart line, solid or dotted.
 class ChartLine : public QWidget {

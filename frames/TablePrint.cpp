@@ -470,7 +470,7 @@ void TablePrint(TablePrintLayout layout, TablePrintData data, platform::Window* 
       platform::PrintOutput output(printer);
       switch (sendPages(printer, pages, goOn)) {
         case Sent::Done: output.finish(); break;
-        case Sent::Failed: output.fail();
+        case Sent::Failed: output.fail(); break;
         case Sent::Abandoned: break;  // the job never reached the printer: no failure
       }
     }

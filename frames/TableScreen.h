@@ -37,8 +37,8 @@ namespace frames {
 // the blank to the border that a condensed one keeps, whether it fits as it is or not.
 inline const Style kSummaryCaptionCentre{Face::Window, 0, false, kDefaultColor, kDefaultColor, Align::Centre};
 inline const Style kSummaryCaptionRight{Face::Window, 0, false, kDefaultColor, kDefaultColor, Align::Right};
-inline const Style kSummaryValue{Face::Window, 0, false, 0x00FFFFFF, kDefaultColor, Align::Centre, true};
-inline const Style kSummaryAmount{Face::Window, 0, false, 0x00FFFFFF, kDefaultColor, Align::Right, true, 0,
+inline const Style kSummaryValue{Face::Window, 0, false, platform::colors::kWhite, kDefaultColor, Align::Centre, true};
+inline const Style kSummaryAmount{Face::Window, 0, false, platform::colors::kWhite, kDefaultColor, Align::Right, true, 0,
                                   platform::pixelsToTwips(platform::kFitBlank)};
 
 // What the recompute takes from the start date's displayed text.

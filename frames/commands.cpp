@@ -173,20 +173,9 @@ class ToolbarWidth : public QObject {
   QWidget* toolbar_;
 };
 
-// Whether every menu group and item of `set` has a name of its own: the names find them.
-[[maybe_unused]] bool namesAreUnique(const CommandSet& set) {
-  QStringList names;
-  for (const MenuGroup& group : set.menus) {
-    names << group.name;
-    for (const MenuItem& it : group.items) names << it.name;
-  }
-  return names.removeDuplicates() == 0;
-}
-
 }  // namespace
 
 void installCommands(platform::Window& window, const CommandSet& set, ScreenCommands own) {
-  Q_ASSERT(namesAreUnique(set));
   auto* frame = new CommandFrame(window, set, std::move(own));
 
   // A size fixed before the menu bar existed did not count it: grow by its height.

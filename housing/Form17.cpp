@@ -16,18 +16,18 @@ namespace {
 using namespace frames::layout;
 
 using platform::colors::kBlue;
-constexpr std::uint32_t kButtonText = 0x00000000;
+constexpr std::uint32_t kButtonText = colors::kBlack;
 constexpr std::uint32_t kLightYellow = 0x0080FFFF;
 
 const Style kBackdrop{Face::Window, 0, false, colors::kPaleGrey};
-const Style kBlack{Face::Window, 0, false, 0x00000000};
+const Style kBlack{Face::Window, 0, false, colors::kBlack};
 const Style kWhiteLine{Face::Window, 0, false, colors::kWhite};
 const Style kBlueBar{Face::Window, 0, false, kBlue};
 const Style kRuler{Face::PGothic, 8.25, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
 // Money fields keep the pitch of the ruler above them; rates and the period the font's own.
-const Style kIncome{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 238, 30};
-const Style kAmount{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 240, 30};
-const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 0, 30};
+const Style kIncome{Face::Gothic, 11.25, true, colors::kWhite, colors::kBlack, Align::Right, true, 238, 30};
+const Style kAmount{Face::Gothic, 11.25, true, colors::kWhite, colors::kBlack, Align::Right, true, 240, 30};
+const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, colors::kBlack, Align::Right, true, 0, 30};
 // Results show half-width digits, each in its 120-twip cell between the result's group lines.
 const Style kResult{Face::Gothic, 12, true, kLightYellow, kButtonText, Align::Right, true, 0, 45};
 const Style kResultCaption{Face::Gothic, 12};

@@ -30,7 +30,7 @@ const char* const kLastInstalment = "最終回";
 // The recording switch reads "す　る" and "しない" here.
 const char* const kSwitchOnCaption = "す　る";
 
-const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true};
+const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, colors::kBlack, Align::Right, true};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true};
 const Style kTotal{Face::Gothic, 9, true, colors::kWhite, kBlue, Align::Right, true};
 const Style kRuler{Face::Gothic, 7.5, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};

@@ -19,7 +19,7 @@ const Style kCaptionSmall{Face::PGothic, 8.25};
 // Centred over its value, clear of the rate's caption just left of it.
 const Style kCaptionCentre{Face::PGothic, 9, false, frames::kDefaultColor, frames::kDefaultColor, frames::Align::Centre};
 const Style kCaptionGreen{Face::PGothic, 9, false, frames::kDefaultColor, 0x00008000};
-const Style kCaptionBlue{Face::PGothic, 8.25, false, frames::kDefaultColor, 0x00FF0000};
+const Style kCaptionBlue{Face::PGothic, 8.25, false, frames::kDefaultColor, colors::kBlue};
 
 // The summary: caption labels at top 600, value labels below them.
 const ControlSpec kControls[] = {

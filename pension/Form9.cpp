@@ -23,7 +23,7 @@ using namespace frames::layout;
 namespace key = platform::key;
 
 // Digits line up under the ruler: ten places over the field's 2415 twips.
-const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true, 240, 30};
+const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, colors::kBlack, Align::Right, true, 240, 30};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true, 200, 30};
 const Style kRuler{Face::Gothic, 7.5, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
 const Style kBackPanel{Face::Window, 0, false, colors::kPaleGrey};

@@ -26,10 +26,18 @@ bool endingFlag = false;
 
 void Forms::define(const QString& name, Factory factory) { factories()[name] = std::move(factory); }
 
+void Forms::undefineAll() { factories().clear(); }
+
 Window* Forms::find(const QString& name) {
   for (Window* w : windows())
     if (w->formName() == name) return w;
   return nullptr;
+}
+
+QStringList Forms::defined() {
+  QStringList names = factories().keys();
+  names.sort();
+  return names;
 }
 
 const std::vector<Window*>& Forms::loaded() { return windows(); }

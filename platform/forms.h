@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,8 @@ class Forms {
 
   // Tells how to create the window `name`.
   static void define(const QString& name, Factory factory);
+  // Forgets every window's definition (a test starts from none; loaded windows stay).
+  static void undefineAll();
   // Tells how to create the window class T, under the name the class gives itself (T::kName).
   template <class T>
   static void define() {
@@ -34,6 +37,8 @@ class Forms {
   static void unload(const QString& name);
 
   static Window* find(const QString& name);
+  // The names of every window defined, sorted.
+  static QStringList defined();
   static const std::vector<Window*>& loaded();
   static bool anyVisible();
 

@@ -62,7 +62,6 @@ void Grid::reshape(int rows, int cols) {
   rowTwips_.resize(static_cast<std::size_t>(rows), -1);
   colTwips_.resize(static_cast<std::size_t>(cols), kDefaultColTwips);
   colAlign_.resize(static_cast<std::size_t>(cols), Align::General);
-  fixedAlign_.resize(static_cast<std::size_t>(cols), Align::General);
   headingPoints_.resize(static_cast<std::size_t>(cols), 0);
   rows_ = rows;
   cols_ = cols;
@@ -104,14 +103,12 @@ void Grid::setCols(int cols) {
 
 // The new size; the current cell and the selection's end move back into it where they fall out.
 void Grid::setShape(int rows, int cols) {
-  const int oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
   reshape(rows, cols);
   row_ = std::min(row_, rows_ - 1);
   rowSel_ = std::min(rowSel_, rows_ - 1);
   col_ = std::min(col_, cols_ - 1);
   colSel_ = std::min(colSel_, cols_ - 1);
   updateScrollBars();
-  notify(oldRow, oldCol, oldRowSel, oldColSel);
   refresh();
 }
 
@@ -187,28 +184,18 @@ QString Grid::selectionText() const {
 
 // ---- current cell and selection ----
 
-void Grid::notify(int oldRow, int oldCol, int oldRowSel, int oldColSel) {
-  const bool current = oldRow != row_ || oldCol != col_;
-  const bool selection = current || oldRowSel != rowSel_ || oldColSel != colSel_;
-  if (current) emit currentCellChanged(row_, col_);
-  if (selection) {
-    emit selectionChanged();
-    refresh();
-  }
-}
-
 void Grid::setCurrent(int row, int col) {
-  const int oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
+  const bool moved = row != row_ || col != col_ || row != rowSel_ || col != colSel_;
   row_ = rowSel_ = row;
   col_ = colSel_ = col;
-  notify(oldRow, oldCol, oldRowSel, oldColSel);
+  if (moved) refresh();
 }
 
 void Grid::setSelectionEnd(int rowSel, int colSel) {
-  const int oldRowSel = rowSel_, oldColSel = colSel_;
+  const bool moved = rowSel != rowSel_ || colSel != colSel_;
   rowSel_ = rowSel;
   colSel_ = colSel;
-  notify(row_, col_, oldRowSel, oldColSel);
+  if (moved) refresh();
 }
 
 void Grid::setRow(int row) {
@@ -275,22 +262,6 @@ void Grid::setColAlignment(int col, Align align) {
   refresh();
 }
 
-Grid::Align Grid::colAlignment(int col) const {
-  checkCol(col);
-  return colAlign_[static_cast<std::size_t>(col)];
-}
-
-void Grid::setFixedAlignment(int col, Align align) {
-  checkCol(col);
-  fixedAlign_[static_cast<std::size_t>(col)] = align;
-  refresh();
-}
-
-Grid::Align Grid::fixedAlignment(int col) const {
-  checkCol(col);
-  return fixedAlign_[static_cast<std::size_t>(col)];
-}
-
 void Grid::setCellAlignment(int row, int col, Align align) {
   checkCell(row, col);
   cellAlign_[index(row, col)] = static_cast<std::int8_t>(align);
@@ -301,8 +272,7 @@ Grid::Align Grid::cellAlignment(int row, int col) const {
   checkCell(row, col);
   const std::int8_t own = cellAlign_[index(row, col)];
   if (own >= 0) return static_cast<Align>(own);
-  const auto c = static_cast<std::size_t>(col);
-  return row < fixedRows_ ? fixedAlign_[c] : colAlign_[c];
+  return row < fixedRows_ ? Align::General : colAlign_[static_cast<std::size_t>(col)];
 }
 
 }  // namespace platform

@@ -74,14 +74,12 @@ class Grid : public QAbstractScrollArea {
   void setRowHeightTwips(int row, int twips);
   int rowHeightTwips(int row) const;
 
-  // Alignment of a column's non-fixed cells, of its fixed cells, and of one cell (which
-  // overrides its column's). The current cell's alignment is setCellAlignment(row(), col(), a).
+  // Alignment of a column's non-fixed cells and of one cell (which overrides its column's); a
+  // fixed cell without its own is General. The current cell's alignment is
+  // setCellAlignment(row(), col(), a).
   void setColAlignment(int col, Align align);
-  Align colAlignment(int col) const;
-  void setFixedAlignment(int col, Align align);
-  Align fixedAlignment(int col) const;
   void setCellAlignment(int row, int col, Align align);
-  // The alignment the cell is drawn with (its own, else its column's).
+  // The alignment the cell is drawn with (its own, else its column's, else General in the fixed rows).
   Align cellAlignment(int row, int col) const;
 
   // Font size in points of a column's heading cells (the fixed rows); 0: the grid's font.
@@ -119,8 +117,6 @@ class Grid : public QAbstractScrollArea {
   QString cellToolTip(int row, int col) const;
 
  signals:
-  void currentCellChanged(int row, int col);
-  void selectionChanged();
   void clicked();
 
  protected:
@@ -162,7 +158,6 @@ class Grid : public QAbstractScrollArea {
   int colAt(int x, bool clamp);
   void setCurrent(int row, int col);
   void setSelectionEnd(int rowSel, int colSel);
-  void notify(int oldRow, int oldCol, int oldRowSel, int oldColSel);
   void dragTo(const QPoint& pos);
   void refresh();
 
@@ -181,7 +176,6 @@ class Grid : public QAbstractScrollArea {
   std::vector<int> colTwips_;
   std::vector<int> rowTwips_;  // -1: follows the font
   std::vector<Align> colAlign_;
-  std::vector<Align> fixedAlign_;
   std::vector<double> headingPoints_;  // 0: the grid's font
   int fontRowPixels_ = 0;
   Drag drag_ = Drag::None;

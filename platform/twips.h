@@ -18,7 +18,6 @@ inline QRect twipsRect(int left, int top, int width, int height) {
 
 // &H00BBGGRR to a colour; &H8000000F (button face) maps to the palette's button colour.
 QColor colorFromBgr(std::uint32_t bgr);
-std::uint32_t bgrFromColor(const QColor& color);
 
 // Colours the screens use by name.
 namespace colors {
@@ -31,6 +30,7 @@ constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kGreen = 0x0000FF00;
 constexpr std::uint32_t kDarkBlue = 0x00C00000;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kBlack = 0x00000000;
 constexpr std::uint32_t kButtonFace = 0x8000000F;
 }  // namespace colors
 

@@ -23,12 +23,12 @@ using platform::colors::kBlue;
 using platform::colors::kYellow;
 
 // Digits keep the pitch of the ruler over field A and of the group lines across fields A and C.
-const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, 0x00000000, Align::Right, true, 230, 30};
+const Style kEntry{Face::Gothic, 11.25, true, colors::kWhite, colors::kBlack, Align::Right, true, 230, 30};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true};
 const Style kRuler{Face::PGothic, 8.25, false, frames::kDefaultColor, colors::kDarkBlue, Align::Centre};
 const Style kChoice{Face::Window, 0, false, frames::kDefaultColor, kBlue};
-const Style kCalculationTitle{Face::Gothic, 10.5, true, kYellow, 0x00000000, Align::Centre, true};
-const Style kFrequency{Face::Gothic, 10.5, true, colors::kCyan, 0x00000000, Align::Centre, true};
+const Style kCalculationTitle{Face::Gothic, 10.5, true, kYellow, colors::kBlack, Align::Centre, true};
+const Style kFrequency{Face::Gothic, 10.5, true, colors::kCyan, colors::kBlack, Align::Centre, true};
 const Style kResultCaption{Face::Gothic, 9};
 
 // left, top, width, height in twips; later rows lie on top of earlier ones.

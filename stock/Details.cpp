@@ -5,6 +5,7 @@
 
 #include "core/stock.h"
 #include "frames/CellText.h"
+#include "platform/twips.h"
 #include "stock/StockState.h"
 #include "stock/commands.h"
 
@@ -134,8 +135,8 @@ frames::ComparisonParameters form7Parameters() {
 }
 
 // The option column's frame: a white edge at its left and top, a black line under each option.
-const frames::Style kWhiteLine{.back = 0x00FFFFFF};
-const frames::Style kBlackLine{.back = 0x00000000};
+const frames::Style kWhiteLine{.back = platform::colors::kWhite};
+const frames::Style kBlackLine{.back = platform::colors::kBlack};
 const frames::ControlSpec kForm8Lines[] = {
     {frames::Ctl::Line, "Line4", nullptr, 270, 705, 15, 2250, &kWhiteLine},
     {frames::Ctl::Line, "Line3", nullptr, 285, 720, 465, 15, &kWhiteLine},

@@ -23,7 +23,7 @@ using platform::colors::kBlue;
 
 // Digits stand at a fixed pitch so that the cyan ticks fall between the groups of three.
 constexpr int kEntryPitch = 225, kResultPitch = 195, kIndent = 30;
-const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, 0x00000000, Align::Right, true, kEntryPitch, kIndent};
+const Style kEntry{Face::Gothic, 10.5, true, colors::kWhite, colors::kBlack, Align::Right, true, kEntryPitch, kIndent};
 const Style kResult{Face::Gothic, 9, true, colors::kWhite, colors::kDarkBlue, Align::Right, true, kResultPitch, kIndent};
 const Style kResultCaption{Face::Gothic, 9};
 const Style kBackdropPanel{Face::Window, 0, false, colors::kPaleGrey};

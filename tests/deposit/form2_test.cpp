@@ -10,6 +10,7 @@
 #include "deposit/records.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/twips.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -63,7 +64,7 @@ class Form2Test : public UiTest {
   QStringList greenOptions() {
     QStringList names;
     for (int k = 1; k <= 10; ++k)
-      if (backColor(QStringLiteral("Option%1").arg(k)) == 0x0000FF00) names << QStringLiteral("Option%1").arg(k);
+      if (backColor(QStringLiteral("Option%1").arg(k)) == platform::colors::kGreen) names << QStringLiteral("Option%1").arg(k);
     return names;
   }
 
@@ -87,7 +88,7 @@ TEST_F(Form2Test, ThreeRecordsInEachChartMode) {
   EXPECT_EQ(row(3), (QStringList{"３", "月複", "3,000,000", "0.5", "20", "314,941", "3,314,941", "112", "34,857"}));
   EXPECT_EQ(row(4), (QStringList{"４", "", "", "", "", "", "", "", ""}));
   for (int i = 0; i < 10; ++i) EXPECT_EQ(shown(QStringLiteral("Label3(%1)").arg(i).toLatin1()), i < 3) << i;
-  EXPECT_EQ(backColor("Label3(0)"), 0x0000FF00u);
+  EXPECT_EQ(backColor("Label3(0)"), platform::colors::kGreen);
 
   // Mode "A": interests, peak 314,941 in the ten-thousand tier.
   EXPECT_EQ(scale(), (QStringList{"［万円］", "32", "16"}));
@@ -95,7 +96,7 @@ TEST_F(Form2Test, ThreeRecordsInEachChartMode) {
   EXPECT_FLOAT_EQ(f->bars()[0].Height, height(280084, 320000));
   EXPECT_FLOAT_EQ(f->bars()[2].Top, static_cast<float>(5874.426 - 314941 * (2487.64 / 320000)));
   EXPECT_EQ(f->bars()[3].Height, 0.0f);
-  EXPECT_EQ(backColor("xCmdBtn1"), 0x0000FFFFu);
+  EXPECT_EQ(backColor("xCmdBtn1"), platform::colors::kYellow);
 
   // Mode "B" (F7): differences by magnitude, the negative one light blue, legend shown.
   key("F7");
@@ -105,10 +106,10 @@ TEST_F(Form2Test, ThreeRecordsInEachChartMode) {
   EXPECT_FLOAT_EQ(f->bars()[1].Height, height(242584, 250000));
   EXPECT_TRUE(f->bars()[1].Minus);
   EXPECT_EQ(control<platform::Shape>("Form2", "Shape1(1)")->fill(), 0x00FF8080u);
-  EXPECT_EQ(control<platform::Shape>("Form2", "Shape1(2)")->fill(), 0x000000FFu);
+  EXPECT_EQ(control<platform::Shape>("Form2", "Shape1(2)")->fill(), platform::colors::kRed);
   EXPECT_FLOAT_EQ(f->bars()[2].Height, height(34857, 250000));
-  EXPECT_EQ(backColor("xCmdBtn2"), 0x0000FFFFu);
-  EXPECT_EQ(backColor("xCmdBtn1"), 0x8000000Fu);
+  EXPECT_EQ(backColor("xCmdBtn2"), platform::colors::kYellow);
+  EXPECT_EQ(backColor("xCmdBtn1"), platform::colors::kButtonFace);
 
   // Mode "C" (its button): percentages in the percent tiers.
   click("Form2", "xCmdBtn3");
@@ -150,7 +151,7 @@ TEST_F(Form2Test, BaseChoiceByClickAndByDigitKey) {
   EXPECT_EQ(deposit::State.Form2State.BaseRecord, 2);
   EXPECT_EQ(greenOptions(), QStringList{"Option2"});
   EXPECT_EQ(row(1)[7], "746");  // 280,084 against 37,500
-  EXPECT_EQ(backColor("Label3(1)"), 0x0000FF00u);
+  EXPECT_EQ(backColor("Label3(1)"), platform::colors::kGreen);
 
   key("3");
   EXPECT_EQ(deposit::State.Form2State.BaseRecord, 3);
@@ -171,7 +172,7 @@ TEST_F(Form2Test, BaseChoiceByClickAndByDigitKey) {
   EXPECT_EQ(greenOptions(), QStringList{"Option10"});
   EXPECT_EQ(row(2)[8], "-277,441");
   EXPECT_FALSE(shown("Label3(9)"));
-  EXPECT_EQ(backColor("Label3(9)"), 0x0000FF00u);
+  EXPECT_EQ(backColor("Label3(9)"), platform::colors::kGreen);
 }
 
 TEST_F(Form2Test, RebuildsWhenActivatedAndLoadResetsModeAndBase) {
@@ -196,7 +197,7 @@ TEST_F(Form2Test, RebuildsWhenActivatedAndLoadResetsModeAndBase) {
   EXPECT_EQ(deposit::State.Form2State.ChartMode, kinrido::ChartMode::ComparedValue);
   EXPECT_EQ(deposit::State.Form2State.BaseRecord, 1);
   EXPECT_EQ(greenOptions(), QStringList{"Option1"});
-  EXPECT_EQ(backColor("xCmdBtn1"), 0x0000FFFFu);
+  EXPECT_EQ(backColor("xCmdBtn1"), platform::colors::kYellow);
 }
 
 TEST_F(Form2Test, NoRecordsLeavesTheCaptionsAndGivesElevenCopiedLines) {

@@ -50,11 +50,6 @@ class Commands : public UiTest {
     Forms::define("Form5", [] { return new StandIn("Form5", loan::form5Commands()); });
     Forms::define("Form15", [] { return new StandIn("Form15", loan::form15Commands()); });
   }
-  void TearDown() override {
-    UiTest::TearDown();
-    // The loan's own windows again.
-    frames::destination(QStringLiteral("Form3"))->registerWindows();
-  }
 
   // Starts the program and opens the screens in order, the first from the main menu.
   void open(const QStringList& screens) {

@@ -91,7 +91,7 @@ TEST_F(LoanScreen, LoadsWithItsCaptionsColoursAndEmptyState) {
   };
   for (const auto& [name, back] : backs) EXPECT_EQ(colour(name), back) << name;
   EXPECT_EQ(control<Label>(kForm, QStringLiteral("Label12"))->backColor(), 0x00FFFF80u);
-  EXPECT_EQ(control<Label>(kForm, QStringLiteral("Label19"))->backColor(), 0x0000FFFFu);
+  EXPECT_EQ(control<Label>(kForm, QStringLiteral("Label19"))->backColor(), colors::kYellow);
   EXPECT_EQ(QFontInfo(control(kForm, QStringLiteral("Label13"))->font()).family(), QStringLiteral("IPAGothic"));
   EXPECT_EQ(control(kForm, QStringLiteral("Label13"))->font().pointSizeF(), 10.5);
   EXPECT_EQ(control(kForm, QStringLiteral("Label7"))->font().pointSizeF(), 9.0);

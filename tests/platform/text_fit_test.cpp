@@ -460,7 +460,7 @@ TEST_F(TextFitOnScreens, MarkAndEllipsisCarryTheWholeTextAsTooltip) {
   auto* fits = new Label(QStringLiteral("f"), QStringLiteral("12"), &window);
   for (Label* l : {number, words, fits}) {
     l->setBorder(true);
-    l->setBackColor(0x00FFFFFF);
+    l->setBackColor(platform::colors::kWhite);
     l->setFont(platform::gothicFont(9.75));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }

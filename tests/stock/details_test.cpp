@@ -200,7 +200,7 @@ TEST_F(StockDetails, AClickAnywhereOnAnOptionBoxChoosesIt) {
     settle();
     EXPECT_EQ(c.state->BaseRecord, 3) << c.form;
     EXPECT_TRUE(option->isChecked()) << c.form;
-    EXPECT_EQ(option->property("backColor").toUInt(), 0x0000FF00u) << c.form;
+    EXPECT_EQ(option->property("backColor").toUInt(), platform::colors::kGreen) << c.form;
     EXPECT_EQ(row(c.form, 1, atRight ? "MSFlexGrid2" : "MSFlexGrid1")[atRight ? 9 : 20], QStringLiteral("-20"));  // -1 against 5
     platform::Forms::closeAll();
     settle();

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "app/application.h"
+#include "app/calculators.h"
 #include "core/replacement.h"
 #include "core/settings.h"
 #include "drive/keyboard.h"
@@ -19,6 +20,9 @@ void UiTest::SetUp() {
   ASSERT_TRUE(config_->isValid());
   qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
   platform::Forms::resetEnding();
+  // The program's own windows and nothing a previous test defined.
+  platform::Forms::undefineAll();
+  app::defineForms();
   frames::resetProgramState();
   host.sink = [this](const QString& line) { events_ << line; };
   platform::setHost(&host);

@@ -1,6 +1,7 @@
-// The fixture every window test uses: the offscreen platform, a fresh settings folder and the
-// program-wide state as the program starts with it for each test, a scripted host that records message boxes, beeps and the end of the program (a message
-// box the test did not take fails the test), and input sent as a user's would be.
+// The fixture every window test uses: the offscreen platform, a fresh settings folder, the
+// program's own windows defined and the program-wide state as the program starts with it for
+// each test, a scripted host that records message boxes, beeps and the end of the program (a
+// message box the test did not take fails the test), and input sent as a user's would be.
 #pragma once
 
 #include <QString>
