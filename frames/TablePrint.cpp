@@ -179,50 +179,101 @@ class PageBuilder {
 
   void row(const TablePrintLayout& layout, const std::vector<PrintCell>& cells, int pageLine) {
     const double y = 27 + 4 * pageLine;
+    const std::size_t first = pages_.back().size();
+    std::vector<ColumnBox> boxes;  // of the texts placed, in their order
+    const auto place = [&](double x, const QString& text, float cell, std::size_t column) {
+      const std::size_t before = pages_.back().size();
+      this->text(x, y, kBodyPoints, false, text, false, cell);
+      if (pages_.back().size() > before) boxes.push_back(boxes_[column]);
+    };
     for (std::size_t c = 0; c < layout.columns.size(); ++c) {
       static const PrintCell empty;
       const PrintCell& cell = c < cells.size() ? cells[c] : empty;
       const PrintColumn& column = layout.columns[c];
       switch (column.kind) {
         case PrintColumnKind::Number:
-          columnText(column.x + (column.width - numberTextLength(cell.value)) * digitWidthNow_, y,
-                     numberTextOf(cell.value), 0, boxes_[c]);
+          place(column.x + (column.width - numberTextLength(cell.value)) * digitWidthNow_, numberTextOf(cell.value),
+                0, c);
           break;
         case PrintColumnKind::Label:
-          columnText(column.x + (column.width - static_cast<double>(cell.text.size())) * digitWidthNow_, y,
-                     cell.text, 0, boxes_[c]);
+          place(column.x + (column.width - static_cast<double>(cell.text.size())) * digitWidthNow_, cell.text, 0, c);
           break;
         case PrintColumnKind::Amount: {
           const double k0 = column.minusShift && cell.value < 0 ? column.width - 1 : column.width;
-          columnText(column.x + kinrido::amountPad(k0, numberTextLength(cell.value)) * digitWidthNow_, y,
-                     money(cell.value), digitWidthNow_, boxes_[c]);
+          place(column.x + kinrido::amountPad(k0, numberTextLength(cell.value)) * digitWidthNow_, money(cell.value),
+                digitWidthNow_, c);
           break;
         }
       }
     }
+    keepRowApart(first, boxes);
   }
 
   std::vector<PrintedPage> take() { return std::move(pages_); }
 
  private:
-  // A text of a row's column in the body font (in digit cells of `cell` mm where `cell` is not 0).
-  // Where it lies in its column's box it stays as the column's rule placed it; else what shows of
-  // it (without its leading blanks) is fitted to the box, condensed, set smaller or replaced by
-  // marks filling the box, and ends on the box's right edge.
-  void columnText(double x, double y, const QString& text, float cell, const ColumnBox& box) {
+  // The texts of the page from `first` on make one row, the i-th in the box `boxes[i]` of its
+  // column. A text stays where its column's rule placed it when it lies in its box, or, out of
+  // it (a negative amount's minus sign reaching past the edge, a long figure), when what shows of
+  // it keeps kPrintGap from every other text of the row as that text finally stands and from the
+  // paper's edges. Else what shows of it (without its leading blanks) is fitted to its box,
+  // condensed, set smaller or replaced by marks filling the box, and ends on the box's right edge.
+  //
+  // Texts in their boxes, and fitted ones, keep kPrintGap from one another by the boxes alone.
+  // A text out of its box is fitted when it comes too near one of those or the paper's edge;
+  // once no more are, those out of their boxes that come too near one another are all fitted,
+  // none of them before another; and so again until no text moves. Each step judges every text
+  // against the places the step before left, so the row does not hang on its columns' order.
+  void keepRowApart(std::size_t first, const std::vector<ColumnBox>& boxes) {
     PrintedPage& page = pages_.back();
-    const std::size_t before = page.size();
-    this->text(x, y, kBodyPoints, false, text, false, cell);
-    if (page.size() == before) return;
-    PrintedText& t = page.back();
-    const qsizetype blanks = leadingBlanks(t.text);
-    const double shows = blanks ? t.x + width(t, t.text.left(blanks)) : t.x;
+    const std::size_t n = page.size() - first;
     // A place is kept in single precision: a text placed on its edge may end a hair beyond it.
     constexpr double kHair = 1e-3;
-    if (shows >= box.left - kHair && t.x + width(t, t.text) <= box.right + kHair) return;
-    t.text = t.text.mid(blanks);
-    fit(t, box.right - box.left);
-    t.x = static_cast<float>(box.right - fittedWidth(t));
+    std::vector<ColumnBox> shows(n);                    // where each text shows now
+    std::vector<std::optional<PrintedText>> fitted(n);  // a text out of its box, fitted to it
+    for (std::size_t i = 0; i < n; ++i) {
+      const PrintedText& t = page[first + i];
+      const qsizetype blanks = leadingBlanks(t.text);
+      shows[i] = {blanks ? t.x + width(t, t.text.left(blanks)) : t.x, t.x + width(t, t.text)};
+      if (shows[i].left >= boxes[i].left - kHair && shows[i].right <= boxes[i].right + kHair) continue;
+      PrintedText& f = fitted[i].emplace(t);
+      f.text = f.text.mid(blanks);
+      fit(f, boxes[i].right - boxes[i].left);
+      f.x = static_cast<float>(boxes[i].right - fittedWidth(f));
+    }
+    const auto apart = [](const ColumnBox& a, const ColumnBox& b) {
+      return a.right + kPrintGap <= b.left + kHair || b.right + kPrintGap <= a.left + kHair;
+    };
+    const auto offPaper = [](const ColumnBox& a) {
+      return a.left < kPrintGap - kHair || a.right > kPaperWidth - kPrintGap + kHair;
+    };
+    // Out of its box and still where its rule placed it.
+    std::vector<bool> loose(n);
+    for (std::size_t i = 0; i < n; ++i) loose[i] = fitted[i].has_value();
+    // Whether loose text i comes too near a loose text (`amongLoose`) or a settled one.
+    const auto tooNear = [&](std::size_t i, bool amongLoose) {
+      for (std::size_t j = 0; j < n; ++j)
+        if (j != i && loose[j] == amongLoose && !apart(shows[i], shows[j])) return true;
+      return false;
+    };
+    std::vector<bool> moves(n);
+    for (;;) {
+      bool any = false;
+      for (bool amongLoose : {false, true}) {
+        for (std::size_t i = 0; i < n; ++i) {
+          moves[i] = loose[i] && ((!amongLoose && offPaper(shows[i])) || tooNear(i, amongLoose));
+          any = any || moves[i];
+        }
+        if (any) break;
+      }
+      if (!any) return;
+      for (std::size_t i = 0; i < n; ++i) {
+        if (!moves[i]) continue;
+        loose[i] = false;
+        page[first + i] = *fitted[i];
+        shows[i] = {fitted[i]->x, boxes[i].right};
+      }
+    }
   }
 
   // The texts of the page from `first` on make one line (the summary line): each keeps to its

@@ -1,10 +1,10 @@
 // The A4 print of a table screen: on every page a header (title, page number, the screen's
 // summary values, a column heading) and up to 60 rows, numbers placed by right alignment in units
-// of the printed width of a digit (`DigitWidth`). Each column of the rows keeps to a box of its
-// own, and a text of the summary line keeps 1 mm from the next one: a text wider than its room is
-// fitted to it as the screens fit theirs. One engine; each screen gives its `TablePrintLayout`
-// and its data. While it runs the shell's print-progress window is shown and its cancel is
-// tested after every row.
+// of the printed width of a digit (`DigitWidth`). A text of a row that would come within 1 mm of
+// another keeps to its column's box, and a text of the summary line keeps 1 mm from the next one:
+// a text wider than its room is fitted to it as the screens fit theirs. One engine; each screen
+// gives its `TablePrintLayout` and its data. While it runs the shell's print-progress window is
+// shown and its cancel is tested after every row.
 #pragma once
 
 #include <QString>
@@ -39,9 +39,11 @@ struct PrintSummaryItem {
 enum class PrintColumnKind { Number, Label, Amount };
 
 // Each column owns a box on its row: from kPrintGap right of the edge of the column to its left
-// (of the paper's edge for the first) to its own edge, where its texts end. A text that lies in
-// its box prints where its column's rule puts it; one that does not is fitted to the box, its end
-// on the edge, and no other column's text moves or shrinks for it.
+// (of the paper's edge for the first) to its own edge, where its texts end. A text prints where
+// its column's rule puts it when it lies in its box, or when it keeps kPrintGap from every other
+// text of its row and from the paper's edges (a negative amount, whose minus sign takes it a
+// digit past the edge, mostly does); else it is fitted to the box, its end on the edge, and no
+// other column's text moves or shrinks for it.
 struct PrintColumn {
   PrintColumnKind kind = PrintColumnKind::Number;
   double x = 0;      // base x, mm
@@ -102,10 +104,10 @@ struct PrintedText {
   // thousands comma half of one, so that amounts of every length end at one right edge. 0: the
   // text is set as its font spaces it.
   float cell = 0;
-  // A text wider than its room (a row's text its column's box; a text of the summary line from
-  // its place to the next text's, less kPrintGap) is fitted as the screens fit theirs: its font
-  // condensed to this stretch (percent), then set at `fitPoints` (0: at `points`), its baseline
-  // still its line's.
+  // A text wider than its room (a row's text that comes too near another, its column's box; a
+  // text of the summary line from its place to the next text's, less kPrintGap) is fitted as the
+  // screens fit theirs: its font condensed to this stretch (percent), then set at `fitPoints` (0:
+  // at `points`), its baseline still its line's.
   int stretch = 100;
   double fitPoints = 0;
 };

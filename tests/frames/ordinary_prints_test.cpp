@@ -37,11 +37,14 @@ QStringList scripts(const QString& folder) {
   const QString start = QStringLiteral("start\n");
   const QString loanRow = QStringLiteral("select Form3.MSFlexGrid1 1 1 1 1\n");
   const QString nextSavingsKind = QStringLiteral("click Form14.Command1\ntype +\nkey Home\n");
+  // The loan's monthly schedule from November 2026, printed to `name`.pdf.
+  const auto monthlySchedule = [&](const char* name) {
+    return loanRow + QStringLiteral("click Form3.Command21\n") + printed(folder, "Form4", "2026/11/01", "m14", name);
+  };
   return {
       // A loan of 10,000,000 yen, 2,000,000 of it by bonus, at 2.5 % for 6 years (72 payments, two
       // pages): its monthly schedule and its yearly summary from November 2026.
-      start + QStringLiteral("type 2\n") + entries({"10000000", "2000000", "2.5", "6"}) + loanRow +
-          QStringLiteral("click Form3.Command21\n") + printed(folder, "Form4", "2026/11/01", "m14", "Form4") +
+      start + QStringLiteral("type 2\n") + entries({"10000000", "2000000", "2.5", "6"}) + monthlySchedule("Form4") +
           QStringLiteral("click Form4.xCmdBtn1\n") + loanRow + QStringLiteral("click Form3.Command22\n") +
           printed(folder, "Form15", "2026/11/01", "m12", "Form15"),
       // A pension of 30,000,000 yen at 1.5 % received over 20 years from 2030.
@@ -61,11 +64,16 @@ QStringList scripts(const QString& folder) {
       // 2024.
       start + QStringLiteral("key 6\n") + entries({"5000000", "2", "30", "1", "1200000", "1", "30000000", "3", "61"}) +
           QStringLiteral("click Form17.Command17\n") + printed(folder, "Form18", "2024/06/01", "m12", "Form18"),
+      // A loan of 30,000,000 yen, 5,000,000 of it by bonus, at 1.5 % for 35 years (420 payments,
+      // seven pages): the last month's interest is -127, whose minus sign reaches a digit past its
+      // column's edge with nothing near.
+      start + QStringLiteral("type 2\n") + entries({"30000000", "5000000", "1.5", "35"}) +
+          monthlySchedule("Form4-35-years"),
   };
 }
 
-const char* const kPrints[] = {"Form4", "Form15", "Form10", "Form14-monthly", "Form14-half-yearly", "Form14-yearly",
-                               "Form18"};
+const char* const kPrints[] = {"Form4",         "Form15", "Form10",        "Form14-monthly", "Form14-half-yearly",
+                               "Form14-yearly", "Form18", "Form4-35-years"};
 
 // One line a word: print, page, top, left and right edge in mm, text.
 QStringList wordLines(const QString& print, const std::vector<testpdf::Page>& pages) {

@@ -125,9 +125,9 @@ TEST(TablePrintLayout, AmountRule) {
       {1234567, QStringLiteral("1,234,567"), 1.5},
       {1234567890, QStringLiteral("1,234,567,890"), -2},
       {1234567890123, QStringLiteral("1,234,567,890,123"), -5.5},
-      // Its minus sign counts in L, as a digit: placed like 1,234 it would end a digit past the
-      // column's edge, and is set to end there.
-      {-1234, QStringLiteral("-1,234"), 4},
+      // Its minus sign counts in L, as a digit: placed like 1,234, it ends a digit past the
+      // column's edge, with no other text near.
+      {-1234, QStringLiteral("-1,234"), 5},
   };
   // The amount column alone on its row: its box reaches from the paper's edge.
   TablePrintLayout alone = testLayout();
@@ -204,8 +204,8 @@ TEST(TablePrintLayout, MinusShiftAndSummaryItemsPlacedAsTheyAre) {
   d.rows.push_back({{2, {}}, {0, {}}, {1000, {}}, {1000, {}}});
   const auto pages = layOut(l, d);
   // A negative amount in a shifting column starts one digit further left; a positive one does not.
-  // In the other column it ends on the column's edge as well.
-  EXPECT_FLOAT_EQ(find(pages[0], QStringLiteral("-1,234"), 31)->x, static_cast<float>(33 + 4 * kDigit));
+  // In the other column it starts where 1,234 does.
+  EXPECT_FLOAT_EQ(find(pages[0], QStringLiteral("-1,234"), 31)->x, static_cast<float>(33 + 5 * kDigit));
   const frames::PrintedText* shifted = nullptr;
   for (const auto& t : pages[0])
     if (t.text == QStringLiteral("-1,234") && t.x > 50) shifted = &t;
@@ -380,6 +380,95 @@ TEST(TablePrintLayout, TextsKeepToTheirRoom) {
   EXPECT_LT(first->stretch, 100);
   EXPECT_LE(endOf(*first), second->x - frames::kPrintGap + 1e-4);
   EXPECT_EQ(find(pages[0], QStringLiteral("元利均等"), 21)->cell, 0);
+}
+
+// A figure out of its column's box (a negative amount, whose minus sign takes it a digit past
+// the edge; a long one reaching left) prints where the amount rule puts it while it keeps 1 mm
+// from every other text of its row as that text finally stands, and from the paper's edges;
+// else it is fitted to its box and ends on its edge. Two such figures too near each other are
+// both fitted. The outcome does not depend on the order of the columns.
+TEST(TablePrintLayout, FiguresOutOfTheirBoxesKeepTheirPlacesWhereNothingIsNear) {
+  TablePrintLayout l;
+  // Boxes: [1, 17], [18, 34.25], [35.25, 54.25], [55.25, 74.25], [75.25, 94.25].
+  l.columns = {{PrintColumnKind::Number, 11, 4},
+               {PrintColumnKind::Amount, 20, 10.5},
+               {PrintColumnKind::Amount, 40, 10.5},
+               {PrintColumnKind::Amount, 60, 10.5},
+               {PrintColumnKind::Amount, 80, 10.5}};
+  constexpr double kFitted = 0;
+  const struct {
+    const char* what;
+    double amounts[4];  // of the amount columns; 0 prints nothing
+    double x[4];        // where each stands, mm, or kFitted
+  } cases[] = {
+      {"a negative amount 1.25 mm before the next", {-1234, 1234567890}, {27.5, 37}},
+      {"a negative amount too near the next", {-1234, 12345678901}, {kFitted, 35.5}},
+      {"two figures out of their boxes too near each other", {-1234, 123456789012}, {kFitted, kFitted}},
+      {"a long figure with nothing near", {0, 1234567890123}, {0, 31.75}},
+      // The negative figure comes too near the one in its box on its right and is fitted; the long
+      // one on its left was near only where the negative one would have stood.
+      {"a figure near a neighbour's rule place only", {0, 1234567890123, -1234567890123, 12345678901},
+       {0, 31.75, kFitted, 75.5}},
+      {"the same without the figure on the right", {0, 1234567890123, -1234567890123}, {0, kFitted, kFitted}},
+  };
+  TablePrintData d;
+  for (const auto& c : cases) d.rows.push_back({{1, {}}, {c.amounts[0], {}}, {c.amounts[1], {}}, {c.amounts[2], {}}, {c.amounts[3], {}}});
+  const auto pages = layOut(l, d);
+  // The same columns and rows in the opposite order.
+  TablePrintLayout reversed = l;
+  std::reverse(reversed.columns.begin(), reversed.columns.end());
+  TablePrintData reversedData = d;
+  for (auto& row : reversedData.rows) std::reverse(row.begin(), row.end());
+  const auto reversedPages = layOut(reversed, reversedData);
+  const auto rowTexts = [](const frames::PrintedPage& page, float y) {
+    std::vector<const frames::PrintedText*> texts;
+    for (const auto& t : page)
+      if (t.y == y && t.cell > 0) texts.push_back(&t);
+    std::sort(texts.begin(), texts.end(), [](const auto* a, const auto* b) { return a->x < b->x; });
+    return texts;
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const float y = static_cast<float>(31 + 4 * i);
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (cases[i].amounts[k] == 0) continue;
+      const auto* t = find(pages[0], frames::money(cases[i].amounts[k]), y);
+      ASSERT_NE(t, nullptr) << k;
+      const double edge = l.columns[k + 1].x + 9.5 * kDigit;
+      if (cases[i].x[k] != kFitted) {
+        EXPECT_FLOAT_EQ(t->x, static_cast<float>(cases[i].x[k])) << k;
+        EXPECT_EQ(t->stretch, 100) << k;
+      } else {
+        EXPECT_NEAR(endOf(*t), edge, 1e-4) << k;
+        EXPECT_GE(t->x, edge - 19 - 1e-4) << k;  // within its box, 19 mm wide (16.25 the first)
+      }
+    }
+    const auto texts = rowTexts(pages[0], y);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_GE(texts[0]->x, 18 - 1e-4);  // 1 mm after the payment number
+    for (std::size_t k = 1; k < texts.size(); ++k) EXPECT_GE(texts[k]->x - endOf(*texts[k - 1]), 1 - 1e-4) << k;
+    const auto other = rowTexts(reversedPages[0], y);
+    ASSERT_EQ(other.size(), texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      EXPECT_EQ(other[k]->x, texts[k]->x);
+      EXPECT_EQ(other[k]->text, texts[k]->text);
+      EXPECT_EQ(other[k]->stretch, texts[k]->stretch);
+    }
+  }
+
+  // A figure that would run off the paper on either side is fitted to its box.
+  TablePrintLayout margins;
+  margins.columns = {{PrintColumnKind::Amount, 3, 3.5}, {PrintColumnKind::Amount, 199, 7.5}};
+  TablePrintData near;
+  near.rows.push_back({{123456, {}}, {-1234, {}}});
+  const auto page = layOut(margins, near)[0];
+  const auto* left = find(page, QStringLiteral("123,456"), 31);
+  const auto* right = find(page, QStringLiteral("-1,234"), 31);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_GE(left->x, 1 - 1e-4);
+  EXPECT_NEAR(endOf(*left), 3 + 2.5 * kDigit, 1e-4);
+  EXPECT_NEAR(endOf(*right), 199 + 6.5 * kDigit, 1e-4);
 }
 
 TEST_F(TablePrintRun, PrintsPagesWithTheHeaderAtItsPlaces) {
