@@ -236,17 +236,17 @@ void Form16::Command2_Click() {
   record.StockEra = codeOf(kEras, Combo2->currentText(), Module1::ActiveSettings.StockEra);
 
   std::exception_ptr failure;
-  bool written = true;  // the file holds the new record
+  bool written = false;  // the file holds the new record
   try {
     // Without a settings folder the path is not absolute, and the save refuses it.
     kinrido::writeSettingsFile(kinrido::settingsFilePath(Module1::WindowsDirectory), record);
+    written = true;
   } catch (const kinrido::FileAccessError& e) {
     // The old file stays as it was, unless only the flush after the rename failed.
     failure = std::current_exception();
     written = e.newContentsInPlace();
   } catch (...) {
     failure = std::current_exception();
-    written = false;
   }
   // What is in force follows the file: the start screen and the era at once, the numbers from
   // the next start.

@@ -123,12 +123,15 @@ void denyOwningGroup(std::string& list) {
 
 bool temporaryLetter(char c) { return kLetters.find(c) != std::string_view::npos; }
 
-[[noreturn]] void refuse(const std::string& what, const fs::path& path, const std::string& reason) {
-  throw FileAccessError(what + " " + path.string() + ": " + reason);
+// "<what> <path>: <reason>", and " (<the system's reason>)" where there is an error number.
+std::string failureText(const std::string& what, const fs::path& path, const std::string& reason, int error = 0) {
+  std::string text = what + " " + path.string() + ": " + reason;
+  if (error != 0) text += std::string(" (") + std::strerror(error) + ")";
+  return text;
 }
 
-[[noreturn]] void refuse(const std::string& what, const fs::path& path, const std::string& reason, int error) {
-  refuse(what, path, reason + " (" + std::strerror(error) + ")");
+[[noreturn]] void refuse(const std::string& what, const fs::path& path, const std::string& reason, int error = 0) {
+  throw FileAccessError(failureText(what, path, reason, error));
 }
 
 }  // namespace
@@ -341,9 +344,10 @@ void FileReplacement::commit() {
   const fs::path folder = target_.parent_path();
   const int error = replacementSeam().flushFolder ? replacementSeam().flushFolder(folder) : flushFolder(folder);
   if (error != 0)
-    throw FileAccessError(what_ + " " + target_.string() +
-                              ": the new contents are in place, but its folder cannot be flushed to disk, so they "
-                              "may not survive a power cut (" + std::strerror(error) + ")",
+    throw FileAccessError(failureText(what_, target_,
+                                      "the new contents are in place, but its folder cannot be flushed to disk, so "
+                                      "they may not survive a power cut",
+                                      error),
                           true);
 }
 
